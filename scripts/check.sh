@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the optimised build, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+helixar_install_missing
+
+# No display is needed: widgets render offscreen, end-to-end tests start
+# their own X server.
+export QT_QPA_PLATFORM=offscreen
+
+jobs=$(nproc)
+for preset in default sanitize; do
+    echo "== $preset build"
+    [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
