@@ -1,0 +1,41 @@
+#pragma once
+
+#include "accelerator.h"
+#include "plot_surface.h"
+
+#include <QRgb>
+
+// What is drawn on the picture, in plot centimetres with y up and the origin
+// at the centre of the gap.
+namespace helixar {
+
+namespace colours {
+inline constexpr QRgb black = 0xff000000;
+inline constexpr QRgb blue = 0xff0000ff;
+inline constexpr QRgb magenta = 0xffff00ff;
+inline constexpr QRgb white = 0xffffffff;
+inline constexpr QRgb lightGrey = 0xffdcdcdc;
+}  // namespace colours
+
+// The plot's coordinate system: 39 cm either way from the centre.
+void SetPlotScale(PlotSurface& picture);
+
+// Clears the picture and draws the shaded dees, their outlines and straight
+// edges, and the eleven gap arrows pointing up. Needs the set's d and R.
+void DrawApparatusPicture(PlotSurface& picture, const ParameterSet& p);
+
+// One field arrow from the lower end (x1, y1) to the upper end (x2, y2): its
+// head at the upper end when side > 0, else at the lower end. The other head
+// is painted out in white.
+void DrawFieldArrow(PlotSurface& picture, float side, float x1, float y1, float x2, float y2);
+
+// The eleven gap arrows as a run draws them, turned by the proton's x in metres.
+void DrawGapArrows(PlotSurface& picture, const ParameterSet& p, float side);
+
+// The centimetre scale along the centre line of the gap.
+void DrawRuler(PlotSurface& picture);
+
+// One blue trail mark.
+void PlotPoint(PlotSurface& picture, float px, float py);
+
+}  // namespace helixar

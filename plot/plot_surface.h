@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QRgb>
+#include <QString>
+
+namespace helixar {
+
+struct SaveResult {
+    bool ok = false;
+    QString reason;  // why it failed, for the user
+};
+
+// The persistent picture everything is drawn on: a white image with a user
+// coordinate system in plot centimetres, y up. Drawing is aliased with a
+// one-pixel pen, so the same stroke in white erases a coloured one exactly.
+//
+// One painter stays open across consecutive drawing calls and closes when the
+// image is read, so a run's pass costs one painter, not one per stroke.
+class PlotSurface {
+public:
+    explicit PlotSurface(QSize pixels);
+    ~PlotSurface();
+    PlotSurface(const PlotSurface&) = delete;
+    PlotSurface& operator=(const PlotSurface&) = delete;
+
+    // Names the plot coordinates of the image's upper-left and lower-right
+    // corners; kept by clear().
+    void setScale(float left, float top, float right, float bottom);
+
+    void clear();
+    void line(float x1, float y1, float x2, float y2, QRgb colour);
+    void point(float x, float y, QRgb colour);
+    // An open arc running counter-clockwise (y up) from start to end, in radians.
+    void arc(float cx, float cy, float radius, QRgb colour, float start, float end);
+
+    // Writes the image as a Windows bitmap, whatever the name's extension,
+    // replacing an existing file only once the new one is complete.
+    SaveResult save(const QString& fileName) const;
+
+    const QImage& image() const;
+    QSize size() const { return image_.size(); }
+
+    // The pixel a plot point falls on.
+    QPoint toPixel(float x, float y) const;
+
+    // The pixels changed since the last call.
+    QRegion takeChanges();
+
+private:
+    QPainter& painterFor(QRgb colour);
+    void finishPainting() const;
+    void touched(const QRect& pixels);
+
+    QImage image_;
+    mutable QPainter painter_;
+    QRgb penColour_ = 0;
+    float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    QRegion changes_;
+};
+
+}  // namespace helixar

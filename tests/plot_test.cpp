@@ -1,0 +1,387 @@
+#include "apparatus.h"
+#include "plot_surface.h"
+#include "readout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace helixar;
+
+namespace {
+
+// The size the window's picture box has inside its border.
+constexpr int kPicturePixels = 516;
+
+ParameterSet Parameters() {
+    ParameterSet p;
+    ComputeParameters(p, 0);
+    return p;
+}
+
+QRgb PixelAt(const PlotSurface& s, float x, float y) {
+    return s.image().pixel(s.toPixel(x, y)) | 0xff000000;
+}
+
+// Pixels of one colour inside a box of plot centimetres, edges included.
+int CountIn(const PlotSurface& s, QRgb colour, float left, float top, float right, float bottom) {
+    const QPoint a = s.toPixel(left, top);
+    const QPoint b = s.toPixel(right, bottom);
+    int n = 0;
+    for (int row = a.y(); row <= b.y(); ++row)
+        for (int column = a.x(); column <= b.x(); ++column)
+            if (s.image().valid(column, row) && (s.image().pixel(column, row) | 0xff000000) == colour) ++n;
+    return n;
+}
+
+int CountAll(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            if ((image.pixel(column, row) | 0xff000000) == colour) ++n;
+    return n;
+}
+
+// Magenta in the strip beside the shaft where a head's left stroke runs:
+// just left of the shaft's column, from the tip 1 cm along the shaft.
+bool HeadAt(const PlotSurface& s, float x, float tipY, int direction) {
+    const float back = tipY - direction * 0.9f;
+    return CountIn(s, colours::magenta, x - 0.4f, std::max(tipY, back), x - 0.2f, std::min(tipY, back)) > 0;
+}
+
+struct PlotFixture {
+    PlotSurface picture{QSize(kPicturePixels, kPicturePixels)};
+    PlotFixture() { SetPlotScale(picture); }
+};
+
+}  // namespace
+
+class PlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pixelMapping_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addRow("centre") << 0.0f << 0.0f << QPoint(39, 39);
+        QTest::addRow("upper left corner") << -39.0f << 39.0f << QPoint(0, 0);
+        QTest::addRow("just inside lower right") << 38.9f << -38.9f << QPoint(77, 77);
+        QTest::addRow("y grows upward") << 0.0f << 10.5f << QPoint(39, 28);
+        QTest::addRow("x grows rightward") << -20.5f << 0.0f << QPoint(18, 39);
+    }
+    void pixelMapping() {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(QPoint, pixel);
+        // One pixel per centimetre makes the expected pixels readable.
+        PlotSurface s(QSize(78, 78));
+        SetPlotScale(s);
+        s.point(x, y, colours::blue);
+        QCOMPARE(CountAll(s.image(), colours::blue), 1);
+        QCOMPARE(s.image().pixel(pixel) | 0xff000000, colours::blue);
+
+        s.clear();
+        QCOMPARE(CountAll(s.image(), colours::white), 78 * 78);
+        s.point(x, y, colours::blue);
+        QCOMPARE(s.image().pixel(pixel) | 0xff000000, colours::blue);  // clear kept the scale
+    }
+
+    void arcRunsCounterClockwise_data() {
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        QTest::addColumn<bool>("upperHalf");
+        QTest::addRow("0 to 3.14159 is the upper half") << 0.0f << 3.14159f << true;
+        QTest::addRow("3.14159 to 0 is the lower half") << 3.14159f << 0.0f << false;
+    }
+    void arcRunsCounterClockwise() {
+        QFETCH(float, start);
+        QFETCH(float, end);
+        QFETCH(bool, upperHalf);
+        PlotFixture f;
+        f.picture.arc(0, 0, 20, colours::black, start, end);
+        const int above = CountIn(f.picture, colours::black, -21, 21, 21, 1);
+        const int below = CountIn(f.picture, colours::black, -21, -1, 21, -21);
+        QVERIFY(above > 100 || below > 100);
+        QCOMPARE(above > 0, upperHalf);
+        QCOMPARE(below > 0, !upperHalf);
+        // The arc lies on its circle: the top (or bottom) point, 20 cm from the centre.
+        QCOMPARE(CountIn(f.picture, colours::black, -0.2f, upperHalf ? 20.3f : -19.7f, 0.2f,
+                         upperHalf ? 19.7f : -20.3f) > 0,
+                 true);
+    }
+
+    void arcOfRadiusZeroLeavesAtMostOnePixel() {
+        PlotFixture f;
+        f.picture.arc(0, 2, 0, colours::black, 0, 3.14159f);
+        f.picture.arc(0, -2, 0, colours::black, 3.14159f, 0);
+        QVERIFY(CountAll(f.picture.image(), colours::black) <= 2);
+        QVERIFY(CountIn(f.picture, colours::black, -0.2f, 2.2f, 0.2f, 1.8f) <= 1);
+    }
+
+    void whiteStrokeErasesTheSameMagentaStroke_data() {
+        QTest::addColumn<QLineF>("stroke");
+        QTest::addRow("shaft") << QLineF(-24, -2, -24, 2);
+        QTest::addRow("head stroke") << QLineF(6, 2, 5.6, 1);
+        QTest::addRow("other head stroke") << QLineF(6, -2, 6.4, -1);
+        QTest::addRow("shallow") << QLineF(-30.3, 1.7, 29.1, -0.4);
+        QTest::addRow("steep") << QLineF(0.1, -30.2, 0.7, 29.9);
+    }
+    void whiteStrokeErasesTheSameMagentaStroke() {
+        QFETCH(QLineF, stroke);
+        PlotFixture f;
+        const auto line = [&](QRgb colour) {
+            f.picture.line(float(stroke.x1()), float(stroke.y1()), float(stroke.x2()), float(stroke.y2()), colour);
+        };
+        line(colours::magenta);
+        QVERIFY(CountAll(f.picture.image(), colours::magenta) > 0);
+        line(colours::white);
+        QCOMPARE(CountAll(f.picture.image(), colours::white), kPicturePixels * kPicturePixels);
+    }
+
+    void apparatusAsDrawn() {
+        PlotFixture f;
+        f.picture.point(10, 10, colours::blue);  // a trail from before
+        DrawRuler(f.picture);
+        DrawApparatusPicture(f.picture, Parameters());
+        const PlotSurface& s = f.picture;
+
+        // Shading fills both dees and stays inside them.
+        QVERIFY(CountIn(s, colours::lightGrey, -15, 20, 15, 5) > 600);
+        QVERIFY(CountIn(s, colours::lightGrey, -15, -5, 15, -20) > 600);
+        QCOMPARE(CountIn(s, colours::lightGrey, -39, 39, 39, 32.5f), 0);
+        QCOMPARE(CountIn(s, colours::lightGrey, -39, -32.5f, 39, -39), 0);
+        QCOMPARE(CountIn(s, colours::lightGrey, 30.5f, 39, 39, -39), 0);
+        QCOMPARE(CountIn(s, colours::lightGrey, -39, 39, -30.5f, -39), 0);
+        QCOMPARE(CountIn(s, colours::lightGrey, -29, 1.6f, 29, -1.6f), 0);  // the gap
+
+        // Black outlines at the top and bottom of the dees, and the straight edges.
+        QVERIFY(CountIn(s, colours::black, -0.2f, 32.2f, 0.2f, 31.8f) > 0);
+        QVERIFY(CountIn(s, colours::black, -0.2f, -31.8f, 0.2f, -32.2f) > 0);
+        QVERIFY(CountIn(s, colours::black, -0.2f, 31.6f, 0.2f, 3) == 0);  // the shading is grey
+        QCOMPARE(PixelAt(s, -15, 2), colours::black);
+        QCOMPARE(PixelAt(s, 15, -2), colours::black);
+
+        for (int i = 0; i <= 10; ++i) {
+            const float x = -30.0f + 6.0f * i;
+            QCOMPARE(PixelAt(s, x, 0.7f), colours::magenta);
+            QVERIFY2(HeadAt(s, x, 2, +1), qPrintable(QString("arrow at %1 has no upper head").arg(x)));
+            QVERIFY2(!HeadAt(s, x, -2, -1), qPrintable(QString("arrow at %1 has a lower head").arg(x)));
+        }
+        QCOMPARE(CountAll(s.image(), colours::magenta) > 0, true);
+
+        QCOMPARE(CountAll(s.image(), colours::blue), 0);  // no trail
+        QCOMPARE(PixelAt(s, 15.5f, 0), colours::white);    // no ruler axis
+        QCOMPARE(PixelAt(s, 15, 0.25f), colours::white);   // no tick
+    }
+
+    void sliderDoesNotChangeThePicture() {
+        PlotFixture weak, strong;
+        ParameterSet p10;
+        ComputeParameters(p10, 10);
+        DrawApparatusPicture(weak.picture, Parameters());
+        DrawApparatusPicture(strong.picture, p10);
+        QCOMPARE(weak.picture.image(), strong.picture.image());
+    }
+
+    void arrowPointsBySide_data() {
+        QTest::addColumn<float>("side");
+        QTest::addColumn<bool>("up");
+        QTest::addRow("positive") << 0.05f << true;
+        QTest::addRow("zero") << 0.0f << false;
+        QTest::addRow("negative") << -1e-9f << false;
+    }
+    void arrowPointsBySide() {
+        QFETCH(float, side);
+        QFETCH(bool, up);
+        PlotFixture f;
+        DrawFieldArrow(f.picture, side, 6, -2, 6, 2);
+        QCOMPARE(HeadAt(f.picture, 6, 2, +1), up);
+        QCOMPARE(HeadAt(f.picture, 6, -2, -1), !up);
+    }
+
+    void secondCallLeavesOnlyItsHead_data() {
+        QTest::addColumn<float>("first");
+        QTest::addColumn<float>("second");
+        QTest::addRow("up then down") << 1.0f << -1.0f;
+        QTest::addRow("down then up") << -1.0f << 1.0f;
+    }
+    void secondCallLeavesOnlyItsHead() {
+        QFETCH(float, first);
+        QFETCH(float, second);
+        PlotFixture turned, fresh;
+        DrawFieldArrow(turned.picture, first, -12, -2, -12, 2);
+        DrawFieldArrow(turned.picture, second, -12, -2, -12, 2);
+        DrawFieldArrow(fresh.picture, second, -12, -2, -12, 2);
+        QCOMPARE(turned.picture.image(), fresh.picture.image());  // no ghost head
+    }
+
+    void arrowsOverTrailMarks() {
+        PlotFixture f;
+        PlotPoint(f.picture, 6, -2);     // where the white strokes start
+        PlotPoint(f.picture, 6, 1.2f);   // on the shaft
+        DrawFieldArrow(f.picture, 1, 6, -2, 6, 2);
+        QCOMPARE(PixelAt(f.picture, 6, -2), colours::white);
+        QCOMPARE(PixelAt(f.picture, 6, 1.2f), colours::magenta);
+        QCOMPARE(CountAll(f.picture.image(), colours::blue), 0);
+    }
+
+    void rulerIsDrawnOverEverything() {
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        DrawGapArrows(f.picture, Parameters(), -0.1f);
+        PlotPoint(f.picture, 15.5f, 0);    // on the axis
+        PlotPoint(f.picture, 17, 0.3f);    // on a minor tick
+        DrawRuler(f.picture);
+        QCOMPARE(PixelAt(f.picture, 15.5f, 0), colours::black);
+        QCOMPARE(PixelAt(f.picture, 17, 0.3f), colours::black);
+        QCOMPARE(CountAll(f.picture.image(), colours::blue), 0);
+        // On each shaft the tick is black and the shaft above it magenta.
+        QCOMPARE(PixelAt(f.picture, 6, 0.3f), colours::black);
+        QCOMPARE(PixelAt(f.picture, 6, 1.3f), colours::magenta);
+        QCOMPARE(PixelAt(f.picture, 0, 0.8f), colours::black);  // a major tick is 1 cm
+        QCOMPARE(PixelAt(f.picture, 5, 0.8f), colours::white);  // a minor one half that
+        const QImage once = f.picture.image().copy();
+        DrawRuler(f.picture);
+        QCOMPARE(f.picture.image(), once);
+    }
+
+    void gapArrowsTurnWithTheProton() {
+        PlotFixture up, down;
+        DrawApparatusPicture(up.picture, Parameters());
+        DrawApparatusPicture(down.picture, Parameters());
+        DrawGapArrows(up.picture, Parameters(), 0.07f);
+        DrawGapArrows(down.picture, Parameters(), 0.0f);
+        for (int i = 0; i <= 10; ++i) {
+            const float x = -30.0f + 6.0f * i;
+            QVERIFY(HeadAt(up.picture, x, 2, +1) && !HeadAt(up.picture, x, -2, -1));
+            QVERIFY(HeadAt(down.picture, x, -2, -1) && !HeadAt(down.picture, x, 2, +1));
+        }
+    }
+
+    void changesCoverWhatWasDrawn() {
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        QCOMPARE(f.picture.takeChanges(), QRegion(QRect(0, 0, kPicturePixels, kPicturePixels)));
+        QVERIFY(f.picture.takeChanges().isEmpty());
+
+        PlotPoint(f.picture, 10, 20);
+        DrawGapArrows(f.picture, Parameters(), 1);
+        DrawRuler(f.picture);
+        const QRegion changed = f.picture.takeChanges();
+        QVERIFY(changed.contains(f.picture.toPixel(10, 20)));
+        const QRect band = changed.boundingRect();
+        QVERIFY(band.contains(f.picture.toPixel(-30.4f, -2)));
+        QVERIFY(band.contains(f.picture.toPixel(30.4f, 2)));
+        // The mark and the gap band, not the picture between them.
+        QVERIFY(!changed.contains(f.picture.toPixel(10, 10)));
+    }
+
+    void saveWritesABitmapThatReadsBack() {
+        QTemporaryDir dir;
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        PlotPoint(f.picture, 12, 3);
+        const QString name = dir.filePath("Helixar.jpeg");
+        const SaveResult first = f.picture.save(name);
+        QVERIFY2(first.ok, qPrintable(first.reason));
+        QImageReader reader(name);
+        QCOMPARE(reader.format(), QByteArray("bmp"));  // whatever the extension says
+        QCOMPARE(reader.read().convertToFormat(QImage::Format_RGB32), f.picture.image());
+
+        f.picture.clear();
+        QVERIFY(f.picture.save(name).ok);
+        QCOMPARE(QImage(name).convertToFormat(QImage::Format_RGB32), f.picture.image());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
+    }
+
+    void failedSaveReportsAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("disk full") << "full";
+        QTest::addRow("read-only directory") << "readonly";
+        QTest::addRow("missing directory") << "missing";
+    }
+    void failedSaveReportsAndKeepsTheOldFile() {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        QString name = dir.filePath("Helixar.jpeg");
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("a good picture");
+        old.close();
+
+        SaveResult result;
+        if (how == "full") {
+            // A file size limit fails the write the way a full disk does, for root too.
+            rlimit saved;
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+            result = f.picture.save(name);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+        } else if (how == "readonly") {
+            if (geteuid() == 0) QSKIP("root writes into read-only directories");
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            result = f.picture.save(name);
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            name = dir.filePath("no such folder/Helixar.jpeg");
+            result = f.picture.save(name);
+        }
+        QVERIFY(!result.ok);
+        QVERIFY(!result.reason.isEmpty());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("a good picture"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
+    }
+
+    void bReadout_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("weakest") << 0 << QLocale::c() << "0.10";
+        QTest::addRow("middle") << 5 << QLocale::c() << "0.15";
+        QTest::addRow("strongest") << 10 << QLocale::c() << "0.20";
+        QTest::addRow("decimal comma") << 0 << QLocale(QLocale::German, QLocale::Germany) << "0,10";
+    }
+    void bReadout() {
+        QFETCH(int, slider);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        ParameterSet p;
+        ComputeParameters(p, std::int16_t(slider));
+        QCOMPARE(BReadout(p.B, locale), text);
+    }
+
+    void speedCaption_data() {
+        QTest::addColumn<float>("vy");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("from rest") << 4000.0f << QLocale::c() << "V = 0E06 m / s";
+        QTest::addRow("half") << 500000.0f << QLocale::c() << "V = 0.5E06 m / s";
+        QTest::addRow("rounded") << 978000.0f << QLocale::c() << "V = 0.98E06 m / s";
+        QTest::addRow("whole") << 2000000.0f << QLocale::c() << "V = 2E06 m / s";
+        QTest::addRow("decimal comma") << 978000.0f << QLocale(QLocale::German, QLocale::Germany)
+                                       << "V = 0,98E06 m / s";
+    }
+    void speedCaption() {
+        QFETCH(float, vy);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, caption);
+        QCOMPARE(SpeedCaption(ReadoutSpeed({0, 0, 0, vy}), locale), caption);
+    }
+};
+
+QTEST_MAIN(PlotTest)
+#include "plot_test.moc"
