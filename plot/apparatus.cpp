@@ -61,17 +61,21 @@ void DrawFieldArrow(PlotSurface& picture, float side, float x1, float y1, float 
     }
 }
 
-void DrawGapArrows(PlotSurface& picture, const ParameterSet& p, float side) {
+GapArrows ArrowsFor(const ParameterSet& p) {
     const auto gapCm = static_cast<float>(p.d * 100.0);
     const auto radiusCm = static_cast<float>(p.R * 100.0);
+    GapArrows arrows;
     // Integer division of the rounded width, truncating toward zero.
-    const auto y1 = static_cast<float>(static_cast<std::int16_t>(std::nearbyint(-gapCm)) / 2);
-    const float y2 = -y1;
-    for (std::int16_t i = 0; i <= 10; ++i) {
-        const auto step = static_cast<float>(static_cast<float>(radiusCm * 2.0) / 10.0);
-        const auto x = static_cast<float>(-radiusCm + static_cast<float>(step * double(i)));
-        DrawFieldArrow(picture, side, x, y1, x, y2);
-    }
+    arrows.y1 = static_cast<float>(static_cast<std::int16_t>(std::nearbyint(-gapCm)) / 2);
+    arrows.y2 = -arrows.y1;
+    const auto spacing = static_cast<float>(static_cast<float>(radiusCm * 2.0) / 10.0);
+    for (std::int16_t i = 0; i <= 10; ++i)
+        arrows.x[i] = static_cast<float>(-radiusCm + static_cast<float>(spacing * double(i)));
+    return arrows;
+}
+
+void DrawGapArrows(PlotSurface& picture, const GapArrows& arrows, float side) {
+    for (const float x : arrows.x) DrawFieldArrow(picture, side, x, arrows.y1, x, arrows.y2);
 }
 
 void DrawRuler(PlotSurface& picture) {

@@ -5,6 +5,8 @@
 
 #include <QRgb>
 
+#include <array>
+
 // What is drawn on the picture, in plot centimetres with y up and the origin
 // at the centre of the gap.
 namespace helixar {
@@ -29,8 +31,18 @@ void DrawApparatusPicture(PlotSurface& picture, const ParameterSet& p);
 // is painted out in white.
 void DrawFieldArrow(PlotSurface& picture, float side, float x1, float y1, float x2, float y2);
 
-// The eleven gap arrows as a run draws them, turned by the proton's x in metres.
-void DrawGapArrows(PlotSurface& picture, const ParameterSet& p, float side);
+// Where a run draws the eleven gap arrows: from the lower gap edge y1 to the
+// upper y2, at x[i]. Fixed for the run from the gap width and dee radius.
+struct GapArrows {
+    float y1 = 0;
+    float y2 = 0;
+    std::array<float, 11> x{};
+};
+
+GapArrows ArrowsFor(const ParameterSet& p);
+
+// The eleven gap arrows, turned by the proton's x in metres.
+void DrawGapArrows(PlotSurface& picture, const GapArrows& arrows, float side);
 
 // The centimetre scale along the centre line of the gap.
 void DrawRuler(PlotSurface& picture);

@@ -235,7 +235,7 @@ private slots:
     void rulerIsDrawnOverEverything() {
         PlotFixture f;
         DrawApparatusPicture(f.picture, Parameters());
-        DrawGapArrows(f.picture, Parameters(), -0.1f);
+        DrawGapArrows(f.picture, ArrowsFor(Parameters()), -0.1f);
         PlotPoint(f.picture, 15.5f, 0);    // on the axis
         PlotPoint(f.picture, 17, 0.3f);    // on a minor tick
         DrawRuler(f.picture);
@@ -256,8 +256,8 @@ private slots:
         PlotFixture up, down;
         DrawApparatusPicture(up.picture, Parameters());
         DrawApparatusPicture(down.picture, Parameters());
-        DrawGapArrows(up.picture, Parameters(), 0.07f);
-        DrawGapArrows(down.picture, Parameters(), 0.0f);
+        DrawGapArrows(up.picture, ArrowsFor(Parameters()), 0.07f);
+        DrawGapArrows(down.picture, ArrowsFor(Parameters()), 0.0f);
         for (int i = 0; i <= 10; ++i) {
             const float x = -30.0f + 6.0f * i;
             QVERIFY(HeadAt(up.picture, x, 2, +1) && !HeadAt(up.picture, x, -2, -1));
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(f.picture.takeChanges().isEmpty());
 
         PlotPoint(f.picture, 10, 20);
-        DrawGapArrows(f.picture, Parameters(), 1);
+        DrawGapArrows(f.picture, ArrowsFor(Parameters()), 1);
         DrawRuler(f.picture);
         const QRegion changed = f.picture.takeChanges();
         QVERIFY(changed.contains(f.picture.toPixel(10, 20)));

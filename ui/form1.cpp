@@ -1,0 +1,235 @@
+#include "form1.h"
+
+#include "open_form.h"
+#include "picture_box.h"
+#include "readout.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <limits>
+#include <memory>
+
+namespace helixar {
+
+namespace {
+
+QFont DesignFont(double points, QFont::Weight weight) {
+    QFont font;
+    // The design's face, then a metric match of its look that the set-up installs.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+template <typename W>
+W* Place(W* widget, const char* name, QRect twipsRect, const QFont& font) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect);
+    widget->setFont(font);
+    return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect geometry,
+                    const QFont& font) {
+    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, geometry, font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect geometry, const QFont& font) {
+    return Place(new QLabel(QString::fromLatin1(caption), parent), name, geometry, font);
+}
+
+// Labels that size themselves keep their upper-left corner and take the size
+// of their caption.
+void SetCaption(QLabel* label, const QString& caption) {
+    if (label->text() == caption) return;
+    label->setText(caption);
+    label->resize(label->sizeHint());
+}
+
+}  // namespace
+
+Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
+    buildDesign();
+    Form_Load();
+    // The window starts centred on its screen.
+    const QRect screen = this->screen()->geometry();
+    move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2) +
+         QPoint(1, 1));
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildDesign() {
+    using twips::Rect;
+    const QFont windowFont = DesignFont(13.5, QFont::Bold);
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("HELIXAR"));
+    setFont(windowFont);
+    setGeometry(Rect(60, 450, 11880, 8490));
+
+    Frame1 = Place(new QGroupBox(QStringLiteral("ACCELERATION OF A PROTON"), this), "Frame1",
+                   Rect(120, 120, 11655, 8295), DesignFont(8.25, QFont::Normal));
+    Picture1 = new PictureBox(Rect(120, 240, 7800, 7800), Frame1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFocusPolicy(Qt::TabFocus);
+
+    btnReset = Button(Frame1, "btnReset", "RESET", Rect(8280, 240, 1695, 495), windowFont);
+    btnQuit = Button(Frame1, "btnQuit", "QUIT", Rect(9960, 240, 1335, 495), windowFont);
+    btnRun = Button(Frame1, "btnRun", "RUN", Rect(8280, 720, 1695, 495), windowFont);
+    btnStop = Button(Frame1, "btnStop", "STOP", Rect(8280, 1200, 1695, 495), windowFont);
+    btnSave = Button(Frame1, "btnSave", "SAVE", Rect(8280, 1680, 1695, 495), windowFont);
+
+    frB = Place(new QGroupBox(QStringLiteral("B [T]"), Frame1), "frB", Rect(8160, 2520, 3255, 1455),
+                windowFont);
+    scrB = Place(new QScrollBar(Qt::Horizontal, frB), "scrB", Rect(120, 480, 2895, 375), windowFont);
+    scrB->setRange(kSliderMin, kSliderMax);
+    scrB->setValue(0);
+    scrB->setSingleStep(1);
+    scrB->setPageStep(1);
+    // Redraw when the thumb is let go, not while it is dragged.
+    scrB->setTracking(false);
+    scrB->setFocusPolicy(Qt::StrongFocus);
+    lblB = Label(frB, "lblB", "", Rect(120, 960, 105, 360), windowFont);
+
+    Label1 = Label(Frame1, "Label1", "U = 5000 V", Rect(8160, 4080, 1695, 375), windowFont);
+    Label2 = Label(Frame1, "Label2", "d (DEES) = 4 cm", Rect(8160, 4560, 2535, 375), windowFont);
+    Label3 = Label(Frame1, "Label3", "Radius: 30 cm", Rect(8160, 5040, 2175, 375), windowFont);
+    lblVelocity = Label(Frame1, "lblVelocity", "", Rect(8280, 7200, 105, 360), windowFont);
+
+    setTabOrder(Picture1, btnReset);
+    setTabOrder(btnReset, btnRun);
+    setTabOrder(btnRun, btnStop);
+    setTabOrder(btnStop, btnQuit);
+    setTabOrder(btnQuit, scrB);
+    setTabOrder(scrB, btnSave);
+
+    // RUN is queued so that a run never executes inside the button's own
+    // mouse or key handler; the others finish at once.
+    connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click, Qt::QueuedConnection);
+    connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
+    connect(btnReset, &QPushButton::clicked, this, &Form1::btnReset_Click);
+    connect(btnSave, &QPushButton::clicked, this, &Form1::btnSave_Click);
+    connect(btnQuit, &QPushButton::clicked, this, &Form1::btnQuit_Click);
+    connect(scrB, &QScrollBar::valueChanged, this, &Form1::scrB_Change);
+}
+
+void Form1::Form_Load() {
+    auto fitter = std::make_unique<OpenForm>();
+    twips::Control frame(*Frame1);
+    twips::Window window(*this);
+    fitter->opf(frame, window);
+    SetPlotScale(Picture1->surface());
+    DrawApparatus();
+    fitter.reset();
+}
+
+void Form1::ComputeParameters() {
+    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()));
+}
+
+void Form1::DrawApparatus() {
+    ComputeParameters();
+    SetCaption(lblB, BReadout(parameters.B));
+    DrawApparatusPicture(Picture1->surface(), parameters);
+    Picture1->showChanges();
+}
+
+void Form1::setVelocityCaption(float speed) {
+    // The number changes every few hundred steps; format only then.
+    if (speed == shownSpeed_) return;
+    shownSpeed_ = speed;
+    SetCaption(lblVelocity, SpeedCaption(speed));
+}
+
+void Form1::btnRun_Click() {
+    // A queued click can arrive after STOP or the end of the program.
+    if (ending_ || !btnRun->isEnabled()) return;
+
+    btnRun->setEnabled(false);
+    scrB->setEnabled(false);
+    ComputeParameters();
+    const GapArrows arrows = ArrowsFor(parameters);
+    ParticleState proton = ReleasedProton(parameters);
+    running = true;
+
+    PlotSurface& picture = Picture1->surface();
+    int steps = 0;
+    for (;;) {
+        Picture1->showChanges();
+        QCoreApplication::processEvents();
+        if (ending_) return;
+        if (!running) break;
+        if (Escaped(parameters, proton)) break;
+
+        StepProton(parameters, proton);
+        ++steps;
+        PlotPoint(picture, float(100.0 * proton.x), float(100.0 * proton.y));
+        setVelocityCaption(ReadoutSpeed(proton));
+        DrawGapArrows(picture, arrows, proton.x);
+        DrawRuler(picture);
+    }
+    lastRunSteps_ = steps;
+    scrB->setEnabled(true);
+    btnStop->setFocus();
+}
+
+void Form1::btnStop_Click() {
+    btnRun->setEnabled(false);
+    running = false;
+}
+
+void Form1::btnReset_Click() {
+    DrawApparatus();
+    btnRun->setEnabled(true);
+}
+
+void Form1::scrB_Change() { DrawApparatus(); }
+
+void Form1::btnSave_Click() {
+    const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
+    if (saved.ok) return;
+    // Not modal: a run in progress goes on while the message is up.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"),
+                                QStringLiteral("The picture could not be saved to %1.\n\n%2")
+                                    .arg(QDir::current().absoluteFilePath(QString::fromLatin1(kSaveFileName)),
+                                         saved.reason),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("saveFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+void Form1::btnQuit_Click() { close(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+    endProgram();
+    event->accept();
+}
+
+void Form1::endProgram() {
+    ending_ = true;
+    running = false;
+    // Nothing queued behind the close may act on the window any more.
+    setEnabled(false);
+    QCoreApplication::quit();
+}
+
+}  // namespace helixar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "plot_surface.h"
+
+#include <QFrame>
+
+namespace helixar {
+
+// Shows a PlotSurface inside a sunken border. Painting copies only the
+// exposed part of the persistent image; showChanges() asks for a repaint of
+// just what was drawn since the last call.
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    PictureBox(QRect geometry, QWidget* parent);
+
+    PlotSurface& surface() { return surface_; }
+    const PlotSurface& surface() const { return surface_; }
+
+    void showChanges();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlotSurface surface_;
+};
+
+}  // namespace helixar
