@@ -54,6 +54,26 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect geom
     return Place(new QLabel(QString::fromLatin1(caption), parent), name, geometry, font);
 }
 
+// Handles every pending event, then returns. Posted events are sent
+// explicitly: when a run was itself started from a posted event (a queued
+// click), the event loop does not dispatch them again inside it.
+void PumpEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// Counts a run as under way for as long as its loop lasts.
+class RunCounter {
+public:
+    explicit RunCounter(int& runs) : runs_(runs) { ++runs_; }
+    ~RunCounter() { --runs_; }
+    RunCounter(const RunCounter&) = delete;
+    RunCounter& operator=(const RunCounter&) = delete;
+
+private:
+    int& runs_;
+};
+
 // Labels that size themselves keep their upper-left corner and take the size
 // of their caption.
 void SetCaption(QLabel* label, const QString& caption) {
@@ -171,15 +191,17 @@ void Form1::btnRun_Click() {
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
+    const RunCounter counting(runsInProgress_);
     for (;;) {
         Picture1->showChanges();
-        QCoreApplication::processEvents();
+        PumpEvents();
         if (ending_) return;
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
         StepProton(parameters, proton);
         ++steps;
+        ++stepsTaken_;
         PlotPoint(picture, float(100.0 * proton.x), float(100.0 * proton.y));
         setVelocityCaption(ReadoutSpeed(proton));
         DrawGapArrows(picture, arrows, proton.x);

@@ -25,8 +25,12 @@ public:
     Form1();
     ~Form1() override;
 
+    // Time steps computed by every run since start-up.
+    long stepsTaken() const { return stepsTaken_; }
     // Steps the last run to end had taken.
     int lastRunSteps() const { return lastRunSteps_; }
+    // Runs under way: more than one when a run was started inside another.
+    int runsInProgress() const { return runsInProgress_; }
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -72,6 +76,8 @@ private:
     bool ending_ = false;
     float shownSpeed_;
     int lastRunSteps_ = 0;
+    long stepsTaken_ = 0;
+    int runsInProgress_ = 0;
 };
 
 }  // namespace helixar

@@ -1,0 +1,523 @@
+#include "apparatus.h"
+#include "form1.h"
+#include "open_form.h"
+#include "picture_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace helixar;
+
+namespace {
+
+// Runs fn inside the first event pump at which ready() holds, the way a
+// click queued during a run is handled.
+void When(std::function<bool()> ready, std::function<void()> fn) {
+    if (ready()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        qApp, [ready = std::move(ready), fn = std::move(fn)]() mutable { When(std::move(ready), std::move(fn)); },
+        Qt::QueuedConnection);
+}
+
+struct Window {
+    Form1 form;
+    QGroupBox* Frame1 = form.findChild<QGroupBox*>("Frame1");
+    PictureBox* Picture1 = form.findChild<PictureBox*>("Picture1");
+    QPushButton* btnReset = form.findChild<QPushButton*>("btnReset");
+    QPushButton* btnQuit = form.findChild<QPushButton*>("btnQuit");
+    QPushButton* btnRun = form.findChild<QPushButton*>("btnRun");
+    QPushButton* btnStop = form.findChild<QPushButton*>("btnStop");
+    QPushButton* btnSave = form.findChild<QPushButton*>("btnSave");
+    QGroupBox* frB = form.findChild<QGroupBox*>("frB");
+    QScrollBar* scrB = form.findChild<QScrollBar*>("scrB");
+    QLabel* lblB = form.findChild<QLabel*>("lblB");
+    QLabel* lblVelocity = form.findChild<QLabel*>("lblVelocity");
+
+    Window() { form.show(); }
+
+    // What a click does, without the extra event processing of QTest's
+    // synthetic mouse events, which would shift a run's passes.
+    static void click(QPushButton* b) { b->click(); }
+
+    // Clicks RUN and returns once every run has ended.
+    void runToTheEnd() {
+        click(btnRun);
+        do {
+            QCoreApplication::processEvents();
+        } while (form.runsInProgress() > 0);
+    }
+
+    QImage picture() const { return Picture1->surface().image().copy(); }
+    int trailPixels() const {
+        const QImage image = Picture1->surface().image();
+        int n = 0;
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column)
+                if ((image.pixel(column, row) | 0xff000000) == colours::blue) ++n;
+        return n;
+    }
+
+    // Runs fn in the pump that follows the n-th step from now.
+    void afterSteps(long n, std::function<void()> fn) {
+        const long at = form.stepsTaken() + n;
+        When([this, at] { return form.stepsTaken() >= at; }, std::move(fn));
+    }
+
+    QString state() const {
+        const bool run = form.runsInProgress() > 0;
+        const bool armed = btnRun->isEnabled();
+        if (run) return armed ? "Re-armed" : "Running";
+        return armed ? "Ready" : "Halted";
+    }
+};
+
+// Stand-ins measuring in twips, for fitting a window to any screen.
+struct FakeWindow {
+    double screenW, screenH, outerW = 0, outerH = 0;
+    double screenHeight() const { return screenH; }
+    double screenWidth() const { return screenW; }
+    double outerHeight() const { return outerH; }
+    double outerWidth() const { return outerW; }
+    void setOuterHeight(double h) { outerH = h; }
+    void setOuterWidth(double w) { outerW = w; }
+};
+
+struct FakeFrame {
+    double top = 0, left = 0;
+    double height() const { return 8295; }
+    double width() const { return 11655; }
+    void setTop(double t) { top = t; }
+    void setLeft(double l) { left = l; }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each test saves into a folder of its own.
+    void init() {
+        workDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(workDir->path()));
+    }
+
+    void startUpShowsTheApparatusReadyToRun() {
+        Window w;
+        QCOMPARE(w.form.windowTitle(), QString("HELIXAR"));
+        QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF A PROTON"));
+        QCOMPARE(w.frB->title(), QString("B [T]"));
+        QCOMPARE(w.lblB->text(), QString("0.10"));
+        QCOMPARE(w.lblVelocity->text(), QString());
+        for (QWidget* c : std::initializer_list<QWidget*>{w.btnRun, w.btnStop, w.btnReset, w.btnSave,
+                                                          w.btnQuit, w.scrB})
+            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+        QCOMPARE(w.scrB->minimum(), 0);
+        QCOMPARE(w.scrB->maximum(), 10);
+        QCOMPARE(w.scrB->value(), 0);
+        QCOMPARE(w.scrB->singleStep(), 1);
+        QCOMPARE(w.scrB->pageStep(), 1);
+        QCOMPARE(w.trailPixels(), 0);
+
+        QImage expected(w.Picture1->surface().size(), QImage::Format_RGB32);
+        PlotSurface reference(expected.size());
+        SetPlotScale(reference);
+        ParameterSet p;
+        ComputeParameters(p, 0);
+        DrawApparatusPicture(reference, p);
+        QCOMPARE(w.picture(), reference.image());
+    }
+
+    void controlsStandAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addRow("Picture1") << "Picture1" << "" << QRect(8, 16, 520, 520);
+        QTest::addRow("btnReset") << "btnReset" << "RESET" << QRect(552, 16, 113, 33);
+        QTest::addRow("btnQuit") << "btnQuit" << "QUIT" << QRect(664, 16, 89, 33);
+        QTest::addRow("btnRun") << "btnRun" << "RUN" << QRect(552, 48, 113, 33);
+        QTest::addRow("btnStop") << "btnStop" << "STOP" << QRect(552, 80, 113, 33);
+        QTest::addRow("btnSave") << "btnSave" << "SAVE" << QRect(552, 112, 113, 33);
+        QTest::addRow("frB") << "frB" << "" << QRect(544, 168, 217, 97);
+        QTest::addRow("scrB") << "scrB" << "" << QRect(8, 32, 193, 25);
+        QTest::addRow("Label1") << "Label1" << "U = 5000 V" << QRect(544, 272, 113, 25);
+        QTest::addRow("Label2") << "Label2" << "d (DEES) = 4 cm" << QRect(544, 304, 169, 25);
+        QTest::addRow("Label3") << "Label3" << "Radius: 30 cm" << QRect(544, 336, 145, 25);
+    }
+    void controlsStandAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        Window w;
+        QWidget* c = w.form.findChild<QWidget*>(name);
+        QVERIFY(c);
+        QCOMPARE(c->geometry(), geometry);
+        if (auto* b = qobject_cast<QPushButton*>(c)) QCOMPARE(b->text(), caption);
+        if (auto* l = qobject_cast<QLabel*>(c)) QCOMPARE(l->text(), caption);
+        if (!caption.isEmpty()) {
+            QCOMPARE(c->font().pointSizeF(), 13.5);
+            QCOMPARE(c->font().weight(), QFont::Bold);
+            QCOMPARE(c->font().families().value(0), QString("MS Sans Serif"));
+        }
+    }
+
+    void fontsAndFocusOrder() {
+        Window w;
+        QCOMPARE(w.Frame1->font().pointSizeF(), 8.25);
+        QCOMPARE(w.Frame1->font().weight(), QFont::Normal);
+        QCOMPARE(w.frB->font().pointSizeF(), 13.5);
+        QCOMPARE(w.lblB->font().weight(), QFont::Bold);
+        // The face stands in for the design's where that is missing.
+        QVERIFY(!QFontInfo(w.btnRun->font()).family().isEmpty());
+
+        QStringList order;
+        QWidget* at = w.Picture1;
+        do {
+            if (at->focusPolicy() & Qt::TabFocus && at->isEnabled() && at->isVisible())
+                order << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != w.Picture1);
+        QCOMPARE(order, (QStringList{"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB", "btnSave"}));
+    }
+
+    void windowCoversTheScreenWithTheFramePlaced() {
+        Window w;
+        const QRect screen = w.form.screen()->geometry();
+        // The outer size asked for before the window system adds its frame.
+        QCOMPARE(w.form.size(), screen.size());
+        const double left = (screen.width() * 15.0 - 11655) / 2 / 15;
+        const double top = (screen.height() * 15.0 - 8295) / 3 / 15;
+        QVERIFY(std::abs(w.Frame1->x() - left) <= 0.5);
+        QVERIFY(std::abs(w.Frame1->y() - top) <= 0.5);
+    }
+
+    void fittingTheWindow_data() {
+        QTest::addColumn<double>("screenWidth");
+        QTest::addColumn<double>("screenHeight");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addRow("1024 x 768") << 15360.0 << 11520.0 << 1852.5 << 1075.0;
+        QTest::addRow("800 x 600") << 12000.0 << 9000.0 << 172.5 << 235.0;
+        QTest::addRow("640 x 480, cut off") << 9600.0 << 7200.0 << -1027.5 << -365.0;
+    }
+    void fittingTheWindow() {
+        QFETCH(double, screenWidth);
+        QFETCH(double, screenHeight);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        FakeWindow window{screenWidth, screenHeight};
+        FakeFrame frame;
+        OpenForm().opf(frame, window);
+        QCOMPARE(window.outerWidth(), screenWidth);
+        QCOMPARE(window.outerHeight(), screenHeight);
+        QCOMPARE(frame.left, left);
+        QCOMPARE(frame.top, top);
+    }
+
+    void readoutsSizeToTheirText() {
+        Window w;
+        const QPoint corner = w.lblB->pos();
+        QCOMPARE(corner, QPoint(8, 64));
+        const int height = w.lblB->height();
+        w.scrB->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(w.lblB->text(), QString("0.20"));
+        QCOMPARE(w.lblB->pos(), corner);
+        QCOMPARE(w.lblB->width(), w.lblB->sizeHint().width());
+        QCOMPARE(w.lblB->height(), height);
+        QVERIFY(w.lblB->width() > 7);
+    }
+
+    void wholeRun_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("weakest field") << 0 << 14043 << "V = 2.68E06 m / s";
+        QTest::addRow("strongest field") << 10 << 28571 << "V = 5.48E06 m / s";
+    }
+    void wholeRun() {
+        QFETCH(int, slider);
+        QFETCH(int, steps);
+        QFETCH(QString, caption);
+        Window w;
+        w.scrB->setValue(slider);
+        QString firstCaption;
+        w.afterSteps(2, [&] { firstCaption = w.lblVelocity->text(); });
+        w.runToTheEnd();
+        QCOMPARE(firstCaption, QString("V = 0E06 m / s"));  // from rest
+        QCOMPARE(w.form.lastRunSteps(), steps);
+        QCOMPARE(w.lblVelocity->text(), caption);
+        QVERIFY(w.trailPixels() > 1000);
+        QCOMPARE(w.state(), QString("Halted"));
+        QVERIFY(w.scrB->isEnabled());
+        QCOMPARE(w.form.focusWidget(), w.btnStop);
+    }
+
+    // What each command does in each state, as a person would meet it.
+    void commandsInEachState_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("sliderEnabled");
+        const struct {
+            const char *state, *command, *after;
+            bool slider;
+        } table[] = {
+            {"Ready", "RUN", "Running", false},      {"Re-armed", "RUN", "Running", false},
+            {"Halted", "RUN", "Halted", true},       {"Running", "RUN", "Running", false},
+            {"Ready", "STOP", "Halted", true},       {"Running", "STOP", "Halted", true},
+            {"Re-armed", "STOP", "Halted", true},    {"Halted", "STOP", "Halted", true},
+            {"Ready", "RESET", "Ready", true},       {"Running", "RESET", "Re-armed", false},
+            {"Re-armed", "RESET", "Re-armed", false}, {"Halted", "RESET", "Ready", true},
+            {"Ready", "slider", "Ready", true},      {"Halted", "slider", "Halted", true},
+            {"Ready", "SAVE", "Ready", true},        {"Running", "SAVE", "Running", false},
+            {"Re-armed", "SAVE", "Re-armed", false}, {"Halted", "SAVE", "Halted", true},
+        };
+        for (const auto& row : table)
+            QTest::addRow("%s in %s", row.command, row.state)
+                << QString(row.state) << QString(row.command) << QString(row.after) << row.slider;
+    }
+    void commandsInEachState() {
+        QFETCH(QString, state);
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        QFETCH(bool, sliderEnabled);
+        Window w;
+        const auto apply = [&] {
+            if (command == "RUN") Window::click(w.btnRun);
+            if (command == "STOP") Window::click(w.btnStop);
+            if (command == "RESET") Window::click(w.btnReset);
+            if (command == "SAVE") Window::click(w.btnSave);
+            if (command == "slider") w.scrB->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        };
+        QString seen;
+        bool sliderSeen = false;
+        const auto observe = [&] {
+            seen = w.state();
+            sliderSeen = w.scrB->isEnabled();
+            if (w.form.runsInProgress() > 0) Window::click(w.btnStop);  // let the test end
+        };
+
+        // Observed two steps on, or as soon as no run is going.
+        const auto observeSoon = [&] {
+            const long mark = w.form.stepsTaken();
+            When([&w, mark] { return w.form.stepsTaken() >= mark + 2 || w.form.runsInProgress() == 0; },
+                 observe);
+        };
+        if (state == "Ready" || state == "Halted") {
+            if (state == "Halted") Window::click(w.btnStop);
+            QCOMPARE(w.state(), state);
+            apply();
+            if (command == "RUN" && state == "Ready")
+                w.afterSteps(2, observe);  // RUN's handler is queued: the run starts at the next pump
+            else
+                observeSoon();
+        } else {
+            w.afterSteps(5, [&] {
+                if (state == "Re-armed") Window::click(w.btnReset);
+                if (w.state() != state) return;
+                apply();
+                observeSoon();
+            });
+            Window::click(w.btnRun);
+        }
+        for (int pumps = 0; pumps < 100 && (seen.isEmpty() || w.form.runsInProgress() > 0); ++pumps)
+            QCoreApplication::processEvents();
+        QCOMPARE(seen, after);
+        QCOMPARE(sliderSeen, sliderEnabled);
+        if (command == "SAVE") QVERIFY(QFile::exists("Helixar.jpeg"));
+        if (command == "slider") QCOMPARE(w.lblB->text(), QString("0.11"));
+    }
+
+    void stopEndsTheRunBeforeAnotherStep() {
+        Window w;
+        QImage atStop;
+        w.afterSteps(100, [&] {
+            Window::click(w.btnStop);
+            atStop = w.picture();
+        });
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 100);
+        QCOMPARE(w.picture(), atStop);
+        QCOMPARE(w.state(), QString("Halted"));
+        QCOMPARE(w.form.focusWidget(), w.btnStop);
+        QVERIFY(w.scrB->isEnabled());
+    }
+
+    void resetDuringARunWipesTheTrailAndReArmsRun() {
+        Window w;
+        w.afterSteps(3000, [&] { Window::click(w.btnReset); });
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 14043);  // the motion is not affected
+        // The first half-turn, drawn before RESET, is gone; what came after is there.
+        const QPoint firstTurnTop = w.Picture1->surface().toPixel(0, 2 + 7.23f);
+        QVERIFY((w.picture().pixel(firstTurnTop) | 0xff000000) != colours::blue);
+        QVERIFY(w.trailPixels() > 500);
+        QCOMPARE(w.state(), QString("Ready"));
+        QCOMPARE(w.lblVelocity->text(), QString("V = 2.68E06 m / s"));
+    }
+
+    void runInsideARun() {
+        Window w;
+        int deepest = 0;
+        w.afterSteps(500, [&] {
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            w.afterSteps(3, [&] { deepest = w.form.runsInProgress(); });
+        });
+        w.runToTheEnd();
+        QCOMPARE(deepest, 2);
+        QCOMPARE(w.form.runsInProgress(), 0);
+        // Once the inner run had escaped, the outer one resumed where it stood
+        // and made its own whole course.
+        QCOMPARE(w.form.lastRunSteps(), 14043);
+        QCOMPARE(w.state(), QString("Halted"));  // the inner run disabled RUN again
+    }
+
+    void stopInsideANestedRunEndsBoth() {
+        Window w;
+        QImage atStop;
+        int depthAtStop = 0;
+        w.afterSteps(50, [&] {
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            w.afterSteps(40, [&] {
+                depthAtStop = w.form.runsInProgress();
+                Window::click(w.btnStop);
+                atStop = w.picture();
+            });
+        });
+        w.runToTheEnd();
+        QCOMPARE(depthAtStop, 2);
+        QCOMPARE(w.form.runsInProgress(), 0);
+        QVERIFY(w.form.lastRunSteps() <= 51);  // the outer run ended right after the inner one
+        QCOMPARE(w.picture(), atStop);
+        QCOMPARE(w.state(), QString("Halted"));
+    }
+
+    void sliderAfterAnInnerRunChangesTheFieldUnderTheOuterRun() {
+        Window w;
+        bool moved = false;
+        w.afterSteps(20, [&] {
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+        });
+        // The inner run escapes after 14043 passes; the slider is then free.
+        w.afterSteps(20 + 14100, [&] {
+            QVERIFY(w.scrB->isEnabled());
+            QCOMPARE(w.form.runsInProgress(), 1);
+            w.scrB->triggerAction(QAbstractSlider::SliderToMaximum);
+            QCOMPARE(w.lblB->text(), QString("0.20"));
+            QCOMPARE(w.trailPixels(), 0);
+            moved = true;
+        });
+        w.runToTheEnd();
+        QVERIFY(moved);
+        QCOMPARE(w.form.runsInProgress(), 0);
+        QVERIFY(w.form.lastRunSteps() != 14043);  // the outer proton felt the new field
+    }
+
+    void deepNestingIsSafe() {
+        Window w;
+        constexpr int kDepth = 200;
+        int deepest = 0;
+        std::function<void(int)> nest = [&](int level) {
+            deepest = std::max(deepest, w.form.runsInProgress());
+            if (level == kDepth) {
+                Window::click(w.btnStop);
+                return;
+            }
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            w.afterSteps(2, [&nest, level] { nest(level + 1); });
+        };
+        w.afterSteps(2, [&] { nest(1); });
+        w.runToTheEnd();
+        QCOMPARE(deepest, kDepth);
+        QCOMPARE(w.form.runsInProgress(), 0);
+        QCOMPARE(w.state(), QString("Halted"));
+    }
+
+    void saveDuringARunHoldsThePictureBetweenTwoPasses() {
+        Window w;
+        QImage atSave;
+        w.afterSteps(400, [&] {
+            Window::click(w.btnSave);
+            atSave = w.picture();
+        });
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 14043);
+        QCOMPARE(QImage("Helixar.jpeg").convertToFormat(QImage::Format_RGB32), atSave);
+        Window::click(w.btnSave);  // a second save replaces the first
+        QCOMPARE(QImage("Helixar.jpeg").convertToFormat(QImage::Format_RGB32), w.picture());
+    }
+
+    void failedSaveShowsWhyAndEndsNothing() {
+        Window w;
+        QVERIFY(QDir().mkdir("Helixar.jpeg"));  // a folder in the way, for root too
+        QMessageBox* shown = nullptr;
+        w.afterSteps(100, [&] {
+            Window::click(w.btnSave);
+            shown = w.form.findChild<QMessageBox*>("saveFailed");
+        });
+        w.runToTheEnd();
+        QVERIFY(shown);
+        QVERIFY(shown->text().contains(QDir::current().absoluteFilePath("Helixar.jpeg")));
+        QCOMPARE(w.form.lastRunSteps(), 14043);  // the run went on
+        QVERIFY(w.trailPixels() > 1000);
+        QVERIFY(QFileInfo("Helixar.jpeg").isDir());
+        QDir().rmdir("Helixar.jpeg");
+    }
+
+    void quitDuringARunEndsEverything_data() {
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<bool>("titleBar");
+        QTest::addRow("QUIT") << false << false;
+        QTest::addRow("QUIT in a nested run") << true << false;
+        QTest::addRow("closing the window") << false << true;
+        QTest::addRow("closing the window in a nested run") << true << true;
+    }
+    void quitDuringARunEndsEverything() {
+        QFETCH(bool, nested);
+        QFETCH(bool, titleBar);
+        Window w;
+        QImage atQuit;
+        w.afterSteps(30, [&] {
+            if (nested) {
+                Window::click(w.btnReset);
+                Window::click(w.btnRun);
+            }
+            w.afterSteps(10, [&] {
+                if (titleBar)
+                    w.form.close();
+                else
+                    Window::click(w.btnQuit);
+                atQuit = w.picture();
+            });
+        });
+        w.runToTheEnd();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.form.isVisible());
+        QCOMPARE(w.form.runsInProgress(), 0);
+        QCOMPARE(w.picture(), atQuit);  // nothing more was drawn
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> workDir;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
