@@ -30,7 +30,7 @@ QPoint PlotSurface::toPixel(float x, float y) const {
 void PlotSurface::clear() {
     finishPainting();
     image_.fill(Qt::white);
-    changes_ = QRegion(image_.rect());
+    changes_.assign(1, image_.rect());
 }
 
 QPainter& PlotSurface::painterFor(QRgb colour) {
@@ -55,7 +55,21 @@ void PlotSurface::finishPainting() const {
 
 void PlotSurface::touched(const QRect& pixels) {
     // One pixel of margin: a stroke may round to its neighbour.
-    changes_ += pixels.adjusted(-1, -1, 1, 1) & image_.rect();
+    const QRect area = pixels.adjusted(-1, -1, 1, 1) & image_.rect();
+    // Consecutive strokes mostly overlap (an arrow's five, the ruler's ticks
+    // along its axis), so growing the latest rectangle keeps the list short.
+    if (!changes_.empty() && changes_.back().intersects(area)) {
+        changes_.back() |= area;
+        return;
+    }
+    constexpr std::size_t kMostRectangles = 32;
+    if (changes_.size() == kMostRectangles) {
+        QRect all = area;
+        for (const QRect& r : changes_) all |= r;
+        changes_.assign(1, all);
+        return;
+    }
+    changes_.push_back(area);
 }
 
 // Whole pixel coordinates throughout: Qt's aliased rasteriser rounds points
@@ -96,7 +110,8 @@ const QImage& PlotSurface::image() const {
 
 QRegion PlotSurface::takeChanges() {
     QRegion changes;
-    changes.swap(changes_);
+    for (const QRect& r : changes_) changes += r;
+    changes_.clear();
     return changes;
 }
 

@@ -6,6 +6,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <vector>
+
 namespace helixar {
 
 struct SaveResult {
@@ -58,7 +60,9 @@ private:
     mutable QPainter painter_;
     QRgb penColour_ = 0;
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
-    QRegion changes_;
+    // What changed, as a few rectangles: merging every stroke into a QRegion
+    // costs more than drawing it.
+    std::vector<QRect> changes_;
 };
 
 }  // namespace helixar

@@ -6,7 +6,7 @@ helixar_packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils libx11-dev
 )
 
 helixar_install_missing() {

@@ -1,0 +1,72 @@
+# Shared by the end-to-end tests: a private X server and Helixar's controls.
+# Usage: source common.sh HELIXAR PICTURE_CHECK [CLOSE_WINDOW]
+
+set -euo pipefail
+helixar=$1
+picture_check=$2
+close_window=${3:-}
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/app.log" ] && sed 's/^/  helixar: /' "$work/app.log" >&2
+    exit 1
+}
+
+# Xvfb picks a free display and writes its number to fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+start_helixar() {
+    (cd "$work" && exec "$helixar") >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^HELIXAR$' | head -n1) ||
+        fail "the window did not appear"
+    sleep 0.5
+    # The frame sits at half the spare width and a third of the spare height,
+    # in twips of 1/15 pixel; the controls keep their designed places in it.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    frame_left=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", (w * 15 - 11655) / 2 / 15 + 0.5 }')
+    frame_top=$(awk -v h="$HEIGHT" 'BEGIN { printf "%d", (h * 15 - 8295) / 3 / 15 + 0.5 }')
+}
+
+# Clicks the middle of a button given its designed left, top, width, height in pixels.
+click_at() {
+    xdotool mousemove --window "$window" $((frame_left + $1 + $3 / 2)) $((frame_top + $2 + $4 / 2)) click 1
+}
+click_run() { click_at 552 48 113 33; }
+click_stop() { click_at 552 80 113 33; }
+click_save() { click_at 552 112 113 33; }
+click_quit() { click_at 664 16 89 33; }
+
+# Waits for Helixar to end and checks that it ended cleanly.
+expect_clean_exit() {
+    local status=0
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "Helixar did not end"
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" = 0 ] || fail "Helixar exited with status $status"
+    if grep -q 'ERROR: AddressSanitizer\|runtime error' "$work/app.log"; then
+        fail "sanitizer report"
+    fi
+}
+
+picture() { "$picture_check" "$work/Helixar.jpeg"; }
