@@ -55,25 +55,26 @@ void PlotSurface::finishPainting() const {
 
 void PlotSurface::touched(const QRect& pixels) {
     // One pixel of margin: a stroke may round to its neighbour.
-    const QRect area = pixels.adjusted(-1, -1, 1, 1) & image_.rect();
-    // Consecutive strokes mostly overlap (an arrow's five, the ruler's ticks
-    // along its axis), so growing the latest rectangle keeps the list short.
-    if (!changes_.empty() && changes_.back().intersects(area)) {
-        changes_.back() |= area;
-        return;
+    QRect area = pixels.adjusted(-1, -1, 1, 1) & image_.rect();
+    // Overlapping strokes (an arrow's five, the ruler across all the arrows)
+    // become one rectangle, so a pass reaches the screen as a few
+    // rectangles, not one per stroke.
+    for (auto r = changes_.begin(); r != changes_.end();) {
+        if (r->intersects(area)) {
+            area |= *r;
+            r = changes_.erase(r);
+        } else {
+            ++r;
+        }
     }
-    constexpr std::size_t kMostRectangles = 32;
+    constexpr std::size_t kMostRectangles = 16;
     if (changes_.size() == kMostRectangles) {
-        QRect all = area;
-        for (const QRect& r : changes_) all |= r;
-        changes_.assign(1, all);
-        return;
+        for (const QRect& r : changes_) area |= r;
+        changes_.clear();
     }
     changes_.push_back(area);
 }
 
-// Whole pixel coordinates throughout: Qt's aliased rasteriser rounds points
-// and line ends differently when they fall between pixels.
 void PlotSurface::line(float x1, float y1, float x2, float y2, QRgb colour) {
     const QLine stroke(toPixel(x1, y1), toPixel(x2, y2));
     painterFor(colour).drawLine(stroke);

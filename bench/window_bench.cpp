@@ -1,0 +1,107 @@
+// Figures of the whole program: start-up to the first painted window, passes
+// per second of a whole run, the delay from a STOP click to the end of the
+// run, and peak memory. Runs on whatever platform QT_QPA_PLATFORM names
+// (offscreen by default; xcb under Xvfb).
+
+#include "form1.h"
+#include "picture_box.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace helixar;
+
+namespace {
+
+// Notes when the picture is first painted on screen.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+long PeakRssKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void RunToTheEnd(Form1& form) {
+    form.findChild<QPushButton*>("btnRun")->click();
+    do {
+        QCoreApplication::processEvents();
+    } while (form.runsInProgress() > 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer clock;
+    clock.start();
+    PreparePlatform();
+    QApplication app(argc, argv);
+
+    Form1 form;
+    FirstPaint firstPaint;
+    form.findChild<PictureBox*>("Picture1")->installEventFilter(&firstPaint);
+    form.show();
+    while (!firstPaint.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("start-up to the first painted picture: %.1f ms\n", clock.nsecsElapsed() / 1e6);
+
+    form.findChild<QScrollBar*>("scrB")->setValue(10);
+    const long before = form.stepsTaken();
+    clock.restart();
+    RunToTheEnd(form);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const long passes = form.stepsTaken() - before + 1;
+    if (form.lastRunSteps() != 28571 ||
+        form.findChild<QLabel*>("lblVelocity")->text() != QStringLiteral("V = 5.48E06 m / s")) {
+        std::fprintf(stderr, "the run did not make its known course\n");
+        return 1;
+    }
+    std::printf("whole run at slider 10: %ld passes in %.2f s, %.0f passes/s, %.1f us a pass\n", passes,
+                seconds, passes / seconds, seconds * 1e6 / passes);
+    std::printf("peak RSS after a whole run: %ld KiB\n", PeakRssKiB());
+
+    // STOP queued the way a click arrives: handled at the run's next pump.
+    QPushButton* stop = form.findChild<QPushButton*>("btnStop");
+    double worst = 0, total = 0;
+    constexpr int kStops = 20;
+    for (int i = 0; i < kStops; ++i) {
+        form.findChild<QPushButton*>("btnReset")->click();
+        QElapsedTimer sinceClick;
+        const long at = form.stepsTaken() + 500 + 37 * i;
+        std::function<void()> waitForStep;
+        waitForStep = [&] {
+            if (form.stepsTaken() < at) {
+                QMetaObject::invokeMethod(qApp, waitForStep, Qt::QueuedConnection);
+                return;
+            }
+            QMetaObject::invokeMethod(stop, [&] {
+                sinceClick.start();
+                stop->click();
+            }, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(qApp, waitForStep, Qt::QueuedConnection);
+        RunToTheEnd(form);
+        const double us = sinceClick.nsecsElapsed() / 1e3;
+        total += us;
+        worst = std::max(worst, us);
+    }
+    std::printf("STOP click to the end of the run: %.1f us on average, %.1f us at worst (%d stops)\n",
+                total / kStops, worst, kStops);
+    return 0;
+}
