@@ -473,9 +473,11 @@ private slots:
             Window::click(w.btnSave);
             shown = w.form.findChild<QMessageBox*>("saveFailed");
         });
+        w.afterSteps(200, [&] { Window::click(w.btnSave); });
         w.runToTheEnd();
         QVERIFY(shown);
         QVERIFY(shown->text().contains(QDir::current().absoluteFilePath("Helixar.jpeg")));
+        QCOMPARE(w.form.findChildren<QMessageBox*>().size(), 1);  // one message, however often
         QCOMPARE(w.form.lastRunSteps(), 14043);  // the run went on
         QVERIFY(w.trailPixels() > 1000);
         QVERIFY(QFileInfo("Helixar.jpeg").isDir());

@@ -227,16 +227,21 @@ void Form1::scrB_Change() { DrawApparatus(); }
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
     if (saved.ok) return;
-    // Not modal: a run in progress goes on while the message is up.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"),
-                                QStringLiteral("The picture could not be saved to %1.\n\n%2")
-                                    .arg(QDir::current().absoluteFilePath(QString::fromLatin1(kSaveFileName)),
-                                         saved.reason),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("saveFailed"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    const QString message =
+        QStringLiteral("The picture could not be saved to %1.\n\n%2")
+            .arg(QDir::current().absoluteFilePath(QString::fromLatin1(kSaveFileName)), saved.reason);
+    // Not modal: a run in progress goes on while the message is up. One
+    // message at a time, however often SAVE fails.
+    if (!saveFailure_) {
+        saveFailure_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"), QString(),
+                                       QMessageBox::Ok, this);
+        saveFailure_->setObjectName(QStringLiteral("saveFailed"));
+        saveFailure_->setAttribute(Qt::WA_DeleteOnClose);
+        saveFailure_->setWindowModality(Qt::NonModal);
+    }
+    saveFailure_->setText(message);
+    saveFailure_->show();
+    saveFailure_->raise();
 }
 
 void Form1::btnQuit_Click() { close(); }

@@ -3,10 +3,12 @@
 #include "accelerator.h"
 #include "apparatus.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QScrollBar;
 
@@ -74,6 +76,7 @@ private:
     bool running = false;
 
     bool ending_ = false;
+    QPointer<QMessageBox> saveFailure_;
     float shownSpeed_;
     int lastRunSteps_ = 0;
     long stepsTaken_ = 0;
