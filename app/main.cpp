@@ -2,11 +2,25 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QIcon>
+
+namespace {
+
+QIcon WindowIcon() {
+    QIcon bundled;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        bundled.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(QStringLiteral(HELIXAR_APP_ID), bundled);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     helixar::PreparePlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Helixar"));
+    QApplication::setApplicationName(QStringLiteral("helixar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HELIXAR_APP_ID));
+    QApplication::setWindowIcon(WindowIcon());
     helixar::Form1 window;
     window.show();
     return QApplication::exec();

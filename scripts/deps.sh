@@ -7,6 +7,7 @@ helixar_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libx11-dev
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 helixar_install_missing() {

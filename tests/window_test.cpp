@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "open_form.h"
 #include "picture_box.h"
+#include "trajectory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,6 +193,50 @@ private slots:
             at = at->nextInFocusChain();
         } while (at != w.Picture1);
         QCOMPARE(order, (QStringList{"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB", "btnSave"}));
+    }
+
+    void everyControlIsDescribed() {
+        Window w;
+        for (QWidget* c : std::initializer_list<QWidget*>{w.Picture1, w.btnReset, w.btnRun, w.btnStop,
+                                                          w.btnSave, w.btnQuit, w.scrB})
+            QVERIFY2(!c->accessibleName().isEmpty() && !c->accessibleDescription().isEmpty(),
+                     qPrintable(c->objectName()));
+        QCOMPARE(w.btnRun->accessibleName(), QString("RUN"));
+        QVERIFY(w.scrB->accessibleName().contains("tesla"));
+        QVERIFY(w.scrB->accessibleDescription().contains("0.10"));
+        w.scrB->setValue(7);
+        QVERIFY(w.scrB->accessibleDescription().contains("0.17"));
+    }
+
+    void everythingWorksFromTheKeyboard() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.btnReset->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.btnRun);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.btnStop);
+        QTest::keyClick(w.btnStop, Qt::Key_Space);  // Space presses the focused button
+        QCOMPARE(w.state(), QString("Halted"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.scrB);
+        QTest::keyClick(w.scrB, Qt::Key_Right);  // the arrow keys move the slider
+        QTest::keyClick(w.scrB, Qt::Key_Right);
+        QCOMPARE(w.lblB->text(), QString("0.12"));
+        QTest::keyClick(w.scrB, Qt::Key_Left);
+        QCOMPARE(w.lblB->text(), QString("0.11"));
+        // Back past QUIT and STOP; RUN, disabled since STOP, takes no focus.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w.btnReset);
+        QTest::keyClick(w.btnReset, Qt::Key_Space);
+        QCOMPARE(w.state(), QString("Ready"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(w.btnRun, Qt::Key_Space);
+        while (w.form.runsInProgress() > 0 || w.btnRun->isEnabled()) QCoreApplication::processEvents();
+        ParameterSet field;
+        ComputeParameters(field, 1);
+        QCOMPARE(w.form.lastRunSteps(), Fly(field).steps);  // a whole run at 0.11 T
     }
 
     void windowCoversTheScreenWithTheFramePlaced() {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +75,28 @@ private:
     int& runs_;
 };
 
+// The field slider: the arrow keys step it by one position, as a click on
+// its arrows does. Qt's horizontal scroll bar leaves Left and Right alone.
+class FieldSlider : public QScrollBar {
+public:
+    explicit FieldSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool mirrored = isRightToLeft();
+        switch (event->key()) {
+        case Qt::Key_Left:
+            triggerAction(mirrored ? SliderSingleStepAdd : SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            triggerAction(mirrored ? SliderSingleStepSub : SliderSingleStepAdd);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+        }
+    }
+};
+
 // Labels that size themselves keep their upper-left corner and take the size
 // of their caption.
 void SetCaption(QLabel* label, const QString& caption) {
@@ -118,7 +141,7 @@ void Form1::buildDesign() {
 
     frB = Place(new QGroupBox(QStringLiteral("B [T]"), Frame1), "frB", Rect(8160, 2520, 3255, 1455),
                 windowFont);
-    scrB = Place(new QScrollBar(Qt::Horizontal, frB), "scrB", Rect(120, 480, 2895, 375), windowFont);
+    scrB = Place(new FieldSlider(frB), "scrB", Rect(120, 480, 2895, 375), windowFont);
     scrB->setRange(kSliderMin, kSliderMax);
     scrB->setValue(0);
     scrB->setSingleStep(1);
@@ -132,6 +155,8 @@ void Form1::buildDesign() {
     Label2 = Label(Frame1, "Label2", "d (DEES) = 4 cm", Rect(8160, 4560, 2535, 375), windowFont);
     Label3 = Label(Frame1, "Label3", "Radius: 30 cm", Rect(8160, 5040, 2175, 375), windowFont);
     lblVelocity = Label(Frame1, "lblVelocity", "", Rect(8280, 7200, 105, 360), windowFont);
+
+    describe();
 
     setTabOrder(Picture1, btnReset);
     setTabOrder(btnReset, btnRun);
@@ -150,6 +175,23 @@ void Form1::buildDesign() {
     connect(scrB, &QScrollBar::valueChanged, this, &Form1::scrB_Change);
 }
 
+void Form1::describe() {
+    const auto tell = [](QWidget* w, const QString& name, const QString& description) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(description);
+    };
+    tell(Picture1, QStringLiteral("Accelerator picture"),
+         QStringLiteral("The two dees seen from above, the field arrows in the gap and the proton's path"));
+    tell(btnReset, btnReset->text(), QStringLiteral("Clears the picture, draws the apparatus afresh and turns RUN back on"));
+    tell(btnRun, btnRun->text(), QStringLiteral("Releases the proton and follows it until it leaves the plot"));
+    tell(btnStop, btnStop->text(), QStringLiteral("Ends the run"));
+    tell(btnSave, btnSave->text(), QStringLiteral("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
+    tell(btnQuit, btnQuit->text(), QStringLiteral("Ends the program"));
+    tell(scrB, QStringLiteral("Magnetic field B in tesla"), QString());
+    tell(lblB, QStringLiteral("Magnetic field B in tesla"), QString());
+    tell(lblVelocity, QStringLiteral("Proton speed"), QString());
+}
+
 void Form1::Form_Load() {
     auto fitter = std::make_unique<OpenForm>();
     twips::Control frame(*Frame1);
@@ -166,7 +208,9 @@ void Form1::ComputeParameters() {
 
 void Form1::DrawApparatus() {
     ComputeParameters();
-    SetCaption(lblB, BReadout(parameters.B));
+    const QString field = BReadout(parameters.B);
+    SetCaption(lblB, field);
+    scrB->setAccessibleDescription(QStringLiteral("B = %1 T, from 0.10 to 0.20").arg(field));
     DrawApparatusPicture(Picture1->surface(), parameters);
     Picture1->showChanges();
 }

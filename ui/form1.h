@@ -42,6 +42,8 @@ protected:
 
 private:
     void buildDesign();
+    // Names and descriptions for screen readers.
+    void describe();
     void Form_Load();
 
     void btnRun_Click();

@@ -1,10 +1,11 @@
 # Shared by the end-to-end tests: a private X server and Helixar's controls.
-# Usage: source common.sh HELIXAR PICTURE_CHECK [CLOSE_WINDOW]
+# Usage: source common.sh PICTURE_CHECK CLOSE_WINDOW GRAB_SCREEN
+# and set $helixar to the program before start_helixar.
 
 set -euo pipefail
-helixar=$1
-picture_check=$2
-close_window=${3:-}
+picture_check=$1
+close_window=$2
+grab_screen=$3
 
 work=$(mktemp -d)
 xvfb_pid=
