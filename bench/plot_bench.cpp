@@ -35,8 +35,8 @@ void BM_RunPassDrawing(benchmark::State& state) {
     ParticleState proton = ReleasedProton(p);
     for (int i = 0; i < 2000; ++i) StepProton(p, proton);  // out in the upper dee
     PlotPoint(picture.surface, float(100.0 * proton.x), float(100.0 * proton.y));
-    if ((picture.surface.image().pixel(picture.surface.toPixel(float(100.0 * proton.x),
-                                                                float(100.0 * proton.y))) &
+    if ((picture.surface.image().pixel(
+             picture.surface.toPixel(float(100.0 * proton.x), float(100.0 * proton.y))) &
          0xffffff) != (colours::blue & 0xffffff)) {
         state.SkipWithError("the trail mark is not where the proton is");
         return;

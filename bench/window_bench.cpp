@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cstdio>
 #include <sys/resource.h>
+#include <cstdio>
 
 using namespace helixar;
 
@@ -90,10 +90,13 @@ int main(int argc, char** argv) {
                 QMetaObject::invokeMethod(qApp, waitForStep, Qt::QueuedConnection);
                 return;
             }
-            QMetaObject::invokeMethod(stop, [&] {
-                sinceClick.start();
-                stop->click();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                stop,
+                [&] {
+                    sinceClick.start();
+                    stop->click();
+                },
+                Qt::QueuedConnection);
         };
         QMetaObject::invokeMethod(qApp, waitForStep, Qt::QueuedConnection);
         RunToTheEnd(form);

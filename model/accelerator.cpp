@@ -93,8 +93,8 @@ float ReadoutSpeed(const ParticleState& s) {
     // The readout rounds through its "0.00" text and reads the text back; the
     // decimal separator does not change the number, so locale-free text serves.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, double(speed),
-                                       std::chars_format::fixed, 2);
+    const auto written =
+        std::to_chars(text, text + sizeof text, double(speed), std::chars_format::fixed, 2);
     float rounded = 0;
     std::from_chars(text, written.ptr, rounded);
     return rounded;

@@ -29,8 +29,7 @@ Trajectory Fly(const ParameterSet& p, OnStep&& onStep) {
     while (!Escaped(p, s)) {
         const Region region = StepProton(p, s);
         ++t.steps;
-        if (t.runs.empty() || t.runs.back().region != region)
-            t.runs.push_back({region, 0});
+        if (t.runs.empty() || t.runs.back().region != region) t.runs.push_back({region, 0});
         ++t.runs.back().steps;
         onStep(t.steps, region, s);
     }

@@ -8,9 +8,7 @@
 
 namespace helixar {
 
-PlotSurface::PlotSurface(QSize pixels) : image_(pixels, QImage::Format_RGB32) {
-    image_.fill(Qt::white);
-}
+PlotSurface::PlotSurface(QSize pixels) : image_(pixels, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
 PlotSurface::~PlotSurface() { finishPainting(); }
 

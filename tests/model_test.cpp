@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"gapRightEnd", kR, 0.01f, Region::Gap},
                       RegionCase{"gapCorner", -kR, -kHalfGap, Region::Gap},
                       RegionCase{"justAboveGap", 0.1f, std::nextafter(kHalfGap, 1.0f), Region::UpperDee},
-                      RegionCase{"justBelowGap", 0.1f, std::nextafter(-kHalfGap, -1.0f), Region::LowerDee},
+                      RegionCase{"justBelowGap", 0.1f, std::nextafter(-kHalfGap, -1.0f),
+                                 Region::LowerDee},
                       // (0, d/2 + R) is exactly on the upper dee's circle in double arithmetic.
                       RegionCase{"onUpperCircle", 0.0f, 0.320000023f, Region::Outside},
                       RegionCase{"insideUpperCircle", 0.0f, 0.319999993f, Region::UpperDee},
@@ -202,10 +203,11 @@ TEST(Trajectory, WeakestFieldRunsItsWholeCourse) {
     const Trajectory t = Fly(ParametersAt(0));
     using R = Region;
     const std::vector<RegionRun> expected = {
-        {R::Gap, 290},  {R::UpperDee, 1643}, {R::Gap, 212}, {R::LowerDee, 1642}, {R::Gap, 146},
-        {R::UpperDee, 1643}, {R::Gap, 118}, {R::LowerDee, 1641}, {R::Gap, 102}, {R::UpperDee, 1643},
-        {R::Gap, 91},   {R::LowerDee, 1641}, {R::Gap, 84},  {R::UpperDee, 1644}, {R::Gap, 77},
-        {R::LowerDee, 1060}, {R::Outside, 366}};
+        {R::Gap, 290},    {R::UpperDee, 1643}, {R::Gap, 212}, {R::LowerDee, 1642},
+        {R::Gap, 146},    {R::UpperDee, 1643}, {R::Gap, 118}, {R::LowerDee, 1641},
+        {R::Gap, 102},    {R::UpperDee, 1643}, {R::Gap, 91},  {R::LowerDee, 1641},
+        {R::Gap, 84},     {R::UpperDee, 1644}, {R::Gap, 77},  {R::LowerDee, 1060},
+        {R::Outside, 366}};
     EXPECT_EQ(t.steps, 14043);
     EXPECT_EQ(t.runs, expected);
     EXPECT_EQ(GapPassages(t), 8);
@@ -221,7 +223,8 @@ TEST(Trajectory, StrongestFieldRunsItsWholeCourse) {
     ASSERT_GE(t.runs.size(), 7u);
     const std::vector<RegionRun> first(t.runs.begin(), t.runs.begin() + 4);
     const std::vector<RegionRun> last(t.runs.end() - 3, t.runs.end());
-    EXPECT_EQ(first, (std::vector<RegionRun>{{R::Gap, 290}, {R::UpperDee, 822}, {R::Gap, 212}, {R::LowerDee, 821}}));
+    EXPECT_EQ(first, (std::vector<RegionRun>{
+                         {R::Gap, 290}, {R::UpperDee, 822}, {R::Gap, 212}, {R::LowerDee, 821}}));
     EXPECT_EQ(last, (std::vector<RegionRun>{{R::Gap, 37}, {R::LowerDee, 616}, {R::Outside, 208}}));
     EXPECT_NEAR(std::hypot(double(t.final.vx), double(t.final.vy)), 5.484e6, 0.0005e6);
     EXPECT_EQ(ReadoutSpeed(t.final), 5.48f);
@@ -255,7 +258,8 @@ TEST_P(ReadoutSpeedTest, RoundsToHundredthsOfMegametresPerSecond) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ReadoutSpeedTest,
                          ::testing::Values(ReadoutCase{0, 0, 0.0f}, ReadoutCase{0, 4999, 0.0f},
-                                           ReadoutCase{300000, 400000, 0.5f}, ReadoutCase{-978000, 0, 0.98f},
+                                           ReadoutCase{300000, 400000, 0.5f},
+                                           ReadoutCase{-978000, 0, 0.98f},
                                            ReadoutCase{0, -2000000, 2.0f}));
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace helixar {
@@ -160,17 +160,16 @@ TEST_P(OrbitBadInputTest, RefusesWithOneLineAndStatus2) {
     EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, OrbitBadInputTest,
-    ::testing::Values(BadArguments{"tooLarge", "--slider 11", "0 to 10"},
-                      BadArguments{"negative", "--slider -1", "0 to 10"},
-                      BadArguments{"fraction", "--slider 2.5", "0 to 10"},
-                      BadArguments{"notANumber", "--slider five", "0 to 10"},
-                      BadArguments{"missingValue", "--slider", "0 to 10"},
-                      BadArguments{"unknownOption", "--fast", "--fast"},
-                      BadArguments{"bothFormats", "--json --csv", "--csv"},
-                      BadArguments{"extraArgument", "--slider 3 4", "'4'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, OrbitBadInputTest,
+                         ::testing::Values(BadArguments{"tooLarge", "--slider 11", "0 to 10"},
+                                           BadArguments{"negative", "--slider -1", "0 to 10"},
+                                           BadArguments{"fraction", "--slider 2.5", "0 to 10"},
+                                           BadArguments{"notANumber", "--slider five", "0 to 10"},
+                                           BadArguments{"missingValue", "--slider", "0 to 10"},
+                                           BadArguments{"unknownOption", "--fast", "--fast"},
+                                           BadArguments{"bothFormats", "--json --csv", "--csv"},
+                                           BadArguments{"extraArgument", "--slider 3 4", "'4'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbitTool, HelpPrintsUsage) {
     const Output o = RunOrbit("--help");

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 
 using namespace helixar;
 
@@ -36,7 +36,8 @@ int CountIn(const PlotSurface& s, QRgb colour, float left, float top, float righ
     int n = 0;
     for (int row = a.y(); row <= b.y(); ++row)
         for (int column = a.x(); column <= b.x(); ++column)
-            if (s.image().valid(column, row) && (s.image().pixel(column, row) | 0xff000000) == colour) ++n;
+            if (s.image().valid(column, row) && (s.image().pixel(column, row) | 0xff000000) == colour)
+                ++n;
     return n;
 }
 
@@ -52,7 +53,8 @@ int CountAll(const QImage& image, QRgb colour) {
 // just left of the shaft's column, from the tip 1 cm along the shaft.
 bool HeadAt(const PlotSurface& s, float x, float tipY, int direction) {
     const float back = tipY - direction * 0.9f;
-    return CountIn(s, colours::magenta, x - 0.4f, std::max(tipY, back), x - 0.2f, std::min(tipY, back)) > 0;
+    return CountIn(s, colours::magenta, x - 0.4f, std::max(tipY, back), x - 0.2f, std::min(tipY, back)) >
+           0;
 }
 
 struct PlotFixture {
@@ -137,7 +139,8 @@ private slots:
         QFETCH(QLineF, stroke);
         PlotFixture f;
         const auto line = [&](QRgb colour) {
-            f.picture.line(float(stroke.x1()), float(stroke.y1()), float(stroke.x2()), float(stroke.y2()), colour);
+            f.picture.line(float(stroke.x1()), float(stroke.y1()), float(stroke.x2()),
+                           float(stroke.y2()), colour);
         };
         line(colours::magenta);
         QVERIFY(CountAll(f.picture.image(), colours::magenta) > 0);
@@ -177,8 +180,8 @@ private slots:
         QCOMPARE(CountAll(s.image(), colours::magenta) > 0, true);
 
         QCOMPARE(CountAll(s.image(), colours::blue), 0);  // no trail
-        QCOMPARE(PixelAt(s, 15.5f, 0), colours::white);    // no ruler axis
-        QCOMPARE(PixelAt(s, 15, 0.25f), colours::white);   // no tick
+        QCOMPARE(PixelAt(s, 15.5f, 0), colours::white);   // no ruler axis
+        QCOMPARE(PixelAt(s, 15, 0.25f), colours::white);  // no tick
     }
 
     void sliderDoesNotChangeThePicture() {
@@ -224,8 +227,8 @@ private slots:
 
     void arrowsOverTrailMarks() {
         PlotFixture f;
-        PlotPoint(f.picture, 6, -2);     // where the white strokes start
-        PlotPoint(f.picture, 6, 1.2f);   // on the shaft
+        PlotPoint(f.picture, 6, -2);    // where the white strokes start
+        PlotPoint(f.picture, 6, 1.2f);  // on the shaft
         DrawFieldArrow(f.picture, 1, 6, -2, 6, 2);
         QCOMPARE(PixelAt(f.picture, 6, -2), colours::white);
         QCOMPARE(PixelAt(f.picture, 6, 1.2f), colours::magenta);
@@ -236,8 +239,8 @@ private slots:
         PlotFixture f;
         DrawApparatusPicture(f.picture, Parameters());
         DrawGapArrows(f.picture, ArrowsFor(Parameters()), -0.1f);
-        PlotPoint(f.picture, 15.5f, 0);    // on the axis
-        PlotPoint(f.picture, 17, 0.3f);    // on a minor tick
+        PlotPoint(f.picture, 15.5f, 0);  // on the axis
+        PlotPoint(f.picture, 17, 0.3f);  // on a minor tick
         DrawRuler(f.picture);
         QCOMPARE(PixelAt(f.picture, 15.5f, 0), colours::black);
         QCOMPARE(PixelAt(f.picture, 17, 0.3f), colours::black);
@@ -372,8 +375,8 @@ private slots:
         QTest::addRow("half") << 500000.0f << QLocale::c() << "V = 0.5E06 m / s";
         QTest::addRow("rounded") << 978000.0f << QLocale::c() << "V = 0.98E06 m / s";
         QTest::addRow("whole") << 2000000.0f << QLocale::c() << "V = 2E06 m / s";
-        QTest::addRow("decimal comma") << 978000.0f << QLocale(QLocale::German, QLocale::Germany)
-                                       << "V = 0,98E06 m / s";
+        QTest::addRow("decimal comma")
+            << 978000.0f << QLocale(QLocale::German, QLocale::Germany) << "V = 0,98E06 m / s";
     }
     void speedCaption() {
         QFETCH(float, vy);

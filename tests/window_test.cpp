@@ -30,7 +30,10 @@ void When(std::function<bool()> ready, std::function<void()> fn) {
         return;
     }
     QMetaObject::invokeMethod(
-        qApp, [ready = std::move(ready), fn = std::move(fn)]() mutable { When(std::move(ready), std::move(fn)); },
+        qApp,
+        [ready = std::move(ready), fn = std::move(fn)]() mutable {
+            When(std::move(ready), std::move(fn));
+        },
         Qt::QueuedConnection);
 }
 
@@ -147,17 +150,28 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
-        QTest::addRow("Picture1") << "Picture1" << "" << QRect(8, 16, 520, 520);
-        QTest::addRow("btnReset") << "btnReset" << "RESET" << QRect(552, 16, 113, 33);
-        QTest::addRow("btnQuit") << "btnQuit" << "QUIT" << QRect(664, 16, 89, 33);
-        QTest::addRow("btnRun") << "btnRun" << "RUN" << QRect(552, 48, 113, 33);
-        QTest::addRow("btnStop") << "btnStop" << "STOP" << QRect(552, 80, 113, 33);
-        QTest::addRow("btnSave") << "btnSave" << "SAVE" << QRect(552, 112, 113, 33);
-        QTest::addRow("frB") << "frB" << "" << QRect(544, 168, 217, 97);
-        QTest::addRow("scrB") << "scrB" << "" << QRect(8, 32, 193, 25);
-        QTest::addRow("Label1") << "Label1" << "U = 5000 V" << QRect(544, 272, 113, 25);
-        QTest::addRow("Label2") << "Label2" << "d (DEES) = 4 cm" << QRect(544, 304, 169, 25);
-        QTest::addRow("Label3") << "Label3" << "Radius: 30 cm" << QRect(544, 336, 145, 25);
+        QTest::addRow("Picture1") << "Picture1"
+                                  << "" << QRect(8, 16, 520, 520);
+        QTest::addRow("btnReset") << "btnReset"
+                                  << "RESET" << QRect(552, 16, 113, 33);
+        QTest::addRow("btnQuit") << "btnQuit"
+                                 << "QUIT" << QRect(664, 16, 89, 33);
+        QTest::addRow("btnRun") << "btnRun"
+                                << "RUN" << QRect(552, 48, 113, 33);
+        QTest::addRow("btnStop") << "btnStop"
+                                 << "STOP" << QRect(552, 80, 113, 33);
+        QTest::addRow("btnSave") << "btnSave"
+                                 << "SAVE" << QRect(552, 112, 113, 33);
+        QTest::addRow("frB") << "frB"
+                             << "" << QRect(544, 168, 217, 97);
+        QTest::addRow("scrB") << "scrB"
+                              << "" << QRect(8, 32, 193, 25);
+        QTest::addRow("Label1") << "Label1"
+                                << "U = 5000 V" << QRect(544, 272, 113, 25);
+        QTest::addRow("Label2") << "Label2"
+                                << "d (DEES) = 4 cm" << QRect(544, 304, 169, 25);
+        QTest::addRow("Label3") << "Label3"
+                                << "Radius: 30 cm" << QRect(544, 336, 145, 25);
     }
     void controlsStandAsDesigned() {
         QFETCH(QString, name);
@@ -192,7 +206,8 @@ private slots:
                 order << at->objectName();
             at = at->nextInFocusChain();
         } while (at != w.Picture1);
-        QCOMPARE(order, (QStringList{"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB", "btnSave"}));
+        QCOMPARE(order, (QStringList{"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB",
+                                     "btnSave"}));
     }
 
     void everyControlIsDescribed() {
@@ -321,15 +336,15 @@ private slots:
             const char *state, *command, *after;
             bool slider;
         } table[] = {
-            {"Ready", "RUN", "Running", false},      {"Re-armed", "RUN", "Running", false},
-            {"Halted", "RUN", "Halted", true},       {"Running", "RUN", "Running", false},
-            {"Ready", "STOP", "Halted", true},       {"Running", "STOP", "Halted", true},
-            {"Re-armed", "STOP", "Halted", true},    {"Halted", "STOP", "Halted", true},
-            {"Ready", "RESET", "Ready", true},       {"Running", "RESET", "Re-armed", false},
+            {"Ready", "RUN", "Running", false},       {"Re-armed", "RUN", "Running", false},
+            {"Halted", "RUN", "Halted", true},        {"Running", "RUN", "Running", false},
+            {"Ready", "STOP", "Halted", true},        {"Running", "STOP", "Halted", true},
+            {"Re-armed", "STOP", "Halted", true},     {"Halted", "STOP", "Halted", true},
+            {"Ready", "RESET", "Ready", true},        {"Running", "RESET", "Re-armed", false},
             {"Re-armed", "RESET", "Re-armed", false}, {"Halted", "RESET", "Ready", true},
-            {"Ready", "slider", "Ready", true},      {"Halted", "slider", "Halted", true},
-            {"Ready", "SAVE", "Ready", true},        {"Running", "SAVE", "Running", false},
-            {"Re-armed", "SAVE", "Re-armed", false}, {"Halted", "SAVE", "Halted", true},
+            {"Ready", "slider", "Ready", true},       {"Halted", "slider", "Halted", true},
+            {"Ready", "SAVE", "Ready", true},         {"Running", "SAVE", "Running", false},
+            {"Re-armed", "SAVE", "Re-armed", false},  {"Halted", "SAVE", "Halted", true},
         };
         for (const auto& row : table)
             QTest::addRow("%s in %s", row.command, row.state)
@@ -523,7 +538,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(shown->text().contains(QDir::current().absoluteFilePath("Helixar.jpeg")));
         QCOMPARE(w.form.findChildren<QMessageBox*>().size(), 1);  // one message, however often
-        QCOMPARE(w.form.lastRunSteps(), 14043);  // the run went on
+        QCOMPARE(w.form.lastRunSteps(), 14043);                   // the run went on
         QVERIFY(w.trailPixels() > 1000);
         QVERIFY(QFileInfo("Helixar.jpeg").isDir());
         QDir().rmdir("Helixar.jpeg");

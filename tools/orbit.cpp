@@ -75,7 +75,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         } else if (arg == "--slider" || arg.starts_with("--slider=")) {
             std::string_view value;
             if (arg == "--slider") {
-                if (i + 1 >= argc) throw UsageError{"--slider needs a value, a whole number from 0 to 10"};
+                if (i + 1 >= argc)
+                    throw UsageError{"--slider needs a value, a whole number from 0 to 10"};
                 value = argv[++i];
             } else {
                 value = arg.substr(std::string_view("--slider=").size());
@@ -127,8 +128,8 @@ void PrintReport(const ParameterSet& p, int slider, const Trajectory& t,
     std::printf("Helixar trajectory, field slider %d\n\n", slider);
     std::printf("  B                 %.9g T\n", double(p.B));
     std::printf("  r0                %.9g m (%.2f cm on the plot)\n", double(p.r0), 100.0 * p.r0);
-    std::printf("  steps             %d of %g ns, until the proton leaves the escape circle\n",
-                t.steps, dt * 1e9);
+    std::printf("  steps             %d of %g ns, until the proton leaves the escape circle\n", t.steps,
+                dt * 1e9);
     std::printf("  gap passages      %zu\n", passages.size());
     std::printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", Speed(t.final),
                 double(ReadoutSpeed(t.final)));
@@ -137,8 +138,8 @@ void PrintReport(const ParameterSet& p, int slider, const Trajectory& t,
     for (const RegionRun& run : t.runs) std::printf(" %s %d", RegionName(run.region), run.steps);
     std::printf("\n\n");
 
-    std::printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)",
-                "then in", "time (ns)", "ideal (ns)");
+    std::printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)", "then in",
+                "time (ns)", "ideal (ns)");
     double ideal = idealFirstKeV;
     for (std::size_t i = 0; i < passages.size(); ++i) {
         const Passage& g = passages[i];
@@ -157,7 +158,8 @@ void PrintReport(const ParameterSet& p, int slider, const Trajectory& t,
 
 void PrintJson(const ParameterSet& p, int slider, const Trajectory& t) {
     Json runs = Json::array();
-    for (const RegionRun& run : t.runs) runs.push_back({{"region", RegionName(run.region)}, {"steps", run.steps}});
+    for (const RegionRun& run : t.runs)
+        runs.push_back({{"region", RegionName(run.region)}, {"steps", run.steps}});
     const Json report = {
         {"slider", slider},
         {"B", p.B},

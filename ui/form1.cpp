@@ -37,9 +37,9 @@ QFont DesignFont(double points, QFont::Weight weight) {
 }
 
 template <typename W>
-W* Place(W* widget, const char* name, QRect twipsRect, const QFont& font) {
+W* Place(W* widget, const char* name, QRect geometry, const QFont& font) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect);
+    widget->setGeometry(geometry);
     widget->setFont(font);
     return widget;
 }
@@ -51,7 +51,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
     return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect geometry, const QFont& font) {
+QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect geometry,
+              const QFont& font) {
     return Place(new QLabel(QString::fromLatin1(caption), parent), name, geometry, font);
 }
 
@@ -85,14 +86,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool mirrored = isRightToLeft();
         switch (event->key()) {
-        case Qt::Key_Left:
-            triggerAction(mirrored ? SliderSingleStepAdd : SliderSingleStepSub);
-            break;
-        case Qt::Key_Right:
-            triggerAction(mirrored ? SliderSingleStepSub : SliderSingleStepAdd);
-            break;
-        default:
-            QScrollBar::keyPressEvent(event);
+        case Qt::Key_Left: triggerAction(mirrored ? SliderSingleStepAdd : SliderSingleStepSub); break;
+        case Qt::Key_Right: triggerAction(mirrored ? SliderSingleStepSub : SliderSingleStepAdd); break;
+        default: QScrollBar::keyPressEvent(event);
         }
     }
 };
@@ -112,8 +108,9 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     Form_Load();
     // The window starts centred on its screen.
     const QRect screen = this->screen()->geometry();
-    move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2) +
-         QPoint(1, 1));
+    const QSize outer = frameGeometry().size();
+    move(screen.x() + (screen.width() - outer.width()) / 2,
+         screen.y() + (screen.height() - outer.height()) / 2);
 }
 
 Form1::~Form1() = default;
@@ -181,11 +178,15 @@ void Form1::describe() {
         w->setAccessibleDescription(description);
     };
     tell(Picture1, QStringLiteral("Accelerator picture"),
-         QStringLiteral("The two dees seen from above, the field arrows in the gap and the proton's path"));
-    tell(btnReset, btnReset->text(), QStringLiteral("Clears the picture, draws the apparatus afresh and turns RUN back on"));
-    tell(btnRun, btnRun->text(), QStringLiteral("Releases the proton and follows it until it leaves the plot"));
+         QStringLiteral(
+             "The two dees seen from above, the field arrows in the gap and the proton's path"));
+    tell(btnReset, btnReset->text(),
+         QStringLiteral("Clears the picture, draws the apparatus afresh and turns RUN back on"));
+    tell(btnRun, btnRun->text(),
+         QStringLiteral("Releases the proton and follows it until it leaves the plot"));
     tell(btnStop, btnStop->text(), QStringLiteral("Ends the run"));
-    tell(btnSave, btnSave->text(), QStringLiteral("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
+    tell(btnSave, btnSave->text(),
+         QStringLiteral("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
     tell(btnQuit, btnQuit->text(), QStringLiteral("Ends the program"));
     tell(scrB, QStringLiteral("Magnetic field B in tesla"), QString());
     tell(lblB, QStringLiteral("Magnetic field B in tesla"), QString());

@@ -10,7 +10,8 @@ void PreparePlatform() {
     // through shared memory waits for the server to finish with the segment,
     // which halves the passes per second; plain image requests don't wait.
     // A user's own setting wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
 }
 
 }  // namespace helixar
