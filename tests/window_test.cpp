@@ -301,6 +301,21 @@ private slots:
         QVERIFY(w.lblB->width() > 7);
     }
 
+    void sliderRedrawsWhenTheThumbIsLetGo() {
+        Window w;
+        DrawRuler(w.Picture1->surface());  // something a redraw would wipe
+        w.scrB->setSliderDown(true);        // the thumb is being dragged
+        w.scrB->setSliderPosition(5);
+        QCOMPARE(w.lblB->text(), QString("0.10"));
+        const QImage whileDragging = w.picture();
+        w.scrB->setSliderPosition(8);
+        QCOMPARE(w.picture(), whileDragging);
+        w.scrB->setSliderDown(false);  // let go
+        QCOMPARE(w.scrB->value(), 8);
+        QCOMPARE(w.lblB->text(), QString("0.18"));
+        QVERIFY(w.picture() != whileDragging);
+    }
+
     void wholeRun_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("steps");
