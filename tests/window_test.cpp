@@ -339,6 +339,19 @@ private slots:
         QCOMPARE(w.state(), QString("Halted"));
         QVERIFY(w.scrB->isEnabled());
         QCOMPARE(w.form.focusWidget(), w.btnStop);
+
+        // The last mark drawn is the first position outside the escape circle.
+        ParameterSet field;
+        ComputeParameters(field, std::int16_t(slider));
+        const ParticleState last = Fly(field).final;
+        const QPoint mark = w.Picture1->surface().toPixel(float(100.0 * last.x), float(100.0 * last.y));
+        QCOMPARE(w.picture().pixel(mark) | 0xff000000, colours::blue);
+
+        // Redrawing the apparatus leaves the speed readout as it was.
+        Window::click(w.btnReset);
+        w.scrB->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(w.lblVelocity->text(), caption);
+        QCOMPARE(w.trailPixels(), 0);
     }
 
     // What each command does in each state, as a person would meet it.

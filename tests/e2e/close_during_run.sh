@@ -6,7 +6,14 @@ shift
 source "$(dirname "$0")/common.sh" "$@"
 
 start_helixar
+# The strongest field gives the longest run.
+for _ in $(seq 10); do click_slider_right; done
 click_run
-sleep 1.5
+sleep 0.3
+click_save
+sleep 0.3
+shown=$(picture)
+if echo "$shown" | grep -q ' blue=0 '; then fail "the run had drawn nothing"; fi
+echo "$shown" | grep -q 'escaped=0' || fail "the run was over before the window was closed"
 "$close_window" "$window"
 expect_clean_exit

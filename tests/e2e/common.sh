@@ -53,6 +53,8 @@ click_run() { click_at 552 48 113 33; }
 click_stop() { click_at 552 80 113 33; }
 click_save() { click_at 552 112 113 33; }
 click_quit() { click_at 664 16 89 33; }
+# The field slider's right arrow, inside the frame "B [T]".
+click_slider_right() { click_at $((544 + 8 + 193 - 17)) $((168 + 32)) 17 25; }
 
 # Waits for Helixar to end and checks that it ended cleanly.
 expect_clean_exit() {
