@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -36,6 +37,16 @@ void When(std::function<bool()> ready, std::function<void()> fn) {
         },
         Qt::QueuedConnection);
 }
+
+// Collects the regions a widget is asked to paint.
+class PaintLog : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 struct Window {
     Form1 form;
@@ -144,6 +155,32 @@ private slots:
         ComputeParameters(p, 0);
         DrawApparatusPicture(reference, p);
         QCOMPARE(w.picture(), reference.image());
+    }
+
+    void pictureShowsItsImageAndRepaintsOnlyWhatChanged() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        // What start-up drew before the window was shown is what it shows.
+        const QRect inside = w.Picture1->contentsRect();
+        QCOMPARE(w.Picture1->grab(inside).toImage().convertToFormat(QImage::Format_RGB32), w.picture());
+
+        PaintLog log;
+        w.Picture1->installEventFilter(&log);
+        PlotSurface& surface = w.Picture1->surface();
+        ParameterSet p;
+        ComputeParameters(p, 0);
+        PlotPoint(surface, 12, 25);
+        DrawGapArrows(surface, ArrowsFor(p), -1);
+        DrawRuler(surface);
+        w.Picture1->showChanges();
+        QTRY_VERIFY(!log.painted.isEmpty());
+        const QPoint offset = inside.topLeft();
+        QVERIFY(log.painted.contains(surface.toPixel(12, 25) + offset));
+        QVERIFY(log.painted.contains(surface.toPixel(-30, -2) + offset));
+        QVERIFY(log.painted.contains(surface.toPixel(30, 2) + offset));
+        QVERIFY(!log.painted.contains(surface.toPixel(12, 12) + offset));  // between the two
+        QVERIFY(!log.painted.contains(surface.toPixel(0, -20) + offset));
+        QCOMPARE(w.Picture1->grab(inside).toImage().convertToFormat(QImage::Format_RGB32), w.picture());
     }
 
     void controlsStandAsDesigned_data() {
