@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace helixar {
@@ -28,6 +29,9 @@ struct ParameterCase {
     int slider;
     float B;
     std::optional<float> r0;  // pinned where the value is known
+    friend std::ostream& operator<<(std::ostream& out, const ParameterCase& c) {
+        return out << "slider " << c.slider;
+    }
 };
 
 class ParametersTest : public ::testing::TestWithParam<ParameterCase> {};
@@ -88,6 +92,9 @@ struct FirstTurnCase {
     float vxAfterStep291;
     int halfTurnSteps;
     float reentryX;
+    friend std::ostream& operator<<(std::ostream& out, const FirstTurnCase& c) {
+        return out << "slider " << c.slider;
+    }
 };
 
 class FirstTurnTest : public ::testing::TestWithParam<FirstTurnCase> {};
@@ -129,6 +136,7 @@ struct RegionCase {
     float x;
     float y;
     Region region;
+    friend std::ostream& operator<<(std::ostream& out, const RegionCase& c) { return out << c.name; }
 };
 
 class RegionTest : public ::testing::TestWithParam<RegionCase> {};
@@ -247,6 +255,9 @@ struct ReadoutCase {
     float vx;
     float vy;
     float shown;
+    friend std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) {
+        return out << "v = (" << c.vx << ", " << c.vy << ")";
+    }
 };
 
 class ReadoutSpeedTest : public ::testing::TestWithParam<ReadoutCase> {};

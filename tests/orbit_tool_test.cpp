@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,6 +147,7 @@ struct BadArguments {
     const char* name;
     const char* args;
     const char* named;  // what the message must mention
+    friend std::ostream& operator<<(std::ostream& out, const BadArguments& c) { return out << c.args; }
 };
 
 class OrbitBadInputTest : public ::testing::TestWithParam<BadArguments> {};

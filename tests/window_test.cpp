@@ -341,7 +341,7 @@ private slots:
     void sliderRedrawsWhenTheThumbIsLetGo() {
         Window w;
         DrawRuler(w.Picture1->surface());  // something a redraw would wipe
-        w.scrB->setSliderDown(true);        // the thumb is being dragged
+        w.scrB->setSliderDown(true);       // the thumb is being dragged
         w.scrB->setSliderPosition(5);
         QCOMPARE(w.lblB->text(), QString("0.10"));
         const QImage whileDragging = w.picture();
