@@ -7,12 +7,6 @@ using namespace helixar;
 
 namespace {
 
-ParameterSet ParametersAt(int slider) {
-    ParameterSet p;
-    ComputeParameters(p, static_cast<std::int16_t>(slider));
-    return p;
-}
-
 // Steps along the real trajectory, so every region's rule is timed in the
 // proportion a run meets it.
 void BM_StepProton(benchmark::State& state) {

@@ -11,11 +11,7 @@ namespace {
 
 constexpr int kPicturePixels = 516;
 
-ParameterSet Parameters() {
-    ParameterSet p;
-    ComputeParameters(p, 10);
-    return p;
-}
+ParameterSet Parameters() { return ParametersAt(10); }
 
 struct Picture {
     PlotSurface surface{QSize(kPicturePixels, kPicturePixels)};

@@ -55,6 +55,12 @@ void ComputeParameters(ParameterSet& p, std::int16_t slider) {
     p.r0 = r32(std::sqrt(double(p.qm) * p.U) / p.B / p.qm);
 }
 
+ParameterSet ParametersAt(int slider) {
+    ParameterSet p;
+    ComputeParameters(p, static_cast<std::int16_t>(slider));
+    return p;
+}
+
 Region RegionOf(const ParameterSet& p, const ParticleState& s) {
     const float halfGap = p.d / 2;
     if (std::fabs(s.y) <= halfGap && std::fabs(s.x) <= p.R) return Region::Gap;

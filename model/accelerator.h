@@ -21,6 +21,9 @@ inline constexpr int kSliderMax = 10;
 // Rewrites all six members from the field slider's position.
 void ComputeParameters(ParameterSet& p, std::int16_t slider);
 
+// A fresh set for a slider position, for callers that hold none.
+ParameterSet ParametersAt(int slider);
+
 struct ParticleState {
     float x = 0;   // m, origin at the centre of the gap, +x to the right
     float y = 0;   // m, +y up

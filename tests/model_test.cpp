@@ -12,12 +12,6 @@
 namespace helixar {
 namespace {
 
-ParameterSet ParametersAt(int slider) {
-    ParameterSet p;
-    ComputeParameters(p, static_cast<std::int16_t>(slider));
-    return p;
-}
-
 // Steps from rest at (r0, 0) n times.
 ParticleState StepsFromRest(const ParameterSet& p, int n) {
     ParticleState s = ReleasedProton(p);

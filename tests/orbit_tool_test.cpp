@@ -55,12 +55,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-ParameterSet ParametersAt(int slider) {
-    ParameterSet p;
-    ComputeParameters(p, static_cast<std::int16_t>(slider));
-    return p;
-}
-
 TEST(OrbitTool, ReportShowsTheWholeCourseAtTheWeakestField) {
     const Output o = RunOrbit("");
     EXPECT_EQ(o.status, 0);

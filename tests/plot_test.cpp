@@ -19,11 +19,7 @@ namespace {
 // The size the window's picture box has inside its border.
 constexpr int kPicturePixels = 516;
 
-ParameterSet Parameters() {
-    ParameterSet p;
-    ComputeParameters(p, 0);
-    return p;
-}
+ParameterSet Parameters() { return ParametersAt(0); }
 
 QRgb PixelAt(const PlotSurface& s, float x, float y) {
     return s.image().pixel(s.toPixel(x, y)) | 0xff000000;
@@ -186,10 +182,8 @@ private slots:
 
     void sliderDoesNotChangeThePicture() {
         PlotFixture weak, strong;
-        ParameterSet p10;
-        ComputeParameters(p10, 10);
         DrawApparatusPicture(weak.picture, Parameters());
-        DrawApparatusPicture(strong.picture, p10);
+        DrawApparatusPicture(strong.picture, ParametersAt(10));
         QCOMPARE(weak.picture.image(), strong.picture.image());
     }
 
@@ -362,9 +356,7 @@ private slots:
         QFETCH(int, slider);
         QFETCH(QLocale, locale);
         QFETCH(QString, text);
-        ParameterSet p;
-        ComputeParameters(p, std::int16_t(slider));
-        QCOMPARE(BReadout(p.B, locale), text);
+        QCOMPARE(BReadout(ParametersAt(slider).B, locale), text);
     }
 
     void speedCaption_data() {

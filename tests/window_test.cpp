@@ -148,12 +148,9 @@ private slots:
         QCOMPARE(w.scrB->pageStep(), 1);
         QCOMPARE(w.trailPixels(), 0);
 
-        QImage expected(w.Picture1->surface().size(), QImage::Format_RGB32);
-        PlotSurface reference(expected.size());
+        PlotSurface reference(w.Picture1->surface().size());
         SetPlotScale(reference);
-        ParameterSet p;
-        ComputeParameters(p, 0);
-        DrawApparatusPicture(reference, p);
+        DrawApparatusPicture(reference, ParametersAt(0));
         QCOMPARE(w.picture(), reference.image());
     }
 
@@ -167,10 +164,8 @@ private slots:
         PaintLog log;
         w.Picture1->installEventFilter(&log);
         PlotSurface& surface = w.Picture1->surface();
-        ParameterSet p;
-        ComputeParameters(p, 0);
         PlotPoint(surface, 12, 25);
-        DrawGapArrows(surface, ArrowsFor(p), -1);
+        DrawGapArrows(surface, ArrowsFor(ParametersAt(0)), -1);
         DrawRuler(surface);
         w.Picture1->showChanges();
         QTRY_VERIFY(!log.painted.isEmpty());
@@ -286,9 +281,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(w.btnRun, Qt::Key_Space);
         while (w.form.runsInProgress() > 0 || w.btnRun->isEnabled()) QCoreApplication::processEvents();
-        ParameterSet field;
-        ComputeParameters(field, 1);
-        QCOMPARE(w.form.lastRunSteps(), Fly(field).steps);  // a whole run at 0.11 T
+        QCOMPARE(w.form.lastRunSteps(), Fly(ParametersAt(1)).steps);  // a whole run at 0.11 T
     }
 
     void windowCoversTheScreenWithTheFramePlaced() {
@@ -378,9 +371,7 @@ private slots:
         QCOMPARE(w.form.focusWidget(), w.btnStop);
 
         // The last mark drawn is the first position outside the escape circle.
-        ParameterSet field;
-        ComputeParameters(field, std::int16_t(slider));
-        const ParticleState last = Fly(field).final;
+        const ParticleState last = Fly(ParametersAt(slider)).final;
         const QPoint mark = w.Picture1->surface().toPixel(float(100.0 * last.x), float(100.0 * last.y));
         QCOMPARE(w.picture().pixel(mark) | 0xff000000, colours::blue);
 

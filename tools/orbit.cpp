@@ -191,8 +191,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    ParameterSet p;
-    ComputeParameters(p, static_cast<std::int16_t>(options->slider));
+    const ParameterSet p = ParametersAt(options->slider);
 
     if (options->format == Format::Csv) {
         std::string out = "step,region,x,y,vx,vy\n";
