@@ -1,12 +1,97 @@
 #include "plot_surface.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <numbers>
 
 namespace helixar {
+
+namespace {
+
+// Where a file name leads: the name to show the user and a name that opens
+// it. A relative name lands in the working directory, whose name need not
+// survive a QString (bytes that are not UTF-8) and which may have been
+// deleted since the program started.
+struct Target {
+    QString shown;
+    QString opened;
+    QString deletedFolder;  // the working directory, when it is gone
+};
+
+QByteArray WorkingDirectory() {
+    QByteArray name(PATH_MAX, '\0');
+    if (getcwd(name.data(), name.size())) {
+        name.truncate(qstrlen(name.constData()));
+        return name;
+    }
+    // Deleted, or too long for getcwd: the kernel still names it.
+    const ssize_t length = readlink("/proc/self/cwd", name.data(), name.size());
+    name.truncate(length > 0 ? length : 0);
+    return name;
+}
+
+Target Locate(const QString& fileName) {
+    if (QDir::isAbsolutePath(fileName)) return {fileName, fileName, {}};
+    QByteArray folder = WorkingDirectory();
+    struct stat status {};
+    const bool deleted = ::stat(".", &status) != 0 || status.st_nlink == 0;
+    if (deleted && folder.endsWith(" (deleted)")) folder.chop(qstrlen(" (deleted)"));
+    const QString shownFolder = QFile::decodeName(folder);
+    const QString shown = QDir(shownFolder).filePath(fileName);
+    if (deleted) return {shown, shown, shownFolder};
+    // A name whose bytes the decoding changed opens through the kernel's own
+    // link to the working directory.
+    const bool faithful = QFile::encodeName(shownFolder) == folder;
+    return {shown, faithful ? shown : QStringLiteral("/proc/self/cwd/") + fileName, {}};
+}
+
+// Whether the folder holding a file takes no new file while the file itself
+// may be written: there the file can only be replaced by rewriting it.
+bool OnlyTheFileIsWritable(const QString& opened) {
+    const QByteArray file = QFile::encodeName(opened);
+    const QByteArray folder = QFile::encodeName(QFileInfo(opened).absolutePath());
+    return access(folder.constData(), W_OK) != 0 && access(file.constData(), W_OK) == 0;
+}
+
+// A write past the file-size limit fails with EFBIG, instead of the signal
+// ending the program.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous_);
+    }
+    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
+// Writes until everything is written or the system refuses. A full disk or
+// the file-size limit first cuts a write short; the next write fails and so
+// says why.
+bool WriteAll(QIODevice& device, const QByteArray& bytes) {
+    for (qint64 at = 0; at < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + at, bytes.size() - at);
+        if (written <= 0) return false;
+        at += written;
+    }
+    return true;
+}
+
+}  // namespace
 
 PlotSurface::PlotSurface(QSize pixels) : image_(pixels, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
@@ -115,15 +200,28 @@ QRegion PlotSurface::takeChanges() {
 }
 
 SaveResult PlotSurface::save(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image())) {
+    const Target target = Locate(fileName);
+    if (!target.deletedFolder.isEmpty())
+        return {false, QStringLiteral("The folder %1 no longer exists.").arg(target.deletedFolder),
+                target.shown};
+
+    QByteArray bitmap;
+    QBuffer encoded(&bitmap);
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "bmp");
+    if (!writer.write(image())) return {false, writer.errorString(), target.shown};
+
+    const FileSizeSignalIgnored fileSizeLimitReported;
+    QSaveFile file(target.opened);
+    file.setDirectWriteFallback(OnlyTheFileIsWritable(target.opened));
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString(), target.shown};
+    if (!WriteAll(file, bitmap)) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, writer.errorString()};
+        return {false, reason, target.shown};
     }
-    if (!file.commit()) return {false, file.errorString()};
-    return {true, {}};
+    if (!file.commit()) return {false, file.errorString(), target.shown};
+    return {true, {}, target.shown};
 }
 
 }  // namespace helixar

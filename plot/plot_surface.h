@@ -12,7 +12,8 @@ namespace helixar {
 
 struct SaveResult {
     bool ok = false;
-    QString reason;  // why it failed, for the user
+    QString reason;    // why it failed, for the user
+    QString fileName;  // the file, named as the user knows it
 };
 
 // The persistent picture everything is drawn on: a white image with a user
@@ -39,7 +40,9 @@ public:
     void arc(float cx, float cy, float radius, QRgb colour, float start, float end);
 
     // Writes the image as a Windows bitmap, whatever the name's extension,
-    // replacing an existing file only once the new one is complete.
+    // replacing an existing file only once the new one is complete; a bare
+    // name lands in the working directory. In a folder that takes no new
+    // file, a file that may be written is rewritten in place.
     SaveResult save(const QString& fileName) const;
 
     const QImage& image() const;

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -51,6 +53,18 @@ bool HeadAt(const PlotSurface& s, float x, float tipY, int direction) {
     const float back = tipY - direction * 0.9f;
     return CountIn(s, colours::magenta, x - 0.4f, std::max(tipY, back), x - 0.2f, std::min(tipY, back)) >
            0;
+}
+
+// The names in a folder, read as bytes.
+QList<QByteArray> EntriesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(d))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(d);
+    }
+    return names;
 }
 
 struct PlotFixture {
@@ -300,12 +314,17 @@ private slots:
 
     void failedSaveReportsAndKeepsTheOldFile_data() {
         QTest::addColumn<QString>("how");
-        QTest::addRow("disk full") << "full";
-        QTest::addRow("read-only directory") << "readonly";
-        QTest::addRow("missing directory") << "missing";
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("file size limit") << "limit"
+                                         << "File too large";
+        QTest::addRow("read-only directory and file") << "readonly"
+                                                      << "Existing file";
+        QTest::addRow("missing directory") << "missing"
+                                           << "No such file or directory";
     }
     void failedSaveReportsAndKeepsTheOldFile() {
         QFETCH(QString, how);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         PlotFixture f;
         DrawApparatusPicture(f.picture, Parameters());
@@ -316,19 +335,22 @@ private slots:
         old.close();
 
         SaveResult result;
-        if (how == "full") {
-            // A file size limit fails the write the way a full disk does, for root too.
+        if (how == "limit") {
+            // Past the limit the system sends SIGXFSZ, which ends a program
+            // that does not ignore it; root has the limit too.
             rlimit saved;
             getrlimit(RLIMIT_FSIZE, &saved);
             rlimit small = saved;
             small.rlim_cur = 4096;
-            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
             setrlimit(RLIMIT_FSIZE, &small);
             result = f.picture.save(name);
             setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, previous);
+            struct sigaction now {};
+            sigaction(SIGXFSZ, nullptr, &now);
+            QVERIFY(now.sa_handler == SIG_DFL);  // as it was before the save
         } else if (how == "readonly") {
             if (geteuid() == 0) QSKIP("root writes into read-only directories");
+            QFile::setPermissions(name, QFile::ReadOwner);
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
             result = f.picture.save(name);
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -337,9 +359,76 @@ private slots:
             result = f.picture.save(name);
         }
         QVERIFY(!result.ok);
-        QVERIFY(!result.reason.isEmpty());
+        QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+        QCOMPARE(result.fileName, name);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("a good picture"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
+    }
+
+    // A bare name lands in the working directory, also when its name is not
+    // UTF-8 and so does not survive a QString.
+    void saveLandsInTheWorkingDirectory_data() {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addRow("plain name") << QByteArray("pictures");
+        QTest::addRow("name not UTF-8") << QByteArray("caf\xe9");
+    }
+    void saveLandsInTheWorkingDirectory() {
+        QFETCH(QByteArray, folder);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + folder;
+        QCOMPARE(::mkdir(path.constData(), 0755), 0);
+        const QString before = QDir::currentPath();
+        QCOMPARE(::chdir(path.constData()), 0);
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        const SaveResult result = f.picture.save("Helixar.jpeg");
+        QFile saved("Helixar.jpeg");  // opened relative to the working directory
+        const bool opened = saved.open(QIODevice::ReadOnly);
+        const QImage read = QImage::fromData(saved.readAll());
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QCOMPARE(result.fileName, QFile::decodeName(path) + "/Helixar.jpeg");
+        QVERIFY(opened);
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), f.picture.image());
+        struct stat file {};
+        QCOMPARE(::stat((path + "/Helixar.jpeg").constData(), &file), 0);
+        QCOMPARE(qint64(file.st_size), saved.size());
+        QCOMPARE(EntriesIn(path), QList<QByteArray>{"Helixar.jpeg"});  // no temporary file left
+    }
+
+    void saveNamesAWorkingDirectoryThatWasDeleted() {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath("lesson");
+        QVERIFY(QDir().mkdir(gone));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+        PlotFixture f;
+        const SaveResult result = f.picture.save("Helixar.jpeg");
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.fileName, gone + "/Helixar.jpeg");
+        QCOMPARE(result.reason, QString("The folder %1 no longer exists.").arg(gone));
+    }
+
+    // Where the folder takes no new file but the file may be written, SAVE
+    // still replaces it, by rewriting it in place.
+    void saveRewritesAFileInAFolderThatTakesNoNewFile() {
+        if (geteuid() == 0) QSKIP("root writes into read-only directories; the end-to-end test runs this as another user");
+        QTemporaryDir dir;
+        const QString name = dir.filePath("Helixar.jpeg");
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an old picture");
+        old.close();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        const SaveResult result = f.picture.save(name);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QCOMPARE(QImage(name).convertToFormat(QImage::Format_RGB32), f.picture.image());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
     }
 

@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -274,7 +273,7 @@ void Form1::btnSave_Click() {
     if (saved.ok) return;
     const QString message =
         QStringLiteral("The picture could not be saved to %1.\n\n%2")
-            .arg(QDir::current().absoluteFilePath(QString::fromLatin1(kSaveFileName)), saved.reason);
+            .arg(saved.fileName, saved.reason);
     // Not modal: a run in progress goes on while the message is up. One
     // message at a time, however often SAVE fails.
     if (!saveFailure_) {
