@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +68,18 @@ struct Window {
     // What a click does, without the extra event processing of QTest's
     // synthetic mouse events, which would shift a run's passes.
     static void click(QPushButton* b) { b->click(); }
+
+    // Queues a press and a release at a point of a control, as the window
+    // system delivers a click together with whatever else came in the same
+    // batch of input.
+    static void postClick(QWidget* c, QPoint at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(
+                c, new QMouseEvent(type, at, c->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
+    static void postClick(QWidget* c) { postClick(c, c->rect().center()); }
 
     // Clicks RUN and returns once every run has ended.
     void runToTheEnd() {
@@ -563,6 +576,88 @@ private slots:
         w.afterSteps(2, [&] { nest(1); });
         w.runToTheEnd();
         QCOMPARE(deepest, kDepth);
+        QCOMPARE(w.form.runsInProgress(), 0);
+        QCOMPARE(w.state(), QString("Halted"));
+    }
+
+    // Input that arrives in one batch with the RUN click is handled after the
+    // click, so it meets the run under way: the slider is already off, RESET
+    // re-arms RUN, STOP ends the run before its first step.
+    void inputInTheSameBatchAsRunMeetsTheRun_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("stateSoon");  // two steps in, or once no run is going
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("stateAfter");
+        QTest::addRow("slider arrow") << "slider" << "Running" << 14043 << "Halted";
+        QTest::addRow("RESET") << "RESET" << "Re-armed" << 14043 << "Ready";
+        QTest::addRow("STOP") << "STOP" << "Halted" << 0 << "Halted";
+    }
+    void inputInTheSameBatchAsRunMeetsTheRun() {
+        QFETCH(QString, then);
+        QFETCH(QString, stateSoon);
+        QFETCH(int, steps);
+        QFETCH(QString, stateAfter);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        Window::postClick(w.btnRun);
+        if (then == "slider") Window::postClick(w.scrB, QPoint(w.scrB->width() - 4, w.scrB->height() / 2));
+        if (then == "RESET") Window::postClick(w.btnReset);
+        if (then == "STOP") Window::postClick(w.btnStop);
+        QString soon;
+        const long at = w.form.stepsTaken() + 2;
+        const auto observe = [&w, &soon, at] {
+            When([&w, at] { return w.form.stepsTaken() >= at || w.form.runsInProgress() == 0; },
+                 [&w, &soon] { soon = w.state(); });
+        };
+        QMetaObject::invokeMethod(qApp, observe, Qt::QueuedConnection);  // behind the batch
+        for (int pumps = 0; pumps < 1000 && (soon.isEmpty() || w.form.runsInProgress() > 0); ++pumps)
+            QCoreApplication::processEvents();
+        QCOMPARE(soon, stateSoon);
+        QCOMPARE(w.form.lastRunSteps(), steps);
+        QCOMPARE(w.state(), stateAfter);
+        QCOMPARE(w.scrB->value(), 0);
+        QCOMPARE(w.lblB->text(), QString("0.10"));
+    }
+
+    // At the deepest nesting RESET still redraws but leaves RUN off; once the
+    // innermost run has ended, RESET turns RUN on again.
+    void nestingStopsAtTheBound() {
+        Window w;
+        const int bound = Form1::kMostNestedRuns;
+        int reached = 0, afterEnd = 0, again = 0;
+        bool offAtBound = true, wipedAtBound = false, onAfterEnd = false;
+        std::function<void()> nest = [&] {
+            if (w.form.runsInProgress() < bound) {
+                Window::click(w.btnReset);
+                Window::click(w.btnRun);
+                w.afterSteps(2, nest);
+                return;
+            }
+            reached = w.form.runsInProgress();
+            Window::click(w.btnReset);
+            offAtBound = !w.btnRun->isEnabled();
+            wipedAtBound = w.trailPixels() == 0;
+            Window::click(w.btnRun);
+            When([&] { return w.form.runsInProgress() < bound; },
+                 [&] {
+                     afterEnd = w.form.runsInProgress();
+                     Window::click(w.btnReset);
+                     onAfterEnd = w.btnRun->isEnabled();
+                     Window::click(w.btnRun);
+                     w.afterSteps(2, [&] {
+                         again = w.form.runsInProgress();
+                         Window::click(w.btnStop);
+                     });
+                 });
+        };
+        w.afterSteps(2, nest);
+        w.runToTheEnd();
+        QCOMPARE(reached, bound);
+        QVERIFY(offAtBound);
+        QVERIFY(wipedAtBound);
+        QCOMPARE(afterEnd, bound - 1);  // the innermost run flew off
+        QVERIFY(onAfterEnd);
+        QCOMPARE(again, bound);
         QCOMPARE(w.form.runsInProgress(), 0);
         QCOMPARE(w.state(), QString("Halted"));
     }

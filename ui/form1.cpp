@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -62,18 +63,6 @@ void PumpEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
 }
-
-// Counts a run as under way for as long as its loop lasts.
-class RunCounter {
-public:
-    explicit RunCounter(int& runs) : runs_(runs) { ++runs_; }
-    ~RunCounter() { --runs_; }
-    RunCounter(const RunCounter&) = delete;
-    RunCounter& operator=(const RunCounter&) = delete;
-
-private:
-    int& runs_;
-};
 
 // The field slider: the arrow keys step it by one position, as a click on
 // its arrows does. Qt's horizontal scroll bar leaves Left and Right alone.
@@ -161,9 +150,7 @@ void Form1::buildDesign() {
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
 
-    // RUN is queued so that a run never executes inside the button's own
-    // mouse or key handler; the others finish at once.
-    connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click, Qt::QueuedConnection);
+    connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
     connect(btnReset, &QPushButton::clicked, this, &Form1::btnReset_Click);
     connect(btnSave, &QPushButton::clicked, this, &Form1::btnSave_Click);
@@ -223,19 +210,26 @@ void Form1::setVelocityCaption(float speed) {
 }
 
 void Form1::btnRun_Click() {
-    // A queued click can arrive after STOP or the end of the program.
-    if (ending_ || !btnRun->isEnabled()) return;
-
+    // The click itself puts the window in the running state, so that input
+    // that came in the same batch meets it; the run starts right after,
+    // outside the button's own mouse or key handler.
     btnRun->setEnabled(false);
     scrB->setEnabled(false);
+    running = true;
+    ++runsInProgress_;
+    QMetaObject::invokeMethod(this, &Form1::run, Qt::QueuedConnection);
+}
+
+void Form1::run() {
+    // A run counts as under way from its click to the end of its loop.
+    const auto ended = qScopeGuard([this] { --runsInProgress_; });
+    if (ending_) return;
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
     ParticleState proton = ReleasedProton(parameters);
-    running = true;
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
-    const RunCounter counting(runsInProgress_);
     for (;;) {
         Picture1->showChanges();
         PumpEvents();
@@ -263,7 +257,7 @@ void Form1::btnStop_Click() {
 
 void Form1::btnReset_Click() {
     DrawApparatus();
-    btnRun->setEnabled(true);
+    btnRun->setEnabled(runsInProgress_ < kMostNestedRuns);
 }
 
 void Form1::scrB_Change() { DrawApparatus(); }

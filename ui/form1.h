@@ -37,6 +37,11 @@ public:
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
 
+    // Runs inside one another at most. Each waits in its event pump on the
+    // one stack, and the deepest must still have room to paint the window;
+    // at this depth RESET leaves RUN disabled until a run has ended.
+    static constexpr int kMostNestedRuns = 1000;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -47,6 +52,7 @@ private:
     void Form_Load();
 
     void btnRun_Click();
+    void run();
     void btnStop_Click();
     void btnReset_Click();
     void scrB_Change();
