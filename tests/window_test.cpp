@@ -662,6 +662,43 @@ private slots:
         QCOMPARE(w.state(), QString("Halted"));
     }
 
+    // A ring in the style's focus colour just outside whichever control has
+    // the focus, on all four sides, clear against what lies there otherwise.
+    void focusShowsAroundEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB", "btnSave"})
+            QTest::addRow("%s", name) << QString(name);
+    }
+    void focusShowsAroundEveryControl() {
+        QFETCH(QString, name);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QWidget* control = w.form.findChild<QWidget*>(name);
+        QWidget* elsewhere = control == w.btnSave ? static_cast<QWidget*>(w.Picture1) : w.btnSave;
+        const QRect box(control->mapTo(&w.form, QPoint(0, 0)), control->size());
+        const QPoint outside[] = {{box.center().x(), box.top() - 1},
+                                  {box.center().x(), box.bottom() + 1},
+                                  {box.left() - 1, box.center().y()},
+                                  {box.right() + 1, box.center().y()}};
+        const auto shades = [&] {
+            const QImage shot = w.form.grab().toImage();
+            QList<int> grey;
+            for (const QPoint& p : outside) grey << qGray(shot.pixel(p));
+            return grey;
+        };
+        elsewhere->setFocus(Qt::TabFocusReason);
+        const QList<int> without = shades();
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control);
+        const QList<int> with = shades();
+        for (int side = 0; side < 4; ++side)
+            QVERIFY2(std::abs(with[side] - without[side]) >= 96,
+                     qPrintable(QString("side %1: %2 against %3").arg(side).arg(with[side]).arg(without[side])));
+        // The picture itself shows its image and nothing of the ring.
+        const QRect inside = w.Picture1->contentsRect();
+        QCOMPARE(w.Picture1->grab(inside).toImage().convertToFormat(QImage::Format_RGB32), w.picture());
+    }
+
     void saveDuringARunHoldsThePictureBetweenTwoPasses() {
         Window w;
         QImage atSave;

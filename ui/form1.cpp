@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "focus_ring.h"
 #include "open_form.h"
 #include "picture_box.h"
 #include "readout.h"
@@ -149,6 +150,7 @@ void Form1::buildDesign() {
     setTabOrder(btnStop, btnQuit);
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
+    new FocusRing(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
