@@ -8,6 +8,8 @@ helixar_packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libx11-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
+    libxtst-dev # end-to-end clicks through the X server's test extension
+    util-linux # setpriv and unshare: SAVE as another user and on a full disk
 )
 
 helixar_install_missing() {

@@ -32,8 +32,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
+# Starts Helixar in $work, or in the folder given, under the command that
+# follows it, if any (another user, a limit, a mount of its own).
 start_helixar() {
-    (cd "$work" && exec "$helixar") >"$work/app.log" 2>&1 &
+    local dir=${1:-$work}
+    [ $# -gt 0 ] && shift
+    (cd "$dir" && exec "$@" "$helixar") >"$work/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^HELIXAR$' | head -n1) ||
         fail "the window did not appear"
