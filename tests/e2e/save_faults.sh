@@ -58,7 +58,16 @@ chmod 755 "$work"
 mkdir -m 755 "$work/shared"
 old_picture "$work/shared"
 chown nobody "$work/shared/Helixar.jpeg"
-as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+# The build tree may be out of that user's reach: a copy runs, with a copy
+# of the sanitizer's suppressions, if any.
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups -- env)
+cp "$helixar" "$work/helixar"
+helixar=$work/helixar
+suppressions=$(tr : '\n' <<<"${LSAN_OPTIONS:-}" | sed -n 's/^suppressions=//p')
+if [ -n "$suppressions" ]; then
+    cp "$suppressions" "$work/lsan.supp"
+    as_nobody+=("LSAN_OPTIONS=${LSAN_OPTIONS//$suppressions/$work/lsan.supp}")
+fi
 "${as_nobody[@]}" test -x "$helixar" || fail "the user nobody cannot run $helixar"
 start_helixar "$work/shared" "${as_nobody[@]}"
 save_and_look read-only-folder
