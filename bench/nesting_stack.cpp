@@ -81,17 +81,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<long> perLevel;
-    for (std::size_t i = 1; i < frames.size(); ++i)
-        perLevel.push_back(long(frames[i - 1] - frames[i]));
+    for (std::size_t i = 1; i < frames.size(); ++i) perLevel.push_back(long(frames[i - 1] - frames[i]));
     std::sort(perLevel.begin(), perLevel.end());
     const long used = long(frames.front() - frames.back());
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("stack per nested run: %.0f B on average, %ld B to %ld B (median %ld B) over %d levels\n",
-                double(used) / (deepest - 1), perLevel.front(), perLevel.back(),
-                perLevel[perLevel.size() / 2], deepest - 1);
+    std::printf(
+        "stack per nested run: %.0f B on average, %ld B to %ld B (median %ld B) over %d levels\n",
+        double(used) / (deepest - 1), perLevel.front(), perLevel.back(), perLevel[perLevel.size() / 2],
+        deepest - 1);
     std::printf("runs nested %d deep: %ld KiB of stack between the first and the deepest\n", deepest,
                 used / 1024);
-    std::printf("stack grown by the kernel: %ld KiB at start-up, %ld KiB with the deepest run painting\n",
-                stackAtStart, stackAtDeepest);
+    std::printf(
+        "stack grown by the kernel: %ld KiB at start-up, %ld KiB with the deepest run painting\n",
+        stackAtStart, stackAtDeepest);
     return 0;
 }

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <dirent.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -415,7 +415,8 @@ private slots:
     // Where the folder takes no new file but the file may be written, SAVE
     // still replaces it, by rewriting it in place.
     void saveRewritesAFileInAFolderThatTakesNoNewFile() {
-        if (geteuid() == 0) QSKIP("root writes into read-only directories; the end-to-end test runs this as another user");
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders; the end-to-end test runs it as nobody");
         QTemporaryDir dir;
         const QString name = dir.filePath("Helixar.jpeg");
         QFile old(name);

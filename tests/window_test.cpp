@@ -74,7 +74,8 @@ struct Window {
     // batch of input.
     static void postClick(QWidget* c, QPoint at) {
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
             QCoreApplication::postEvent(
                 c, new QMouseEvent(type, at, c->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
         }
@@ -588,9 +589,12 @@ private slots:
         QTest::addColumn<QString>("stateSoon");  // two steps in, or once no run is going
         QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("stateAfter");
-        QTest::addRow("slider arrow") << "slider" << "Running" << 14043 << "Halted";
-        QTest::addRow("RESET") << "RESET" << "Re-armed" << 14043 << "Ready";
-        QTest::addRow("STOP") << "STOP" << "Halted" << 0 << "Halted";
+        QTest::addRow("slider arrow") << "slider"
+                                      << "Running" << 14043 << "Halted";
+        QTest::addRow("RESET") << "RESET"
+                               << "Re-armed" << 14043 << "Ready";
+        QTest::addRow("STOP") << "STOP"
+                              << "Halted" << 0 << "Halted";
     }
     void inputInTheSameBatchAsRunMeetsTheRun() {
         QFETCH(QString, then);
@@ -600,7 +604,8 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
         Window::postClick(w.btnRun);
-        if (then == "slider") Window::postClick(w.scrB, QPoint(w.scrB->width() - 4, w.scrB->height() / 2));
+        if (then == "slider")
+            Window::postClick(w.scrB, QPoint(w.scrB->width() - 4, w.scrB->height() / 2));
         if (then == "RESET") Window::postClick(w.btnReset);
         if (then == "STOP") Window::postClick(w.btnStop);
         QString soon;
@@ -666,7 +671,8 @@ private slots:
     // the focus, on all four sides, clear against what lies there otherwise.
     void focusShowsAroundEveryControl_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB", "btnSave"})
+        for (const char* name :
+             {"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB", "btnSave"})
             QTest::addRow("%s", name) << QString(name);
     }
     void focusShowsAroundEveryControl() {
@@ -692,8 +698,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control);
         const QList<int> with = shades();
         for (int side = 0; side < 4; ++side)
-            QVERIFY2(std::abs(with[side] - without[side]) >= 96,
-                     qPrintable(QString("side %1: %2 against %3").arg(side).arg(with[side]).arg(without[side])));
+            QVERIFY2(
+                std::abs(with[side] - without[side]) >= 96,
+                qPrintable(
+                    QString("side %1: %2 against %3").arg(side).arg(with[side]).arg(without[side])));
         // The picture itself shows its image and nothing of the ring.
         const QRect inside = w.Picture1->contentsRect();
         QCOMPARE(w.Picture1->grab(inside).toImage().convertToFormat(QImage::Format_RGB32), w.picture());

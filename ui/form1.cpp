@@ -268,8 +268,7 @@ void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
     if (saved.ok) return;
     const QString message =
-        QStringLiteral("The picture could not be saved to %1.\n\n%2")
-            .arg(saved.fileName, saved.reason);
+        QStringLiteral("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, saved.reason);
     // Not modal: a run in progress goes on while the message is up. One
     // message at a time, however often SAVE fails.
     if (!saveFailure_) {

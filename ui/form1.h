@@ -52,6 +52,7 @@ private:
     void Form_Load();
 
     void btnRun_Click();
+    // The run loop, started right after RUN's click.
     void run();
     void btnStop_Click();
     void btnReset_Click();

@@ -30,8 +30,9 @@ struct Target {
     void click(const Box& b) const {
         int x = 0, y = 0;
         Window child = 0;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display), frameLeft + b.left + b.width / 2,
-                              frameTop + b.top + b.height / 2, &x, &y, &child);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display),
+                              frameLeft + b.left + b.width / 2, frameTop + b.top + b.height / 2, &x, &y,
+                              &child);
         XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
@@ -41,8 +42,8 @@ struct Target {
 
     // Pixels of the caption's dark text inside the button's border.
     int darkPixels(const Box& b) const {
-        XImage* image = XGetImage(display, window, frameLeft + b.left + 4, frameTop + b.top + 4, b.width - 8,
-                                  b.height - 8, AllPlanes, ZPixmap);
+        XImage* image = XGetImage(display, window, frameLeft + b.left + 4, frameTop + b.top + 4,
+                                  b.width - 8, b.height - 8, AllPlanes, ZPixmap);
         if (!image) return -1;
         int dark = 0;
         for (int y = 0; y < image->height; ++y)
@@ -60,7 +61,8 @@ struct Target {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: nesting_clicks WINDOW FRAME-LEFT FRAME-TOP storm PAIRS | run-enabled\n");
+        std::fprintf(stderr,
+                     "usage: nesting_clicks WINDOW FRAME-LEFT FRAME-TOP storm PAIRS | run-enabled\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
