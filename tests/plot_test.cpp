@@ -9,8 +9,11 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -364,6 +367,49 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("a good picture"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
+    }
+
+    // A disk that fills up while the picture is written. A child process
+    // mounts a small file system of its own, fills it and saves there, and
+    // sends back what SAVE said.
+    void saveOnAFullDiskSaysSo() {
+        if (geteuid() != 0) QSKIP("mounting a file system takes root");
+        QTemporaryDir dir;
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, Parameters());
+        int channel[2];
+        QCOMPARE(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
+                                 ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                 ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=128k") == 0;
+            if (!mounted) ::_exit(3);
+            QFile filler(dir.filePath("filler"));
+            filler.open(QIODevice::WriteOnly);
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+            filler.close();
+            const SaveResult result = f.picture.save(dir.filePath("Helixar.jpeg"));
+            const QByteArray said = (result.ok ? "saved" : result.reason).toUtf8() + '\n' +
+                                    QByteArray::number(EntriesIn(mountPoint).size());
+            const bool sent = ::write(channel[1], said.constData(), said.size()) == said.size();
+            ::_exit(sent ? 0 : 4);
+        }
+        ::close(channel[1]);
+        QByteArray said;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+        ::close(channel[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) QSKIP("no mount namespace to be had here");
+        QCOMPARE(status, 0);
+        // The reason, and only the filler left: the half-written file is gone.
+        QCOMPARE(said, QByteArray("No space left on device\n1"));
     }
 
     // A bare name lands in the working directory, also when its name is not

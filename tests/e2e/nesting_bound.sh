@@ -27,10 +27,10 @@ click_reset() { click_at 552 16 113 33; }
 
 start_helixar
 stack_at_start=$(stack_kib)
-clicks storm 1500 || fail "the click driver failed"
+clicks storm 2500 || fail "the click driver failed"
 click_reset
 settle
-echo "stack grown to $(stack_kib) KiB after 1500 RESET and RUN clicks, from $stack_at_start KiB"
+echo "stack grown to $(stack_kib) KiB after 2500 RESET and RUN clicks, from $stack_at_start KiB"
 if clicks run-enabled; then fail "RUN is enabled after RESET at the deepest nesting"; fi
 
 click_stop
