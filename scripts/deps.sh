@@ -8,6 +8,8 @@ helixar_packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libx11-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
+    weston        # the pace figures under a Wayland compositor
+    qt6-wayland   # Qt's Wayland platform, for the same
 )
 
 helixar_install_missing() {
