@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace helixar;
 using namespace std::chrono_literals;
@@ -238,29 +239,38 @@ private slots:
         QCOMPARE(run.untilNextStep(), Period(after));
     }
 
+    // Only a run can be paused; a new proton starts moving, and the pause
+    // ends with the last run. The observer, which keeps the menu, is told of
+    // every change.
     void pauseHoldsOnlyRuns() {
         RunPace pace;
-        int told = 0;
-        pace.setObserver([&] { ++told; });
+        struct Shown {
+            bool paused, running;
+            Speed speed;
+        } shown{};
+        pace.setObserver([&] { shown = {pace.paused(), pace.runInProgress(), pace.speed()}; });
+        const auto is = [&](bool paused, bool running) {
+            return pace.paused() == paused && pace.runInProgress() == running && shown.paused == paused &&
+                   shown.running == running && shown.speed == pace.speed();
+        };
         pace.setPaused(true);
-        QVERIFY(!pace.paused());  // nothing to hold
+        QVERIFY(is(false, false));  // nothing to hold
         {
             RunPace::Run outer(pace);
+            QVERIFY(is(false, true));
             pace.setPaused(true);
-            QVERIFY(pace.paused());
+            QVERIFY(is(true, true));
             {
-                RunPace::Run inner(pace);  // a new proton starts moving
-                QVERIFY(!pace.paused());
+                RunPace::Run inner(pace);
+                QVERIFY(is(false, true));
                 pace.setPaused(true);
             }
-            QVERIFY(pace.paused());  // the outer run is still held
+            QVERIFY(is(true, true));  // the outer run is still held
             pace.setSpeed(Speed::Slow);
-            QVERIFY(pace.paused());  // a change of speed keeps the pause
+            QVERIFY(is(true, true));  // a change of speed keeps the pause
         }
-        QVERIFY(!pace.paused());
-        QVERIFY(!pace.runInProgress());
-        QCOMPARE(pace.speed(), Speed::Slow);
-        QVERIFY(told >= 6);
+        QVERIFY(is(false, false));
+        QCOMPARE(shown.speed, Speed::Slow);
     }
 
     void everyStartIsAtFullSpeed() {
@@ -282,43 +292,61 @@ private slots:
 
     // The loop in the window, against a clock held still and then moved:
     // exactly the steps due by then are taken, and no more however long the
-    // loop waits.
+    // loop waits. A change of speed mid-run takes a step at once and goes on
+    // at the new rate.
     void windowTakesTheStepsDue_data() {
         QTest::addColumn<Speed>("speed");
         QTest::addColumn<qint64>("advanceNs");
         QTest::addColumn<int>("steps");
-        QTest::addRow("1 us a second, 1 ms") << Speed::Fast << qint64(1'000'000) << 6;
-        QTest::addRow("0.2 us a second, 7.5 ms") << Speed::Slow << qint64(7'500'000) << 8;
-        QTest::addRow("0.05 us a second, 12 ms") << Speed::Slowest << qint64(12'000'000) << 4;
+        QTest::addColumn<Speed>("then");
+        QTest::addColumn<qint64>("thenAdvanceNs");
+        QTest::addColumn<int>("thenSteps");
+        QTest::addRow("0.2 us a second for 7.5 ms, then 1 us for 1 ms")
+            << Speed::Slow << qint64(7'500'000) << 8 << Speed::Fast << qint64(1'000'000) << 14;
+        QTest::addRow("1 us a second for 1 ms, then 0.05 us for 12 ms")
+            << Speed::Fast << qint64(1'000'000) << 6 << Speed::Slowest << qint64(12'000'000) << 10;
+        QTest::addRow("0.05 us a second for 12 ms, then 0.2 us for 7.5 ms")
+            << Speed::Slowest << qint64(12'000'000) << 4 << Speed::Slow << qint64(7'500'000) << 12;
     }
     void windowTakesTheStepsDue() {
         QFETCH(Speed, speed);
         QFETCH(qint64, advanceNs);
         QFETCH(int, steps);
+        QFETCH(Speed, then);
+        QFETCH(qint64, thenAdvanceNs);
+        QFETCH(int, thenSteps);
         Window w;
         FakeClock fake;
         w.form.pace().setClock(fake.clock());
         w.speedItem(speed)->trigger();
-        long atFirstLook = -1, held = -1, afterAdvance = -1;
+        std::vector<long> looked;  // steps taken each time the clock had stood still a while
         const QDeadlineTimer patience(10s);
+        // Moves the clock on, and once the steps due have been taken and
+        // the loop has waited a while more, goes on with next.
+        const auto advance = [&](qint64 ns, int due, std::function<void()> next) {
+            fake.now += nanoseconds{ns};
+            When([&w, &patience, due] { return w.form.stepsTaken() >= due || patience.hasExpired(); },
+                 [&w, &looked, next] {
+                     Later(&w.form, [&w, &looked, next] {
+                         looked.push_back(w.form.stepsTaken());
+                         next();
+                     });
+                 });
+        };
         w.afterSteps(1, [&] {
             Later(&w.form, [&] {
-                atFirstLook = w.form.stepsTaken();  // only the first step was due
-                fake.now += nanoseconds{advanceNs};
-                When([&] { return w.form.stepsTaken() >= steps || patience.hasExpired(); },
-                     [&] {
-                         held = w.form.stepsTaken();
-                         Later(&w.form, [&] {
-                             afterAdvance = w.form.stepsTaken();
-                             Window::click(w.btnStop);
-                         });
-                     });
+                looked.push_back(w.form.stepsTaken());  // only the first step was due
+                advance(advanceNs, steps, [&] {
+                    w.speedItem(then)->trigger();
+                    Later(&w.form, [&] {
+                        looked.push_back(w.form.stepsTaken());
+                        advance(thenAdvanceNs, thenSteps, [&] { Window::click(w.btnStop); });
+                    });
+                });
             });
         });
         w.runToTheEnd();
-        QCOMPARE(atFirstLook, 1);
-        QCOMPARE(held, long(steps));
-        QCOMPARE(afterAdvance, long(steps));
+        QCOMPARE(looked, (std::vector<long>{1, steps, steps + 1, thenSteps}));
     }
 
     // The keys work whichever control has the focus, and leave it there.
