@@ -91,9 +91,11 @@ bool WholeRun(Form1& form, int key, int slider) {
         return true;
     }
     const double nominal = double(known.steps) / double(rate);
-    std::printf("speed %d, slider %2d: %d steps in %8.3f s, nominal %8.3f s, %+6.2f %%, CPU %5.1f %% of a core\n",
-                key, slider, known.steps, took.wall, nominal, 100 * (took.wall - nominal) / nominal,
-                100 * took.cpu / took.wall);
+    std::printf(
+        "speed %d, slider %2d: %d steps in %8.3f s, nominal %8.3f s, %+6.2f %%, CPU %5.1f %% of a "
+        "core\n",
+        key, slider, known.steps, took.wall, nominal, 100 * (took.wall - nominal) / nominal,
+        100 * took.cpu / took.wall);
     std::fflush(stdout);
     return true;
 }

@@ -57,7 +57,9 @@ void When(std::function<bool()> ready, std::function<void()> fn) {
 
 // Runs fn once the run loop has waited in the event loop for a while; not
 // at all once the window is gone.
-void Later(QObject* window, std::function<void()> fn) { QTimer::singleShot(100ms, window, std::move(fn)); }
+void Later(QObject* window, std::function<void()> fn) {
+    QTimer::singleShot(100ms, window, std::move(fn));
+}
 
 struct Window {
     Form1 form;
@@ -157,7 +159,8 @@ private slots:
             }
             if (taken == steps) break;  // the pass after the last step ends the run
             if (fake.now - start != taken * period)
-                QFAIL(qPrintable(QString("step %1 came at %2 ns").arg(taken).arg((fake.now - start).count())));
+                QFAIL(qPrintable(
+                    QString("step %1 came at %2 ns").arg(taken).arg((fake.now - start).count())));
             run.stepTaken();
         }
         QCOMPARE((fake.now - start).count(), nominalNs);
@@ -250,8 +253,8 @@ private slots:
         } shown{};
         pace.setObserver([&] { shown = {pace.paused(), pace.runInProgress(), pace.speed()}; });
         const auto is = [&](bool paused, bool running) {
-            return pace.paused() == paused && pace.runInProgress() == running && shown.paused == paused &&
-                   shown.running == running && shown.speed == pace.speed();
+            return pace.paused() == paused && pace.runInProgress() == running &&
+                   shown.paused == paused && shown.running == running && shown.speed == pace.speed();
         };
         pace.setPaused(true);
         QVERIFY(is(false, false));  // nothing to hold
@@ -420,7 +423,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         const QPoint at(200, 150);
         if (open == "right button") {
-            QTest::mouseClick(w.form.windowHandle(), Qt::RightButton, {}, w.Picture1->mapTo(&w.form, at));
+            QTest::mouseClick(w.form.windowHandle(), Qt::RightButton, {},
+                              w.Picture1->mapTo(&w.form, at));
         } else {
             w.Picture1->setFocus();
             if (open == "Menu key")
@@ -545,13 +549,14 @@ private slots:
         const struct {
             const char *state, *command, *after;
         } table[] = {
-            {"Running", "STOP", "Halted"},     {"Re-armed", "STOP", "Halted"},
-            {"Running", "RESET", "Re-armed"},  {"Re-armed", "RESET", "Re-armed"},
-            {"Running", "SAVE", "Running"},    {"Re-armed", "SAVE", "Re-armed"},
+            {"Running", "STOP", "Halted"},    {"Re-armed", "STOP", "Halted"},
+            {"Running", "RESET", "Re-armed"}, {"Re-armed", "RESET", "Re-armed"},
+            {"Running", "SAVE", "Running"},   {"Re-armed", "SAVE", "Re-armed"},
             {"Re-armed", "RUN", "Running"},
         };
-        const std::pair<Speed, const char*> speeds[] = {
-            {Speed::Fast, "1 us a second"}, {Speed::Slow, "0.2 us a second"}, {Speed::Slowest, "0.05 us a second"}};
+        const std::pair<Speed, const char*> speeds[] = {{Speed::Fast, "1 us a second"},
+                                                        {Speed::Slow, "0.2 us a second"},
+                                                        {Speed::Slowest, "0.05 us a second"}};
         for (const auto& [speed, name] : speeds)
             for (const auto& row : table)
                 QTest::addRow("%s in %s at %s", row.command, row.state, name)

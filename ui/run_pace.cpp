@@ -9,9 +9,9 @@ using std::chrono::nanoseconds;
 std::int64_t RunPace::StepsPerSecond(Speed speed) {
     switch (speed) {
     case Speed::Full: return 0;
-    case Speed::Fast: return 5000;     // 1 µs of flight a second
-    case Speed::Slow: return 1000;     // 0.2 µs
-    case Speed::Slowest: return 250;   // 0.05 µs
+    case Speed::Fast: return 5000;    // 1 µs of flight a second
+    case Speed::Slow: return 1000;    // 0.2 µs
+    case Speed::Slowest: return 250;  // 0.05 µs
     }
     return 0;
 }
