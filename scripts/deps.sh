@@ -10,6 +10,8 @@ helixar_packages=(
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
     libxtst-dev # end-to-end clicks through the X server's test extension
     util-linux # setpriv and unshare: SAVE as another user and on a full disk
+    weston        # the pace figures under a Wayland compositor
+    qt6-wayland   # Qt's Wayland platform, for the same
 )
 
 helixar_install_missing() {

@@ -2,6 +2,7 @@
 
 #include "focus_ring.h"
 #include "open_form.h"
+#include "pace_menu.h"
 #include "picture_box.h"
 #include "readout.h"
 #include "twips.h"
@@ -16,7 +17,9 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -94,6 +97,10 @@ void SetCaption(QLabel* label, const QString& caption) {
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     buildDesign();
+    paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    stepDue_ = new QTimer(this);
+    stepDue_->setSingleShot(true);
+    stepDue_->setTimerType(Qt::PreciseTimer);
     Form_Load();
     // The window starts centred on its screen.
     const QRect screen = this->screen()->geometry();
@@ -167,7 +174,9 @@ void Form1::describe() {
     };
     tell(Picture1, QStringLiteral("Accelerator picture"),
          QStringLiteral(
-             "The two dees seen from above, the field arrows in the gap and the proton's path"));
+             "The two dees seen from above, the field arrows in the gap and the proton's path. "
+             "The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; "
+             "keys 1 to 4 choose the speed and P pauses, from any control"));
     tell(btnReset, btnReset->text(),
          QStringLiteral("Clears the picture, draws the apparatus afresh and turns RUN back on"));
     tell(btnRun, btnRun->text(),
@@ -232,14 +241,16 @@ void Form1::run() {
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
+    RunPace::Run paced(pace_);
     for (;;) {
         Picture1->showChanges();
-        PumpEvents();
+        pumpEvents(paced);
         if (ending_) return;
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
         StepProton(parameters, proton);
+        paced.stepTaken();
         ++steps;
         ++stepsTaken_;
         PlotPoint(picture, float(100.0 * proton.x), float(100.0 * proton.y));
@@ -250,6 +261,23 @@ void Form1::run() {
     lastRunSteps_ = steps;
     scrB->setEnabled(true);
     btnStop->setFocus();
+}
+
+void Form1::pumpEvents(RunPace::Run& run) {
+    PumpEvents();
+    for (;;) {
+        if (ending_ || !running) return;
+        const std::chrono::nanoseconds wait = run.untilNextStep();
+        if (wait == std::chrono::nanoseconds::zero()) return;
+        // Sleep in the event loop until the step is due, or until an event
+        // (resume, STOP, a change of speed) asks to look again.
+        if (wait == RunPace::kNever)
+            stepDue_->stop();
+        else
+            stepDue_->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 void Form1::btnStop_Click() {

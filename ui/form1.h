@@ -2,6 +2,7 @@
 
 #include "accelerator.h"
 #include "apparatus.h"
+#include "run_pace.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,9 +12,11 @@ class QLabel;
 class QMessageBox;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace helixar {
 
+class PaceMenu;
 class PictureBox;
 
 // The main window: the picture of the accelerator, the field slider and the
@@ -33,6 +36,8 @@ public:
     int lastRunSteps() const { return lastRunSteps_; }
     // Runs under way: more than one when a run was started inside another.
     int runsInProgress() const { return runsInProgress_; }
+    // The speed and pause of the runs, shared by runs started inside others.
+    RunPace& pace() { return pace_; }
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -65,6 +70,9 @@ private:
     void setVelocityCaption(float speed);
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
+    // The run loop's event pump, waiting while the run is paused or ahead of
+    // its pace.
+    void pumpEvents(RunPace::Run& run);
 
     QGroupBox* Frame1 = nullptr;
     PictureBox* Picture1 = nullptr;
@@ -90,6 +98,10 @@ private:
     int lastRunSteps_ = 0;
     long stepsTaken_ = 0;
     int runsInProgress_ = 0;
+
+    RunPace pace_;
+    PaceMenu* paceMenu_ = nullptr;
+    QTimer* stepDue_ = nullptr;
 };
 
 }  // namespace helixar

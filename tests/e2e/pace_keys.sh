@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The speed and pause keys on a real X server, as a teacher uses them: 3 for
+# a slow run, P to hold the spiral while talking about it, P to go on, then
+# the right button's menu back to full speed.
+helixar=$1
+shift
+source "$(dirname "$0")/common.sh" "$@"
+
+start_helixar
+# A click on the window's empty part gives it the keyboard, with no window
+# manager to do so.
+click_at 700 400 10 10
+xdotool key 3
+sleep 0.2
+click_run
+sleep 1
+xdotool key p
+sleep 0.3
+click_save
+sleep 0.3
+held=$(picture)
+echo "paused: $held"
+echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
+echo "$held" | grep -q ' blue=0 ' && fail "the run had drawn nothing before the pause"
+sleep 1.5
+click_save
+sleep 0.3
+[ "$(picture)" = "$held" ] || fail "the picture moved during the pause"
+
+xdotool key p
+sleep 1
+click_save
+sleep 0.3
+moved=$(picture)
+[ "$moved" != "$held" ] || fail "the run did not go on after the pause"
+echo "$moved" | grep -q 'escaped=0' || fail "the run hurried after the pause"
+
+# The picture's menu, by the right button: its first item is full speed.
+click_at 300 300 10 10
+xdotool click 3
+sleep 0.5
+xdotool key Down Return
+for _ in $(seq 50); do
+    sleep 0.2
+    click_save
+    sleep 0.1
+    picture | grep -q 'escaped=1' && break
+done
+picture | grep -q 'escaped=1' || fail "full speed from the menu did not finish the run"
+
+click_quit
+expect_clean_exit

@@ -1,0 +1,100 @@
+#include "pace_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QWidget>
+
+namespace helixar {
+
+namespace {
+
+QString SpeedItemText(RunPace::Speed speed) {
+    const QLocale locale;
+    const auto flight = [&](double microseconds) {
+        return QStringLiteral("%1 µs of flight a second").arg(locale.toString(microseconds));
+    };
+    switch (speed) {
+    case RunPace::Speed::Full: return QStringLiteral("Full speed");
+    case RunPace::Speed::Fast: return flight(1);
+    case RunPace::Speed::Slow: return flight(0.2);
+    case RunPace::Speed::Slowest: return flight(0.05);
+    }
+    return {};
+}
+
+const char* SpeedItemName(RunPace::Speed speed) {
+    switch (speed) {
+    case RunPace::Speed::Full: return "speedFull";
+    case RunPace::Speed::Fast: return "speedFast";
+    case RunPace::Speed::Slow: return "speedSlow";
+    case RunPace::Speed::Slowest: return "speedSlowest";
+    }
+    return "";
+}
+
+}  // namespace
+
+PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
+    : QObject(window), pace_(pace), picture_(picture), menu_(new QMenu(picture)) {
+    menu_->setObjectName(QStringLiteral("paceMenu"));
+    auto* group = new QActionGroup(this);
+    for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i) {
+        const RunPace::Speed speed = RunPace::kSpeeds[i];
+        QAction* action = group->addAction(SpeedItemText(speed));
+        action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
+        connect(action, &QAction::triggered, this, [this, speed] { pace_.setSpeed(speed); });
+        speeds_[i] = action;
+    }
+    menu_->addActions(group->actions());
+    menu_->addSeparator();
+    pause_ = menu_->addAction(QStringLiteral("Pause"));
+    pause_->setObjectName(QStringLiteral("pause"));
+    pause_->setCheckable(true);
+    pause_->setShortcut(QKeySequence(Qt::Key_P));
+    connect(pause_, &QAction::triggered, this, [this](bool on) { pace_.setPaused(on); });
+
+    // Window-wide keys: the actions belong to the window as well as the menu.
+    window->addActions(menu_->actions());
+    picture_->installEventFilter(this);
+    pace_.setObserver([this] { showState(); });
+    showState();
+}
+
+void PaceMenu::showState() {
+    for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+        speeds_[i]->setChecked(pace_.speed() == RunPace::kSpeeds[i]);
+    // Only a run can be paused.
+    pause_->setEnabled(pace_.runInProgress());
+    pause_->setChecked(pace_.paused());
+}
+
+void PaceMenu::popUp(QPoint at) {
+    // Not exec(): a run goes on while the menu is open.
+    menu_->popup(picture_->mapToGlobal(at));
+}
+
+bool PaceMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picture_) return false;
+    if (event->type() == QEvent::ContextMenu) {
+        popUp(static_cast<QContextMenuEvent*>(event)->pos());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        if (menuKey || shiftF10) {
+            popUp(QPoint(0, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace helixar
