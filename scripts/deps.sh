@@ -8,6 +8,7 @@ helixar_packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libx11-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
+    libcli11-dev  # helixar-orbit's command line
 )
 
 helixar_install_missing() {

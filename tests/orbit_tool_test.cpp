@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -26,26 +31,65 @@ struct Output {
     std::string err;
 };
 
-Output RunOrbit(const std::string& args) {
-    char errPath[] = "/tmp/helixar-orbit-err-XXXXXX";
-    const int fd = mkstemp(errPath);
-    EXPECT_GE(fd, 0);
-    close(fd);
-    const std::string command = std::string(HELIXAR_ORBIT) + " " + args + " 2>" + errPath;
-    Output o;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
+// Where the tool's standard output goes.
+enum class Stdout { Captured, DevFull, Closed, ReaderGone };
+
+std::string ReadAll(int fd) {
+    std::string text;
     char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream errFile(errPath);
-    std::stringstream errText;
-    errText << errFile.rdbuf();
-    o.err = errText.str();
-    std::remove(errPath);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        text.append(buffer, std::size_t(n));
+    }
+    return text;
+}
+
+// Runs the tool with these arguments exactly as given, no shell between.
+Output RunOrbit(const std::vector<std::string>& args, Stdout where = Stdout::Captured) {
+    int outPipe[2], errPipe[2];
+    EXPECT_EQ(pipe(outPipe), 0);
+    EXPECT_EQ(pipe(errPipe), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(errPipe[1], STDERR_FILENO);
+        switch (where) {
+        case Stdout::Captured:
+        case Stdout::ReaderGone: dup2(outPipe[1], STDOUT_FILENO); break;
+        case Stdout::DevFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+        case Stdout::Closed: close(STDOUT_FILENO); break;
+        }
+        // A reader that has gone gives EPIPE only where SIGPIPE is ignored.
+        if (where == Stdout::ReaderGone) signal(SIGPIPE, SIG_IGN);
+        for (const int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+        std::vector<char*> argv{const_cast<char*>(HELIXAR_ORBIT)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(HELIXAR_ORBIT, argv.data());
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    if (where == Stdout::ReaderGone) close(outPipe[0]);
+    Output o;
+    if (where != Stdout::ReaderGone) {
+        o.out = ReadAll(outPipe[0]);
+        close(outPipe[0]);
+    }
+    o.err = ReadAll(errPipe[0]);
+    close(errPipe[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     return o;
+}
+
+// For arguments that hold no space.
+Output RunOrbit(const std::string& args, Stdout where = Stdout::Captured) {
+    std::vector<std::string> words;
+    std::istringstream in(args);
+    for (std::string word; in >> word;) words.push_back(word);
+    return RunOrbit(words, where);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -164,14 +208,123 @@ INSTANTIATE_TEST_SUITE_P(Arguments, OrbitBadInputTest,
                                            BadArguments{"missingValue", "--slider", "0 to 10"},
                                            BadArguments{"unknownOption", "--fast", "--fast"},
                                            BadArguments{"bothFormats", "--json --csv", "--csv"},
-                                           BadArguments{"extraArgument", "--slider 3 4", "'4'"}),
+                                           BadArguments{"extraArgument", "--slider 3 4", "'4'"},
+                                           BadArguments{"hexNumber", "--slider 0x5", "'0x5'"},
+                                           BadArguments{"signOnly", "--slider +", "0 to 10"},
+                                           BadArguments{"tooManyDigits",
+                                                        "--slider 00000000000000000000000000000000000000005",
+                                                        "40 characters"},
+                                           BadArguments{"givenTwice", "--slider 3 --slider 3", "once"},
+                                           BadArguments{"formatTwice", "--json --json", "once"},
+                                           BadArguments{"valueForgotten", "--slider --json", "'--json'"},
+                                           BadArguments{"afterSeparator", "-- --json", "'--json'"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OrbitTool, HelpPrintsUsage) {
-    const Output o = RunOrbit("--help");
-    EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out.rfind("usage: helixar-orbit", 0), 0u);
+// One rule for every number: plain decimal, a sign allowed, leading zeros
+// allowed, at most 40 characters; --help wins wherever it stands.
+struct AcceptedArguments {
+    const char* name;
+    const char* args;
+    int slider;  // -1: the help text
+};
+
+class OrbitArgumentRuleTest : public ::testing::TestWithParam<AcceptedArguments> {};
+
+TEST_P(OrbitArgumentRuleTest, ReadsTheCommandLineByOneRule) {
+    const AcceptedArguments c = GetParam();
+    const Output o = RunOrbit(c.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    if (c.slider < 0) {
+        EXPECT_EQ(o.out.rfind("usage: helixar-orbit", 0), 0u) << o.out;
+    } else {
+        EXPECT_EQ(nlohmann::json::parse(o.out)["slider"], c.slider);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OrbitArgumentRuleTest,
+    ::testing::Values(AcceptedArguments{"plusSign", "--json --slider +5", 5},
+                      AcceptedArguments{"minusZero", "--json --slider -0", 0},
+                      AcceptedArguments{"leadingZeroIsDecimal", "--json --slider 010", 10},
+                      AcceptedArguments{"fortyCharacters",
+                                        "--json --slider=0000000000000000000000000000000000000005", 5},
+                      AcceptedArguments{"helpAlone", "--help", -1},
+                      AcceptedArguments{"helpBeforeUnknown", "--help --bogus", -1},
+                      AcceptedArguments{"helpAfterUnknown", "--bogus --help", -1},
+                      AcceptedArguments{"helpAfterBadValue", "--slider 99 -h", -1},
+                      AcceptedArguments{"helpWhereAValueIsDue", "--slider --help", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Arguments no terminal should see raw: each must come back as one inert line.
+struct HostileArgument {
+    const char* name;
+    std::string arg;
+    const char* shown;  // how the message writes it
+};
+
+class OrbitQuotingTest : public ::testing::TestWithParam<HostileArgument> {};
+
+TEST_P(OrbitQuotingTest, MessageIsOneInertLine) {
+    const HostileArgument c = GetParam();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{c.arg}, std::vector<std::string>{"--slider", c.arg}}) {
+        const Output o = RunOrbit(args);
+        EXPECT_EQ(o.status, 2);
+        ASSERT_FALSE(o.err.empty());
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        for (const char ch : o.err.substr(0, o.err.size() - 1)) {
+            const auto byte = static_cast<unsigned char>(ch);
+            EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << "byte " << int(byte) << " in " << o.err;
+        }
+        EXPECT_NE(o.err.find(c.shown), std::string::npos) << o.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OrbitQuotingTest,
+    ::testing::Values(HostileArgument{"newline", "a\nb", "'a\\nb'"},
+                      HostileArgument{"terminalEscape", "\x1b[2J\x1b]0;owned\x07", "'\\x1b[2J\\x1b]0;owned\\x07'"},
+                      HostileArgument{"eightBitControl", "\xc2\x9b" "31m", "'\\xc2\\x9b31m'"},
+                      HostileArgument{"notUtf8", "\xff\xfe", "'\\xff\\xfe'"},
+                      HostileArgument{"directionOverride", "\xe2\x80\xae" "5", "'\\xe2\\x80\\xae5'"},
+                      HostileArgument{"quoteAndBackslash", "it's\\", "'it\\'s\\\\'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OrbitTool, PlainUnicodeIsShownAsTyped) {
+    const Output o = RunOrbit(std::vector<std::string>{"--slider", "f\xc3\xbcnf"});
+    EXPECT_NE(o.err.find("'f\xc3\xbcnf'"), std::string::npos) << o.err;
+}
+
+// A failed write to standard output is a failed run.
+struct WriteFailure {
+    const char* name;
+    const char* args;
+    Stdout where;
+    int error;
+};
+
+class OrbitWriteErrorTest : public ::testing::TestWithParam<WriteFailure> {};
+
+TEST_P(OrbitWriteErrorTest, SaysSoOnceAndFails) {
+    const WriteFailure c = GetParam();
+    const Output o = RunOrbit(c.args, c.where);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, std::string("helixar-orbit: cannot write the output: ") + std::strerror(c.error) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OrbitWriteErrorTest,
+    ::testing::Values(WriteFailure{"csvToFullDisk", "--csv", Stdout::DevFull, ENOSPC},
+                      WriteFailure{"jsonToFullDisk", "--json", Stdout::DevFull, ENOSPC},
+                      WriteFailure{"reportToFullDisk", "", Stdout::DevFull, ENOSPC},
+                      WriteFailure{"helpToFullDisk", "--help", Stdout::DevFull, ENOSPC},
+                      WriteFailure{"csvToClosedStdout", "--csv", Stdout::Closed, EBADF},
+                      WriteFailure{"reportToClosedStdout", "--slider 10", Stdout::Closed, EBADF},
+                      WriteFailure{"helpToClosedStdout", "--help", Stdout::Closed, EBADF},
+                      // The CSV is far larger than a pipe holds, so the write meets the closed end.
+                      WriteFailure{"csvToGoneReader", "--csv --slider 10", Stdout::ReaderGone, EPIPE}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace helixar

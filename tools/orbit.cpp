@@ -1,6 +1,8 @@
 // helixar-orbit: the numbers behind the animation, without a window.
 
 #include "accelerator.h"
+#include "arguments.h"
+#include "output.h"
 #include "trajectory.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
+#include <unistd.h>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include <vector>
 
 using namespace helixar;
+using namespace helixar::orbit;
 
 namespace {
 
@@ -23,79 +26,6 @@ namespace {
 // that reads back to the same float.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
-
-constexpr const char* kUsage =
-    "usage: helixar-orbit [--slider N] [--json | --csv]\n"
-    "\n"
-    "Flies the proton from rest until it leaves the escape circle and reports\n"
-    "its trajectory, as the Helixar window's run computes it.\n"
-    "\n"
-    "  --slider N  field slider position, a whole number from 0 (B = 0.10 T)\n"
-    "              to 10 (B = 0.20 T); default 0\n"
-    "  --json      one JSON object: parameters, region runs and final state\n"
-    "  --csv       one row per step: step,region,x,y,vx,vy\n"
-    "  --help      show this text\n";
-
-enum class Format { Report, Json, Csv };
-
-struct Options {
-    int slider = 0;
-    Format format = Format::Report;
-};
-
-struct UsageError {
-    std::string message;
-};
-
-std::optional<int> ParseSlider(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    if (value < kSliderMin || value > kSliderMax) return std::nullopt;
-    return value;
-}
-
-// Returns the options, or nullopt when --help was asked for.
-std::optional<Options> ParseArguments(int argc, char** argv) {
-    Options options;
-    bool formatGiven = false;
-    const auto setFormat = [&](Format f) {
-        if (formatGiven && options.format != f)
-            throw UsageError{"--json and --csv cannot be used together; choose one"};
-        formatGiven = true;
-        options.format = f;
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") return std::nullopt;
-        if (arg == "--json") {
-            setFormat(Format::Json);
-        } else if (arg == "--csv") {
-            setFormat(Format::Csv);
-        } else if (arg == "--slider" || arg.starts_with("--slider=")) {
-            std::string_view value;
-            if (arg == "--slider") {
-                if (i + 1 >= argc)
-                    throw UsageError{"--slider needs a value, a whole number from 0 to 10"};
-                value = argv[++i];
-            } else {
-                value = arg.substr(std::string_view("--slider=").size());
-            }
-            const std::optional<int> slider = ParseSlider(value);
-            if (!slider)
-                throw UsageError{"slider value '" + std::string(value) +
-                                 "' is not a whole number from 0 to 10"};
-            options.slider = *slider;
-        } else if (arg.starts_with("-")) {
-            throw UsageError{"unknown option '" + std::string(arg) +
-                             "'; accepted: --slider N, --json, --csv, --help"};
-        } else {
-            throw UsageError{"unexpected argument '" + std::string(arg) +
-                             "'; the slider position goes after --slider"};
-        }
-    }
-    return options;
-}
 
 std::string Float9(float v) {
     char text[32];
@@ -119,44 +49,44 @@ struct Passage {
     bool completeTurn = false;  // the dee stretch ended back in the gap
 };
 
-void PrintReport(const ParameterSet& p, int slider, const Trajectory& t,
+void PrintReport(Output& out, const ParameterSet& p, int slider, const Trajectory& t,
                  const std::vector<Passage>& passages) {
     const double idealHalfTurnNs = std::numbers::pi / (double(p.qm) * p.B) * 1e9;
     const double idealFirstKeV = p.U / 2.0 / 1000.0;
     const double idealCrossingKeV = p.U / 1000.0;
 
-    std::printf("Helixar trajectory, field slider %d\n\n", slider);
-    std::printf("  B                 %.9g T\n", double(p.B));
-    std::printf("  r0                %.9g m (%.2f cm on the plot)\n", double(p.r0), 100.0 * p.r0);
-    std::printf("  steps             %d of %g ns, until the proton leaves the escape circle\n", t.steps,
+    out.Printf("Helixar trajectory, field slider %d\n\n", slider);
+    out.Printf("  B                 %.9g T\n", double(p.B));
+    out.Printf("  r0                %.9g m (%.2f cm on the plot)\n", double(p.r0), 100.0 * p.r0);
+    out.Printf("  steps             %d of %g ns, until the proton leaves the escape circle\n", t.steps,
                 dt * 1e9);
-    std::printf("  gap passages      %zu\n", passages.size());
-    std::printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", Speed(t.final),
+    out.Printf("  gap passages      %zu\n", passages.size());
+    out.Printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", Speed(t.final),
                 double(ReadoutSpeed(t.final)));
 
-    std::printf("Region runs, in order (steps):\n ");
-    for (const RegionRun& run : t.runs) std::printf(" %s %d", RegionName(run.region), run.steps);
-    std::printf("\n\n");
+    out.Printf("Region runs, in order (steps):\n ");
+    for (const RegionRun& run : t.runs) out.Printf(" %s %d", RegionName(run.region), run.steps);
+    out.Printf("\n\n");
 
-    std::printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)", "then in",
+    out.Printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)", "then in",
                 "time (ns)", "ideal (ns)");
     double ideal = idealFirstKeV;
     for (std::size_t i = 0; i < passages.size(); ++i) {
         const Passage& g = passages[i];
-        std::printf("%-8zu %13.4f %12.4f", i + 1, g.energyKeV, ideal);
+        out.Printf("%-8zu %13.4f %12.4f", i + 1, g.energyKeV, ideal);
         if (g.deeSteps > 0) {
-            std::printf("   %-8s %10.1f", RegionName(g.dee), g.deeSteps * dt * 1e9);
+            out.Printf("   %-8s %10.1f", RegionName(g.dee), g.deeSteps * dt * 1e9);
             if (g.completeTurn)
-                std::printf(" %11.1f", idealHalfTurnNs);
+                out.Printf(" %11.1f", idealHalfTurnNs);
             else
-                std::printf("   (leaves the dee)");
+                out.Printf("   (leaves the dee)");
         }
-        std::printf("\n");
+        out.Printf("\n");
         ideal += idealCrossingKeV;
     }
 }
 
-void PrintJson(const ParameterSet& p, int slider, const Trajectory& t) {
+void PrintJson(Output& out, const ParameterSet& p, int slider, const Trajectory& t) {
     Json runs = Json::array();
     for (const RegionRun& run : t.runs)
         runs.push_back({{"region", RegionName(run.region)}, {"steps", run.steps}});
@@ -173,34 +103,45 @@ void PrintJson(const ParameterSet& p, int slider, const Trajectory& t) {
           {"vy", t.final.vy},
           {"speed", static_cast<float>(Speed(t.final))}}},
     };
-    std::cout << report.dump() << '\n';
+    out.Write(report.dump() + '\n');
+}
+
+// The exit status of a run whose output could not be written; a refused
+// command line gives 2.
+constexpr int kWriteFailed = 1;
+constexpr int kUsageRefused = 2;
+
+int Finish(Output& out) {
+    if (out.Finish()) return 0;
+    std::fprintf(stderr, "helixar-orbit: cannot write the output: %s\n", out.Error());
+    return kWriteFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Output out(STDOUT_FILENO);
     std::optional<Options> options;
     try {
         options = ParseArguments(argc, argv);
     } catch (const UsageError& e) {
-        std::cerr << "helixar-orbit: " << e.message << '\n';
-        return 2;
+        std::fprintf(stderr, "helixar-orbit: %s\n", e.message.c_str());
+        return kUsageRefused;
     }
     if (!options) {
-        std::cout << kUsage;
-        return 0;
+        out.Write(kUsage);
+        return Finish(out);
     }
 
     const ParameterSet p = ParametersAt(options->slider);
 
     if (options->format == Format::Csv) {
-        std::string out = "step,region,x,y,vx,vy\n";
+        out.Write("step,region,x,y,vx,vy\n");
         Fly(p, [&](int step, Region region, const ParticleState& s) {
-            out += std::to_string(step) + ',' + RegionName(region) + ',' + Float9(s.x) + ',' +
-                   Float9(s.y) + ',' + Float9(s.vx) + ',' + Float9(s.vy) + '\n';
+            out.Write(std::to_string(step) + ',' + RegionName(region) + ',' + Float9(s.x) + ',' +
+                      Float9(s.y) + ',' + Float9(s.vx) + ',' + Float9(s.vy) + '\n');
         });
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        return 0;
+        return Finish(out);
     }
 
     std::vector<Passage> passages;
@@ -220,8 +161,8 @@ int main(int argc, char** argv) {
     });
 
     if (options->format == Format::Json)
-        PrintJson(p, options->slider, t);
+        PrintJson(out, p, options->slider, t);
     else
-        PrintReport(p, options->slider, t, passages);
-    return 0;
+        PrintReport(out, p, options->slider, t, passages);
+    return Finish(out);
 }
