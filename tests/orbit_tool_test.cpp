@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "trajectory.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,58 @@ std::vector<std::string> Lines(const std::string& text) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+std::string FileText(const std::string& name) {
+    std::ifstream file(std::string(HELIXAR_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Sha256(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+// The window's apparatus, as the tool printed it before it learnt any other:
+// these outputs were taken from that build and must not move by a bit.
+struct DefaultOutput {
+    const char* name;
+    const char* args;
+    const char* file;  // under tests/data; a CSV is held as its SHA-256
+};
+
+class OrbitDefaultsTest : public ::testing::TestWithParam<DefaultOutput> {};
+
+TEST_P(OrbitDefaultsTest, OutputIsTheSameToTheByte) {
+    const DefaultOutput c = GetParam();
+    const Output o = RunOrbit(c.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string file = c.file;
+    if (file.ends_with(".csv")) {
+        const std::string digests = FileText("orbit-csv.sha256");
+        EXPECT_NE(digests.find(Sha256(o.out) + "  " + file), std::string::npos)
+            << file << " now has SHA-256 " << Sha256(o.out);
+    } else {
+        EXPECT_EQ(o.out, FileText(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slider, OrbitDefaultsTest,
+    ::testing::Values(DefaultOutput{"reportWithoutOptions", "", "orbit-slider0.txt"},
+                      DefaultOutput{"report0", "--slider 0", "orbit-slider0.txt"},
+                      DefaultOutput{"report10", "--slider 10", "orbit-slider10.txt"},
+                      DefaultOutput{"jsonWithoutSlider", "--json", "orbit-slider0.json"},
+                      DefaultOutput{"json0", "--slider 0 --json", "orbit-slider0.json"},
+                      DefaultOutput{"json10", "--slider 10 --json", "orbit-slider10.json"},
+                      DefaultOutput{"csvWithoutSlider", "--csv", "orbit-slider0.csv"},
+                      DefaultOutput{"csv0", "--csv --slider 0", "orbit-slider0.csv"},
+                      DefaultOutput{"csv10", "--csv --slider 10", "orbit-slider10.csv"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbitTool, ReportShowsTheWholeCourseAtTheWeakestField) {
     const Output o = RunOrbit("");
