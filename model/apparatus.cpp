@@ -1,0 +1,34 @@
+#include "apparatus.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace helixar {
+
+ParameterSet ParametersFor(float B, float U, float d, float R, float qm) {
+    ParameterSet p;
+    p.B = B;
+    p.U = U;
+    p.qm = qm;
+    p.d = d;
+    p.R = R;
+    p.r0 = static_cast<float>(std::sqrt(double(p.qm) * p.U) / p.B / p.qm);
+    return p;
+}
+
+bool EscapedScaled(const ParameterSet& p, const ParticleState& s) {
+    const double x = s.x;
+    const double y = s.y;
+    const double scale = double(p.R) / kWindowRadius;  // exactly 1 at the window's radius
+    return x * x + y * y > double(p.R) * p.R + 0.06 * scale * scale;
+}
+
+double EstimatedSteps(const ParameterSet& p) {
+    const double qm = p.qm, B = p.B, R = p.R, U = p.U, d = p.d;
+    const double passages = qm * B * B * R * R / (2 * U) + 0.5;
+    const double halfTurn = std::numbers::pi / (qm * B);
+    const double inGap = B * R * d / U;
+    return (passages * halfTurn + inGap) / dt;
+}
+
+}  // namespace helixar
