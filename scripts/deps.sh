@@ -9,6 +9,7 @@ helixar_packages=(
     xvfb xdotool x11-utils libx11-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
     libcli11-dev  # helixar-orbit's command line
+    qt6-svg-dev  # helixar-orbit's --svg figure
 )
 
 helixar_install_missing() {

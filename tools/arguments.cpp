@@ -5,25 +5,39 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace helixar::orbit {
 
 const char* const kUsage =
-    "usage: helixar-orbit [--slider N] [--json | --csv]\n"
+    "usage: helixar-orbit [--slider N | --field T] [--voltage V] [--gap m] [--radius m]\n"
+    "                     [--qm C/kg | --particle proton|deuteron|alpha]\n"
+    "                     [--json | --csv] [--svg FILE]\n"
     "\n"
-    "Flies the proton from rest until it leaves the escape circle and reports\n"
-    "its trajectory, as the Helixar window's run computes it.\n"
+    "Flies the particle from rest until it leaves the escape circle and reports\n"
+    "its trajectory. Without apparatus options it is the Helixar window's run.\n"
     "\n"
-    "  --slider N  field slider position, a whole number from 0 (B = 0.10 T)\n"
-    "              to 10 (B = 0.20 T); default 0\n"
-    "  --json      one JSON object: parameters, region runs and final state\n"
-    "  --csv       one row per step: step,region,x,y,vx,vy\n"
-    "  --help      show this text\n"
+    "  --slider N     field slider position, a whole number from 0 (B = 0.10 T)\n"
+    "                 to 10 (B = 0.20 T); default 0\n"
+    "  --field T      magnetic flux density in the dees, in tesla\n"
+    "  --voltage V    gap voltage in volts; default 5000\n"
+    "  --gap m        gap width in metres; default 0.04\n"
+    "  --radius m     dee radius in metres; default 0.3\n"
+    "  --qm C/kg      the particle's charge-to-mass ratio; default 95659000, the\n"
+    "                 window's proton\n"
+    "  --particle P   proton, deuteron or alpha, with CODATA 2018 values\n"
+    "  --json         one JSON object: parameters, region runs and final state\n"
+    "  --csv          one row per step: step,region,x,y,vx,vy\n"
+    "  --svg FILE     also write a figure: the orbit, the energy after each gap\n"
+    "                 passage and the time of each half-turn\n"
+    "  --help         show this text\n"
     "\n"
     "An option's value follows it as the next argument or after '='. Numbers\n"
-    "are plain decimal, with an optional sign. --help anywhere shows this text.\n";
+    "are plain decimal, with an optional sign and exponent, and are held as the\n"
+    "nearest 32-bit float. --help anywhere shows this text.\n";
 
 namespace {
 
@@ -145,6 +159,52 @@ std::optional<int> ParseWholeNumber(std::string_view text, int min, int max) {
     return static_cast<int>(value);
 }
 
+RealError ParseReal(std::string_view text, float& value) {
+    if (text.size() > kMaxNumberLength) return RealError::TooLong;
+    std::string_view body = text;
+    const bool negative = !body.empty() && body.front() == '-';
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+    std::string lower;
+    for (const char c : body.substr(0, 3)) lower += char(c | 0x20);
+    if (lower == "inf" || lower == "nan") return RealError::NotFinite;
+
+    // digits [. digits] [e [sign] digits], with a digit before or after the point
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i;
+        return i - start;
+    };
+    std::size_t mantissaDigits = digits();
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0) return RealError::NotANumber;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+        if (digits() == 0) return RealError::NotANumber;
+    }
+    if (i != body.size()) return RealError::NotANumber;
+
+    // from_chars rounds once, straight to float; it knows no '+'.
+    const char* first = body.data();
+    const char* last = body.data() + body.size();
+    float magnitude = 0;
+    const auto [end, ec] = std::from_chars(first, last, magnitude);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the largest float, or below the smallest, where it rounds to 0.
+        // strtod reads the C locale's point: no locale has been set yet.
+        if (std::fabs(std::strtod(std::string(body).c_str(), nullptr)) >= 1) return RealError::TooLarge;
+        magnitude = 0;
+    } else if (ec != std::errc{} || end != last) {
+        return RealError::NotANumber;
+    }
+    value = negative ? -magnitude : magnitude;
+    return RealError::None;
+}
+
 std::optional<Options> ParseArguments(int argc, const char* const* argv) {
     // --help wins wherever it stands, up to a "--".
     for (int i = 1; i < argc; ++i) {
@@ -157,11 +217,25 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
     app.set_help_flag();
     app.allow_extras(true);
     CLI::Option* slider = AddValueOption(app, "--slider");
+    CLI::Option* field = AddValueOption(app, "--field");
+    CLI::Option* voltage = AddValueOption(app, "--voltage");
+    CLI::Option* gap = AddValueOption(app, "--gap");
+    CLI::Option* radius = AddValueOption(app, "--radius");
+    CLI::Option* qm = AddValueOption(app, "--qm");
+    CLI::Option* particle = AddValueOption(app, "--particle");
+    CLI::Option* svg = AddValueOption(app, "--svg");
     CLI::Option* json = app.add_flag("--json");
     CLI::Option* csv = app.add_flag("--csv");
     // What each option's value must be, for the message when it is missing.
     const std::vector<std::pair<CLI::Option*, const char*>> valued{
-        {slider, "a whole number from 0 to 10"}};
+        {slider, "a whole number from 0 to 10"},
+        {field, "the flux density in tesla"},
+        {voltage, "the gap voltage in volts"},
+        {gap, "the gap width in metres"},
+        {radius, "the dee radius in metres"},
+        {qm, "the charge-to-mass ratio in C/kg"},
+        {particle, "proton, deuteron or alpha"},
+        {svg, "the figure's file name"}};
 
     try {
         app.parse(argc, argv);
@@ -182,17 +256,24 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
     for (const std::string& extra : app.remaining()) {
         if (extra == "--") continue;
         if (extra.starts_with("-") && extra != "-")
-            throw UsageError{"unknown option " + Quoted(extra) +
-                             "; accepted: --slider N, --json, --csv, --help"};
+            throw UsageError{"unknown option " + Quoted(extra) + "; see --help"};
         throw UsageError{"unexpected argument " + Quoted(extra) +
                          "; every value goes after its option"};
     }
 
+    for (const CLI::Option* flag : {json, csv})
+        if (flag->count() > 1)
+            throw UsageError{flag->get_name() + " is given more than once; give it once"};
+    const auto exclusive = [](const CLI::Option* a, const CLI::Option* b, const char* why) {
+        if (*a && *b)
+            throw UsageError{a->get_name() + " and " + b->get_name() + " cannot be used together; " +
+                             why};
+    };
+    exclusive(json, csv, "choose one");
+    exclusive(slider, field, "both set the field");
+    exclusive(qm, particle, "both set the particle");
+
     Options options;
-    if (json->count() > 1 || csv->count() > 1)
-        throw UsageError{(json->count() > 1 ? "--json" : "--csv") +
-                         std::string(" is given more than once; give it once")};
-    if (*json && *csv) throw UsageError{"--json and --csv cannot be used together; choose one"};
     if (*json) options.format = Format::Json;
     if (*csv) options.format = Format::Csv;
     if (*slider) {
@@ -202,6 +283,49 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
             throw UsageError{"slider value " + Quoted(text) + " is not a whole number from 0 to 10" +
                              LengthNote(text)};
         options.slider = *value;
+    }
+    const auto real = [](const CLI::Option* option, std::optional<float>& value) {
+        if (!*option) return;
+        const std::string& text = OnlyValue(*option);
+        float number = 0;
+        const std::string what = option->get_name() + " value " + Quoted(text);
+        switch (ParseReal(text, number)) {
+        case RealError::None: {
+            if (number > 0) {
+                value = number;
+                return;
+            }
+            // Not zero as typed, yet zero as a float: too small to hold.
+            const std::string_view mantissa = std::string_view(text).substr(0, text.find_first_of("eE"));
+            if (mantissa.find_first_of("123456789") != std::string::npos && !text.starts_with("-"))
+                throw UsageError{what + " rounds to 0 as a 32-bit float; it must be greater than 0"};
+            throw UsageError{what + " must be greater than 0"};
+        }
+        case RealError::NotANumber: throw UsageError{what + " is not a decimal number"};
+        case RealError::TooLong: throw UsageError{what + " is not a decimal number" + LengthNote(text)};
+        case RealError::NotFinite: throw UsageError{what + " is not a finite number"};
+        case RealError::TooLarge: throw UsageError{what + " is too large for a 32-bit float"};
+        }
+    };
+    real(field, options.field);
+    real(voltage, options.voltage);
+    real(gap, options.gap);
+    real(radius, options.radius);
+    real(qm, options.qm);
+    if (*particle) {
+        const std::string& name = OnlyValue(*particle);
+        if (name == "proton")
+            options.particle = Particle::Proton;
+        else if (name == "deuteron")
+            options.particle = Particle::Deuteron;
+        else if (name == "alpha")
+            options.particle = Particle::Alpha;
+        else
+            throw UsageError{"particle " + Quoted(name) + " is not proton, deuteron or alpha"};
+    }
+    if (*svg) {
+        options.svg = OnlyValue(*svg);
+        if (options.svg.empty()) throw UsageError{"--svg needs a value, the figure's file name"};
     }
     return options;
 }

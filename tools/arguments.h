@@ -8,9 +8,23 @@ namespace helixar::orbit {
 
 enum class Format { Report, Json, Csv };
 
+enum class Particle { Proton, Deuteron, Alpha };
+
+// The command line as given; a number is held as the 32-bit float nearest
+// to the decimal typed, rounded once.
 struct Options {
-    int slider = 0;
+    std::optional<int> slider;
     Format format = Format::Report;
+    std::optional<float> field;    // T
+    std::optional<float> voltage;  // V
+    std::optional<float> radius;   // m
+    std::optional<float> gap;      // m
+    std::optional<float> qm;       // C/kg
+    std::optional<Particle> particle;
+    std::string svg;  // figure file, none when empty
+
+    // Whether anything but the window's apparatus was asked for.
+    bool OwnApparatus() const { return field || voltage || radius || gap || qm || particle; }
 };
 
 // A refused command line; the message is one line, with what the user typed
@@ -31,8 +45,14 @@ std::string Quoted(std::string_view text);
 
 inline constexpr std::size_t kMaxNumberLength = 40;
 
-// A whole number from min to max in plain decimal: an optional sign, digits
-// (leading zeros are fine), at most kMaxNumberLength characters in all.
+// Numbers are plain decimal: an optional sign, digits (leading zeros are
+// fine), for a real number a fraction and an exponent, at most
+// kMaxNumberLength characters in all.
 std::optional<int> ParseWholeNumber(std::string_view text, int min, int max);
+
+enum class RealError { None, NotANumber, TooLong, NotFinite, TooLarge };
+
+// The 32-bit float nearest to the decimal text, rounded once.
+RealError ParseReal(std::string_view text, float& value);
 
 }  // namespace helixar::orbit
