@@ -126,7 +126,7 @@ public:
             return;
         }
         painter_.setBrush(colour);
-        for (const QPointF& p : points) painter_.drawEllipse(p, 3, 3);
+        for (const QPointF& p : points) painter_.drawEllipse(p, 2.5, 2.5);
         painter_.setBrush(Qt::NoBrush);
     }
 
@@ -178,11 +178,12 @@ void DrawEnergy(QPainter& painter, QRectF frame, const FigureData& data) {
     const double last = std::max(perPassage * (double(n) - 0.5),
                                  n ? *std::max_element(data.energyKeV.begin(), data.energyKeV.end()) : 0);
     Panel panel(painter, frame, 0, double(n) + 0.5, 0, std::max(last * 1.18, perPassage));
-    painter.setPen(QPen(kIdeal, 1.5));
-    painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage * (double(n) - 0.5)));
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), data.energyKeV[i]));
     panel.Markers(points, kOrbit);
+    // The ideal over the markers, so that it shows through where they crowd.
+    painter.setPen(QPen(kIdeal, 1.5));
+    painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage * (double(n) - 0.5)));
     panel.Axes("Energy after each gap passage", "gap passage n", "kinetic energy (keV)", true);
     panel.Legend(0, kOrbit, true, "simulated");
     panel.Legend(1, kIdeal, false, QString::fromUtf8("ideal q\u00b7U\u00b7(n \u2212 \u00bd)"));
@@ -191,12 +192,13 @@ void DrawEnergy(QPainter& painter, QRectF frame, const FigureData& data) {
 void DrawHalfTurns(QPainter& painter, QRectF frame, const FigureData& data) {
     const double ideal = std::numbers::pi / (double(data.p.qm) * data.p.B) * 1e9;  // ns
     const std::size_t n = data.halfTurnNs.size();
-    Panel panel(painter, frame, 0, double(std::max<std::size_t>(n, 1)) + 0.5, 0, ideal * 1.3);
-    painter.setPen(QPen(kIdeal, 1.5));
-    painter.drawLine(panel.At(0, ideal), panel.At(double(std::max<std::size_t>(n, 1)) + 0.5, ideal));
+    const double right = double(std::max<std::size_t>(n, 1)) + 0.5;
+    Panel panel(painter, frame, 0, right, 0, ideal * 1.3);
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), data.halfTurnNs[i]));
     panel.Markers(points, kOrbit);
+    painter.setPen(QPen(kIdeal, 1.5));
+    painter.drawLine(panel.At(0, ideal), panel.At(right, ideal));
     panel.Axes("Time of each half-turn", "half-turn", "time (ns)", true);
     panel.Legend(0, kOrbit, true, n ? QString("simulated") : QString("no complete half-turn"));
     panel.Legend(1, kIdeal, false,

@@ -201,12 +201,12 @@ FigureData Figure(const Lab& lab, const Recorder& recorder) {
     }
     char title[256];
     if (lab.window)
-        std::snprintf(title, sizeof title, "Helixar, field slider %d: B = %.3g T, U = %.4g V, d = %.3g m, R = %.3g m, proton", lab.slider,
-                      double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R));
+        std::snprintf(title, sizeof title, "Helixar, field slider %d: B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, proton",
+                      lab.slider, double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R));
     else
-        std::snprintf(title, sizeof title, "B = %.4g T, U = %.4g V, d = %.4g m, R = %.4g m, %s q/m = %.6g C/kg",
+        std::snprintf(title, sizeof title, "B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, %s%sq/m = %.8g C/kg",
                       double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R),
-                      lab.particle.empty() ? "" : (lab.particle + ",").c_str(), double(lab.p.qm));
+                      lab.particle.c_str(), lab.particle.empty() ? "" : ", ", double(lab.p.qm));
     f.title = title;
     return f;
 }
