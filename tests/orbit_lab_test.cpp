@@ -251,13 +251,7 @@ class OrbitRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(OrbitRefusalTest, OneLineAndStatus2) {
     const Refusal c = GetParam();
-    const Output o = RunOrbit(c.args);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.out, "");
-    ASSERT_FALSE(o.err.empty());
-    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
-    EXPECT_EQ(o.err.rfind("helixar-orbit: ", 0), 0u) << o.err;
-    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    ExpectRefused(RunOrbit(c.args), c.says);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,7 +361,7 @@ TEST(OrbitLab, FigureWriteFailureFails) {
         const Output o = RunOrbit({"--svg", path});
         EXPECT_EQ(o.status, 1) << path;
         EXPECT_EQ(o.err.rfind("helixar-orbit: cannot write the figure '" + path + "': ", 0), 0u) << o.err;
-        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        EXPECT_TRUE(IsOneLine(o.err)) << o.err;
     }
 }
 

@@ -72,4 +72,14 @@ Output RunOrbit(const std::string& args, Stdout where) {
     return RunOrbit(words, where);
 }
 
+bool IsOneLine(const std::string& text) { return !text.empty() && text.find('\n') == text.size() - 1; }
+
+void ExpectRefused(const Output& o, std::string_view says) {
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(IsOneLine(o.err)) << o.err;
+    EXPECT_EQ(o.err.rfind("helixar-orbit: ", 0), 0u) << o.err;
+    EXPECT_NE(o.err.find(says), std::string::npos) << o.err;
+}
+
 }  // namespace helixar

@@ -3,6 +3,7 @@
 // Runs the built helixar-orbit as a user would and reads what it prints.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace helixar {
@@ -21,5 +22,12 @@ Output RunOrbit(const std::vector<std::string>& args, Stdout where = Stdout::Cap
 
 // For arguments that hold no space.
 Output RunOrbit(const std::string& args, Stdout where = Stdout::Captured);
+
+// Text that ends in its only line break.
+bool IsOneLine(const std::string& text);
+
+// The run was refused: status 2, nothing on standard output and one line on
+// standard error that says this.
+void ExpectRefused(const Output& o, std::string_view says);
 
 }  // namespace helixar

@@ -174,12 +174,7 @@ class OrbitBadInputTest : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(OrbitBadInputTest, RefusesWithOneLineAndStatus2) {
     const BadArguments c = GetParam();
-    const Output o = RunOrbit(c.args);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.out, "");
-    const std::vector<std::string> lines = Lines(o.err);
-    ASSERT_EQ(lines.size(), 1u) << o.err;
-    EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    ExpectRefused(RunOrbit(c.args), c.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, OrbitBadInputTest,
@@ -253,8 +248,7 @@ TEST_P(OrbitQuotingTest, MessageIsOneInertLine) {
          {std::vector<std::string>{c.arg}, std::vector<std::string>{"--slider", c.arg}}) {
         const Output o = RunOrbit(args);
         EXPECT_EQ(o.status, 2);
-        ASSERT_FALSE(o.err.empty());
-        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        ASSERT_TRUE(IsOneLine(o.err)) << o.err;
         for (const char ch : o.err.substr(0, o.err.size() - 1)) {
             const auto byte = static_cast<unsigned char>(ch);
             EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << "byte " << int(byte) << " in " << o.err;
