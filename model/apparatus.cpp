@@ -16,19 +16,27 @@ ParameterSet ParametersFor(float B, float U, float d, float R, float qm) {
     return p;
 }
 
+double EscapeCircleSquared(const ParameterSet& p) {
+    const double scale = double(p.R) / kWindowRadius;  // exactly 1 at the window's radius
+    return double(p.R) * p.R + 0.06 * scale * scale;
+}
+
 bool EscapedScaled(const ParameterSet& p, const ParticleState& s) {
     const double x = s.x;
     const double y = s.y;
-    const double scale = double(p.R) / kWindowRadius;  // exactly 1 at the window's radius
-    return x * x + y * y > double(p.R) * p.R + 0.06 * scale * scale;
+    return x * x + y * y > EscapeCircleSquared(p);
+}
+
+double IdealPassages(const ParameterSet& p) {
+    const double qm = p.qm, B = p.B, R = p.R, U = p.U;
+    return qm * B * B * R * R / (2 * U) + 0.5;
 }
 
 double EstimatedSteps(const ParameterSet& p) {
     const double qm = p.qm, B = p.B, R = p.R, U = p.U, d = p.d;
-    const double passages = qm * B * B * R * R / (2 * U) + 0.5;
     const double halfTurn = std::numbers::pi / (qm * B);
     const double inGap = B * R * d / U;
-    return (passages * halfTurn + inGap) / dt;
+    return (IdealPassages(p) * halfTurn + inGap) / dt;
 }
 
 }  // namespace helixar

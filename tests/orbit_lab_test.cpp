@@ -5,8 +5,8 @@
 #include "apparatus.h"
 #include "orbit_run.h"
 
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <QXmlStreamReader>
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
@@ -17,9 +17,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
-#include <utility>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace helixar {
@@ -58,7 +59,8 @@ std::vector<Step> ReadCsv(const std::string& csv) {
         Step step{RegionNamed(fields[1]), {}};
         float* values[] = {&step.s.x, &step.s.y, &step.s.vx, &step.s.vy};
         for (int i = 0; i < 4; ++i)
-            std::from_chars(fields[2 + i].data(), fields[2 + i].data() + fields[2 + i].size(), *values[i]);
+            std::from_chars(fields[2 + i].data(), fields[2 + i].data() + fields[2 + i].size(),
+                            *values[i]);
         steps.push_back(step);
     }
     return steps;
@@ -190,9 +192,11 @@ TEST_P(OrbitPhysicsTest, EndsAtTheScaledEscapeCircle) {
 
 LabCase Case(const char* name, const char* particle, const char* qm, const char* field,
              const char* voltage) {
-    return {name,
-            std::string("--particle ") + particle + " --field " + field + " --voltage " + voltage,
-            field, voltage, "0.04", "0.3", qm};
+    return {
+        name,   std::string("--particle ") + particle + " --field " + field + " --voltage " + voltage,
+        field,  voltage,
+        "0.04", "0.3",
+        qm};
 }
 
 constexpr const char* kProton = "9.5788331560e7";
@@ -237,7 +241,8 @@ TEST(OrbitLab, WindowApparatusAsOptionsFliesTheWindowsRun) {
         const nlohmann::json lab = nlohmann::json::parse(o.out);
         std::ifstream golden(std::string(HELIXAR_TEST_DATA) + "/" + file);
         const nlohmann::json window = nlohmann::json::parse(golden);
-        for (const char* key : {"B", "r0", "steps", "runs", "final"}) EXPECT_EQ(lab[key], window[key]) << key;
+        for (const char* key : {"B", "r0", "steps", "runs", "final"})
+            EXPECT_EQ(lab[key], window[key]) << key;
     }
 }
 
@@ -245,6 +250,7 @@ struct Refusal {
     const char* name;
     const char* args;
     const char* says;  // the part of the message that names the fault
+    friend std::ostream& operator<<(std::ostream& out, const Refusal& c) { return out << c.args; }
 };
 
 class OrbitRefusalTest : public ::testing::TestWithParam<Refusal> {};
@@ -300,7 +306,8 @@ std::string ReadFile(const std::string& path) {
 struct FigureCase {
     const char* name;
     const char* args;
-    int passages;  // energy markers the figure must hold
+    int passages;       // energy markers the figure must hold
+    bool orbitAsImage;  // turns too close to part are drawn as a fine raster
     friend std::ostream& operator<<(std::ostream& out, const FigureCase& c) { return out << c.args; }
 };
 
@@ -320,25 +327,33 @@ TEST_P(OrbitFigureTest, IsValidSvgThatRenders) {
     const std::string text = ReadFile(svg);
     QXmlStreamReader xml(QByteArray::fromStdString(text));
     QStringList texts;
-    int circles = 0, polylinePoints = 0;
+    int circles = 0, images = 0, orbitPoints = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == u"text") texts << xml.readElementText();
         if (xml.name() == u"circle") ++circles;
-        if (xml.name() == u"polyline")
-            polylinePoints = std::max<int>(polylinePoints, xml.attributes().value("points").split(u' ').size());
+        if (xml.name() == u"image") ++images;
+        // The orbit is drawn first, so its line is the first long one.
+        if (xml.name() == u"polyline" && orbitPoints == 0)
+            orbitPoints = int(xml.attributes().value("points").split(u' ').size());
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
-    for (const char* title : {"Orbit in the apparatus", "Energy after each gap passage", "Time of each half-turn",
-                              "x (cm)", "kinetic energy (keV)", "time (ns)"})
+    for (const char* title : {"Orbit in the apparatus", "Energy after each gap passage",
+                              "Time of each half-turn", "x (cm)", "kinetic energy (keV)", "time (ns)"})
         EXPECT_TRUE(texts.contains(title)) << title;
     // one marker per passage and per half-turn, two in the legends, and the
     // escape circle
     if (c.passages <= 80) {
         EXPECT_EQ(circles, c.passages + (c.passages - 1) + 2 + 1);
     }
-    EXPECT_GT(polylinePoints, 200);  // the spiral, not a stub
+    if (c.orbitAsImage) {
+        EXPECT_EQ(images, 1);
+        EXPECT_LT(text.size(), 1u << 20) << "a raster keeps the file small";
+    } else {
+        EXPECT_EQ(images, 0);
+        EXPECT_GT(orbitPoints, 50 * c.passages);  // the spiral, not a stub
+    }
 
     const std::string command = "rsvg-convert -o '" + png + "' '" + svg + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -349,18 +364,21 @@ TEST_P(OrbitFigureTest, IsValidSvgThatRenders) {
     std::remove(png.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, OrbitFigureTest,
-                         ::testing::Values(FigureCase{"window", "", 8},
-                                           FigureCase{"alpha", "--particle alpha --field 0.5 --voltage 10000", 50},
-                                           FigureCase{"manyTurns", "--field 0.9", 697}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Figures, OrbitFigureTest,
+    ::testing::Values(FigureCase{"window", "", 8, false},
+                      FigureCase{"alpha", "--particle alpha --field 0.5 --voltage 10000", 50, false},
+                      FigureCase{"manyTurns", "--field 0.9", 697, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A figure that cannot be written is a failed run, said in one line.
 TEST(OrbitLab, FigureWriteFailureFails) {
-    for (const std::string& path : {std::string("/dev/full"), TempPath("no-such-folder") + "/figure.svg"}) {
+    for (const std::string& path :
+         {std::string("/dev/full"), TempPath("no-such-folder") + "/figure.svg"}) {
         const Output o = RunOrbit({"--svg", path});
         EXPECT_EQ(o.status, 1) << path;
-        EXPECT_EQ(o.err.rfind("helixar-orbit: cannot write the figure '" + path + "': ", 0), 0u) << o.err;
+        EXPECT_EQ(o.err.rfind("helixar-orbit: cannot write the figure '" + path + "': ", 0), 0u)
+            << o.err;
         EXPECT_TRUE(IsOneLine(o.err)) << o.err;
     }
 }

@@ -4,12 +4,12 @@
 #include "orbit_run.h"
 #include "trajectory.h"
 
-#include <QCryptographicHash>
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +50,7 @@ struct DefaultOutput {
     const char* name;
     const char* args;
     const char* file;  // under tests/data; a CSV is held as its SHA-256
+    friend std::ostream& operator<<(std::ostream& out, const DefaultOutput& c) { return out << c.args; }
 };
 
 class OrbitDefaultsTest : public ::testing::TestWithParam<DefaultOutput> {};
@@ -177,25 +178,25 @@ TEST_P(OrbitBadInputTest, RefusesWithOneLineAndStatus2) {
     ExpectRefused(RunOrbit(c.args), c.named);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, OrbitBadInputTest,
-                         ::testing::Values(BadArguments{"tooLarge", "--slider 11", "0 to 10"},
-                                           BadArguments{"negative", "--slider -1", "0 to 10"},
-                                           BadArguments{"fraction", "--slider 2.5", "0 to 10"},
-                                           BadArguments{"notANumber", "--slider five", "0 to 10"},
-                                           BadArguments{"missingValue", "--slider", "0 to 10"},
-                                           BadArguments{"unknownOption", "--fast", "--fast"},
-                                           BadArguments{"bothFormats", "--json --csv", "--csv"},
-                                           BadArguments{"extraArgument", "--slider 3 4", "'4'"},
-                                           BadArguments{"hexNumber", "--slider 0x5", "'0x5'"},
-                                           BadArguments{"signOnly", "--slider +", "0 to 10"},
-                                           BadArguments{"tooManyDigits",
-                                                        "--slider 00000000000000000000000000000000000000005",
-                                                        "40 characters"},
-                                           BadArguments{"givenTwice", "--slider 3 --slider 3", "once"},
-                                           BadArguments{"formatTwice", "--json --json", "once"},
-                                           BadArguments{"valueForgotten", "--slider --json", "'--json'"},
-                                           BadArguments{"afterSeparator", "-- --json", "'--json'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OrbitBadInputTest,
+    ::testing::Values(BadArguments{"tooLarge", "--slider 11", "0 to 10"},
+                      BadArguments{"negative", "--slider -1", "0 to 10"},
+                      BadArguments{"fraction", "--slider 2.5", "0 to 10"},
+                      BadArguments{"notANumber", "--slider five", "0 to 10"},
+                      BadArguments{"missingValue", "--slider", "0 to 10"},
+                      BadArguments{"unknownOption", "--fast", "--fast"},
+                      BadArguments{"bothFormats", "--json --csv", "--csv"},
+                      BadArguments{"extraArgument", "--slider 3 4", "'4'"},
+                      BadArguments{"hexNumber", "--slider 0x5", "'0x5'"},
+                      BadArguments{"signOnly", "--slider +", "0 to 10"},
+                      BadArguments{"tooManyDigits", "--slider 00000000000000000000000000000000000000005",
+                                   "40 characters"},
+                      BadArguments{"givenTwice", "--slider 3 --slider 3", "once"},
+                      BadArguments{"formatTwice", "--json --json", "once"},
+                      BadArguments{"valueForgotten", "--slider --json", "'--json'"},
+                      BadArguments{"afterSeparator", "-- --json", "'--json'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One rule for every number: plain decimal, a sign allowed, leading zeros
 // allowed, at most 40 characters; --help wins wherever it stands.
@@ -203,6 +204,9 @@ struct AcceptedArguments {
     const char* name;
     const char* args;
     int slider;  // -1: the help text
+    friend std::ostream& operator<<(std::ostream& out, const AcceptedArguments& c) {
+        return out << c.args;
+    }
 };
 
 class OrbitArgumentRuleTest : public ::testing::TestWithParam<AcceptedArguments> {};
@@ -238,6 +242,9 @@ struct HostileArgument {
     const char* name;
     std::string arg;
     const char* shown;  // how the message writes it
+    friend std::ostream& operator<<(std::ostream& out, const HostileArgument& c) {
+        return out << c.name;
+    }
 };
 
 class OrbitQuotingTest : public ::testing::TestWithParam<HostileArgument> {};
@@ -257,15 +264,22 @@ TEST_P(OrbitQuotingTest, MessageIsOneInertLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, OrbitQuotingTest,
-    ::testing::Values(HostileArgument{"newline", "a\nb", "'a\\nb'"},
-                      HostileArgument{"terminalEscape", "\x1b[2J\x1b]0;owned\x07", "'\\x1b[2J\\x1b]0;owned\\x07'"},
-                      HostileArgument{"eightBitControl", "\xc2\x9b" "31m", "'\\xc2\\x9b31m'"},
-                      HostileArgument{"notUtf8", "\xff\xfe", "'\\xff\\xfe'"},
-                      HostileArgument{"directionOverride", "\xe2\x80\xae" "5", "'\\xe2\\x80\\xae5'"},
-                      HostileArgument{"quoteAndBackslash", "it's\\", "'it\\'s\\\\'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, OrbitQuotingTest,
+                         ::testing::Values(HostileArgument{"newline", "a\nb", "'a\\nb'"},
+                                           HostileArgument{"terminalEscape", "\x1b[2J\x1b]0;owned\x07",
+                                                           "'\\x1b[2J\\x1b]0;owned\\x07'"},
+                                           HostileArgument{"eightBitControl",
+                                                           "\xc2\x9b"
+                                                           "31m",
+                                                           "'\\xc2\\x9b31m'"},
+                                           HostileArgument{"notUtf8", "\xff\xfe", "'\\xff\\xfe'"},
+                                           HostileArgument{"directionOverride",
+                                                           "\xe2\x80\xae"
+                                                           "5",
+                                                           "'\\xe2\\x80\\xae5'"},
+                                           HostileArgument{"quoteAndBackslash", "it's\\",
+                                                           "'it\\'s\\\\'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbitTool, PlainUnicodeIsShownAsTyped) {
     const Output o = RunOrbit(std::vector<std::string>{"--slider", "f\xc3\xbcnf"});
@@ -278,6 +292,7 @@ struct WriteFailure {
     const char* args;
     Stdout where;
     int error;
+    friend std::ostream& operator<<(std::ostream& out, const WriteFailure& c) { return out << c.name; }
 };
 
 class OrbitWriteErrorTest : public ::testing::TestWithParam<WriteFailure> {};
@@ -286,7 +301,8 @@ TEST_P(OrbitWriteErrorTest, SaysSoOnceAndFails) {
     const WriteFailure c = GetParam();
     const Output o = RunOrbit(c.args, c.where);
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, std::string("helixar-orbit: cannot write the output: ") + std::strerror(c.error) + "\n");
+    EXPECT_EQ(o.err,
+              std::string("helixar-orbit: cannot write the output: ") + std::strerror(c.error) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -228,14 +228,10 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
     CLI::Option* csv = app.add_flag("--csv");
     // What each option's value must be, for the message when it is missing.
     const std::vector<std::pair<CLI::Option*, const char*>> valued{
-        {slider, "a whole number from 0 to 10"},
-        {field, "the flux density in tesla"},
-        {voltage, "the gap voltage in volts"},
-        {gap, "the gap width in metres"},
-        {radius, "the dee radius in metres"},
-        {qm, "the charge-to-mass ratio in C/kg"},
-        {particle, "proton, deuteron or alpha"},
-        {svg, "the figure's file name"}};
+        {slider, "a whole number from 0 to 10"}, {field, "the flux density in tesla"},
+        {voltage, "the gap voltage in volts"},   {gap, "the gap width in metres"},
+        {radius, "the dee radius in metres"},    {qm, "the charge-to-mass ratio in C/kg"},
+        {particle, "proton, deuteron or alpha"}, {svg, "the figure's file name"}};
 
     try {
         app.parse(argc, argv);
@@ -257,8 +253,7 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
         if (extra == "--") continue;
         if (extra.starts_with("-") && extra != "-")
             throw UsageError{"unknown option " + Quoted(extra) + "; see --help"};
-        throw UsageError{"unexpected argument " + Quoted(extra) +
-                         "; every value goes after its option"};
+        throw UsageError{"unexpected argument " + Quoted(extra) + "; every value goes after its option"};
     }
 
     for (const CLI::Option* flag : {json, csv})

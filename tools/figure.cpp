@@ -1,7 +1,10 @@
 #include "figure.h"
 
+#include "apparatus.h"
+
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
@@ -67,7 +70,8 @@ public:
                 area_.bottom() - (y - yLo_) / (yHi_ - yLo_) * area_.height()};
     }
 
-    void Axes(const QString& title, const QString& xLabel, const QString& yLabel, bool integerX = false) {
+    void Axes(const QString& title, const QString& xLabel, const QString& yLabel,
+              bool integerX = false) {
         painter_.setPen(QPen(kApparatus, 1));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(area_);
@@ -97,9 +101,9 @@ public:
                           Qt::AlignHCenter | Qt::AlignBottom, yLabel);
         painter_.restore();
         painter_.setFont(Font(kTitlePx, true));
-        painter_.drawText(QRectF(area_.left() - 60, area_.top() - kTitlePx - 12, area_.width() + 70,
-                                 kTitlePx + 6),
-                          Qt::AlignHCenter | Qt::AlignBottom, title);
+        painter_.drawText(
+            QRectF(area_.left() - 60, area_.top() - kTitlePx - 12, area_.width() + 70, kTitlePx + 6),
+            Qt::AlignHCenter | Qt::AlignBottom, title);
     }
 
     // A legend line at the top left of the plot area: a sample and its text.
@@ -140,8 +144,7 @@ private:
 
 void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
     const ParameterSet& p = data.p;
-    const double scale = double(p.R) / 0.3;
-    const double edge = 100 * std::sqrt(double(p.R) * p.R + 0.06 * scale * scale);  // cm
+    const double edge = 100 * data.orbit.Edge();  // cm
     Panel panel(painter, frame, -edge, edge, -edge, edge, true);
     painter.setClipRect(panel.Area());
 
@@ -163,11 +166,22 @@ void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
     const QPointF escape = cm(-edge, edge) - cm(0, 0);
     painter.drawEllipse(QRectF(cm(0, 0) + escape, cm(0, 0) - escape));
 
-    std::vector<QPointF> path;
-    path.reserve(data.orbit.size());
-    for (const OrbitPoint& o : data.orbit) path.push_back(cm(100.0 * o.x, 100.0 * o.y));
-    painter.setPen(QPen(kOrbit, 1));
-    painter.drawPolyline(path.data(), int(path.size()));
+    if (data.orbit.AsCells()) {
+        const int side = OrbitTrace::kCellsPerSide;
+        QImage cells(side, side, QImage::Format_ARGB32);
+        cells.fill(Qt::transparent);
+        for (int row = 0; row < side; ++row)
+            for (int column = 0; column < side; ++column)
+                if (data.orbit.Cells()[std::size_t(row) * side + std::size_t(column)])
+                    cells.setPixelColor(column, row, kOrbit);
+        painter.drawImage(QRectF(cm(-edge, edge), cm(edge, -edge)), cells);
+    } else {
+        std::vector<QPointF> path;
+        path.reserve(data.orbit.Points().size());
+        for (const OrbitPoint& o : data.orbit.Points()) path.push_back(cm(100.0 * o.x, 100.0 * o.y));
+        painter.setPen(QPen(kOrbit, 1));
+        painter.drawPolyline(path.data(), int(path.size()));
+    }
     painter.setClipping(false);
     panel.Axes("Orbit in the apparatus", "x (cm)", "y (cm)");
 }
@@ -175,8 +189,9 @@ void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
 void DrawEnergy(QPainter& painter, QRectF frame, const FigureData& data) {
     const double perPassage = double(data.p.U) * data.charge / 1000;  // keV
     const std::size_t n = data.energyKeV.size();
-    const double last = std::max(perPassage * (double(n) - 0.5),
-                                 n ? *std::max_element(data.energyKeV.begin(), data.energyKeV.end()) : 0);
+    const double last =
+        std::max(perPassage * (double(n) - 0.5),
+                 n ? *std::max_element(data.energyKeV.begin(), data.energyKeV.end()) : 0);
     Panel panel(painter, frame, 0, double(n) + 0.5, 0, std::max(last * 1.18, perPassage));
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), data.energyKeV[i]));
@@ -206,6 +221,37 @@ void DrawHalfTurns(QPainter& painter, QRectF frame, const FigureData& data) {
 }
 
 }  // namespace
+
+OrbitTrace::OrbitTrace(const ParameterSet& p)
+    : edge_(std::sqrt(EscapeCircleSquared(p))), visible_(p.R / 500.0) {
+    if (IdealPassages(p) > kMostPassagesAsLine)
+        cells_.assign(std::size_t(kCellsPerSide) * kCellsPerSide, 0);
+    else
+        Keep(ReleasedProton(p));
+}
+
+void OrbitTrace::Add(Region region, const ParticleState& s) {
+    if (AsCells()) {
+        // A step is shorter than a cell, so marking each step's cell leaves no gaps.
+        const double cell = 2 * edge_ / kCellsPerSide;
+        const int column = int(std::floor((s.x + edge_) / cell));
+        const int row = int(std::floor((edge_ - s.y) / cell));
+        if (column >= 0 && column < kCellsPerSide && row >= 0 && row < kCellsPerSide)
+            cells_[std::size_t(row) * kCellsPerSide + std::size_t(column)] = 1;
+    } else {
+        // A point wherever the path has moved a visible bit, or turned into
+        // another region, so that the line keeps its corners at the gap.
+        const double dx = double(s.x) - points_.back().x;
+        const double dy = double(s.y) - points_.back().y;
+        if (region != previous_ || dx * dx + dy * dy > visible_ * visible_) Keep(s);
+        last_ = s;
+    }
+    previous_ = region;
+}
+
+void OrbitTrace::Finish() {
+    if (!AsCells()) Keep(last_);
+}
 
 std::string WriteFigure(const std::string& path, const FigureData& data, int& argc, char** argv) {
     // Text needs Qt's font database, and so an application object; no window

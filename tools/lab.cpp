@@ -55,25 +55,28 @@ Lab BuildLab(const Options& options) {
     const ParameterSet& p = lab.p;
 
     if (!(p.d < p.R))
-        throw UsageError{Printed("the gap, %.9g m, must be narrower than the dee radius, %.9g m",
-                                 p.d, p.R)};
+        throw UsageError{
+            Printed("the gap, %.9g m, must be narrower than the dee radius, %.9g m", p.d, p.R)};
     // At rest beyond the dees the particle would never move.
     if (!(p.r0 < p.R))
-        throw UsageError{Printed("the particle would start at r0 = %.9g m, not inside the dees of "
-                                 "radius %.9g m; raise the field or lower the voltage",
-                                 p.r0, p.R)};
+        throw UsageError{
+            Printed("the particle would start at r0 = %.9g m, not inside the dees of "
+                    "radius %.9g m; raise the field or lower the voltage",
+                    p.r0, p.R)};
     const double exitSpeed = double(p.qm) * p.B * p.R;
     if (!(exitSpeed < kSpeedOfLight))
-        throw UsageError{Printed("the particle would leave at about %.3g m/s, not below the speed "
-                                 "of light; the model is not relativistic",
-                                 exitSpeed)};
+        throw UsageError{
+            Printed("the particle would leave at about %.3g m/s, not below the speed "
+                    "of light; the model is not relativistic",
+                    exitSpeed)};
     if (!std::isfinite(float(double(p.qm) * p.U / p.d)))
         throw UsageError{"the gap's acceleration qm*U/d is too large for a 32-bit float"};
     const double steps = EstimatedSteps(p);
     if (steps > kMaxSteps)
-        throw UsageError{Printed("the run would take about %.2g steps, more than the %.0f a run may "
-                                 "take; lower the field, the radius or q/m, or raise the voltage",
-                                 steps, kMaxSteps)};
+        throw UsageError{
+            Printed("the run would take about %.2g steps, more than the %.0f a run may "
+                    "take; lower the field, the radius or q/m, or raise the voltage",
+                    steps, kMaxSteps)};
     return lab;
 }
 

@@ -16,8 +16,8 @@ struct Lab {
     ParameterSet p;
     bool window = true;  // the window's apparatus at a slider position
     int slider = 0;
-    int charge = 1;           // in elementary charges, for energies in keV
-    std::string particle;     // "proton", "deuteron", "alpha"; empty for the window's or --qm
+    int charge = 1;        // in elementary charges, for energies in keV
+    std::string particle;  // "proton", "deuteron", "alpha"; empty for the window's or --qm
 };
 
 // The window's apparatus where no option says otherwise. Throws UsageError

@@ -18,6 +18,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace helixar;
@@ -61,8 +62,8 @@ struct Passage {
 // Gathers, step by step, what the report and the figure show.
 class Recorder {
 public:
-    Recorder(const Lab& lab, bool keepOrbit) : lab_(lab), keepOrbit_(keepOrbit) {
-        if (keepOrbit_) Keep(ReleasedProton(lab.p));
+    Recorder(const Lab& lab, bool traceOrbit) : lab_(lab) {
+        if (traceOrbit) orbit.emplace(lab.p);
     }
 
     void Add(Region region, const ParticleState& s) {
@@ -76,32 +77,16 @@ public:
             passages.back().dee = region;
             ++passages.back().deeSteps;
         }
-        // A point wherever the path has moved a visible bit, or turned into
-        // another region, so the figure keeps its corners at the gap.
-        if (keepOrbit_) {
-            const double dx = double(s.x) - orbit.back().x;
-            const double dy = double(s.y) - orbit.back().y;
-            const double visible = lab_.p.R / 500.0;
-            if (region != previous_ || dx * dx + dy * dy > visible * visible) Keep(s);
-            last_ = s;
-        }
+        if (orbit) orbit->Add(region, s);
         previous_ = region;
     }
 
-    void Finish() {
-        if (keepOrbit_) Keep(last_);
-    }
-
     std::vector<Passage> passages;
-    std::vector<OrbitPoint> orbit;
+    std::optional<OrbitTrace> orbit;
 
 private:
-    void Keep(const ParticleState& s) { orbit.push_back({s.x, s.y}); }
-
     const Lab& lab_;
-    bool keepOrbit_;
     Region previous_ = Region::Outside;
-    ParticleState last_;
 };
 
 void PrintApparatus(Output& out, const Lab& lab) {
@@ -114,12 +99,13 @@ void PrintApparatus(Output& out, const Lab& lab) {
     if (lab.particle.empty())
         out.Printf("  q/m               %.9g C/kg (energies for a charge of 1 e)\n", double(p.qm));
     else
-        out.Printf("  q/m               %.9g C/kg (%s, charge %d e)\n", double(p.qm), lab.particle.c_str(),
-                   lab.charge);
+        out.Printf("  q/m               %.9g C/kg (%s, charge %d e)\n", double(p.qm),
+                   lab.particle.c_str(), lab.charge);
     out.Printf("  r0                %.9g m\n", double(p.r0));
 }
 
-void PrintReport(Output& out, const Lab& lab, const Trajectory& t, const std::vector<Passage>& passages) {
+void PrintReport(Output& out, const Lab& lab, const Trajectory& t,
+                 const std::vector<Passage>& passages) {
     const ParameterSet& p = lab.p;
     const double idealHalfTurnNs = std::numbers::pi / (double(p.qm) * p.B) * 1e9;
     const double idealFirstKeV = p.U / 2.0 / 1000.0 * lab.charge;
@@ -129,8 +115,8 @@ void PrintReport(Output& out, const Lab& lab, const Trajectory& t, const std::ve
         out.Printf("Helixar trajectory, field slider %d\n\n", lab.slider);
         out.Printf("  B                 %.9g T\n", double(p.B));
         out.Printf("  r0                %.9g m (%.2f cm on the plot)\n", double(p.r0), 100.0 * p.r0);
-        out.Printf("  steps             %d of %g ns, until the proton leaves the escape circle\n", t.steps,
-                   dt * 1e9);
+        out.Printf("  steps             %d of %g ns, until the proton leaves the escape circle\n",
+                   t.steps, dt * 1e9);
     } else {
         PrintApparatus(out, lab);
         out.Printf("  steps             %d of %g ns, until the particle leaves the escape circle\n",
@@ -190,21 +176,23 @@ void PrintJson(Output& out, const Lab& lab, const Trajectory& t) {
     out.Write(report.dump() + '\n');
 }
 
-FigureData Figure(const Lab& lab, const Recorder& recorder) {
-    FigureData f;
+FigureData Figure(const Lab& lab, Recorder& recorder) {
+    recorder.orbit->Finish();
+    FigureData f(std::move(*recorder.orbit));
     f.p = lab.p;
     f.charge = lab.charge;
-    f.orbit = recorder.orbit;
     for (const Passage& g : recorder.passages) {
         f.energyKeV.push_back(g.energyKeV);
         if (g.completeTurn) f.halfTurnNs.push_back(g.deeSteps * dt * 1e9);
     }
     char title[256];
     if (lab.window)
-        std::snprintf(title, sizeof title, "Helixar, field slider %d: B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, proton",
+        std::snprintf(title, sizeof title,
+                      "Helixar, field slider %d: B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, proton",
                       lab.slider, double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R));
     else
-        std::snprintf(title, sizeof title, "B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, %s%sq/m = %.8g C/kg",
+        std::snprintf(title, sizeof title,
+                      "B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, %s%sq/m = %.8g C/kg",
                       double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R),
                       lab.particle.c_str(), lab.particle.empty() ? "" : ", ", double(lab.p.qm));
     f.title = title;
@@ -250,10 +238,10 @@ int main(int argc, char** argv) {
                 out.Write(std::to_string(step) + ',' + RegionName(region) + ',' + Float9(s.x) + ',' +
                           Float9(s.y) + ',' + Float9(s.vx) + ',' + Float9(s.vy) + '\n');
         });
-    recorder.Finish();
     if (!EscapedScaled(p, t.final)) {
         out.Finish();
-        std::fprintf(stderr, "helixar-orbit: the particle has not left the escape circle after %d steps\n",
+        std::fprintf(stderr,
+                     "helixar-orbit: the particle has not left the escape circle after %d steps\n",
                      kMaxSteps);
         return kRefused;
     }
