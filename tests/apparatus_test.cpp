@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace helixar {
@@ -57,6 +58,7 @@ struct EscapeCase {
     const char* name;
     float R;
     double margin;  // the circle's r² minus R²
+    friend std::ostream& operator<<(std::ostream& out, const EscapeCase& c) { return out << c.name; }
 };
 
 class EscapeCircleTest : public ::testing::TestWithParam<EscapeCase> {};

@@ -264,22 +264,24 @@ TEST_P(OrbitQuotingTest, MessageIsOneInertLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, OrbitQuotingTest,
-                         ::testing::Values(HostileArgument{"newline", "a\nb", "'a\\nb'"},
-                                           HostileArgument{"terminalEscape", "\x1b[2J\x1b]0;owned\x07",
-                                                           "'\\x1b[2J\\x1b]0;owned\\x07'"},
-                                           HostileArgument{"eightBitControl",
-                                                           "\xc2\x9b"
-                                                           "31m",
-                                                           "'\\xc2\\x9b31m'"},
-                                           HostileArgument{"notUtf8", "\xff\xfe", "'\\xff\\xfe'"},
-                                           HostileArgument{"directionOverride",
-                                                           "\xe2\x80\xae"
-                                                           "5",
-                                                           "'\\xe2\\x80\\xae5'"},
-                                           HostileArgument{"quoteAndBackslash", "it's\\",
-                                                           "'it\\'s\\\\'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OrbitQuotingTest,
+    ::testing::Values(HostileArgument{"newline", "a\nb", "'a\\nb'"},
+                      HostileArgument{"terminalEscape", "\x1b[2J\x1b]0;owned\x07",
+                                      "'\\x1b[2J\\x1b]0;owned\\x07'"},
+                      HostileArgument{"eightBitControl",
+                                      "\xc2\x9b"
+                                      "31m",
+                                      "'\\xc2\\x9b31m'"},
+                      HostileArgument{"notUtf8", "\xff\xfe", "'\\xff\\xfe'"},
+                      HostileArgument{"directionOverride",
+                                      "\xe2\x80\xae"
+                                      "5",
+                                      "'\\xe2\\x80\\xae5'"},
+                      HostileArgument{"quoteAndBackslash", "it's\\", "'it\\'s\\\\'"},
+                      // shown in part, with the whole length said
+                      HostileArgument{"long", std::string(200, 'x') + "\x1b", "(201 bytes, cut short)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbitTool, PlainUnicodeIsShownAsTyped) {
     const Output o = RunOrbit(std::vector<std::string>{"--slider", "f\xc3\xbcnf"});
