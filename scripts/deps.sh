@@ -12,6 +12,8 @@ helixar_packages=(
     util-linux # setpriv and unshare: SAVE as another user and on a full disk
     weston        # the pace figures under a Wayland compositor
     qt6-wayland   # Qt's Wayland platform, for the same
+    libcli11-dev  # helixar-orbit's command line
+    qt6-svg-dev  # helixar-orbit's --svg figure
 )
 
 helixar_install_missing() {

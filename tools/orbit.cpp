@@ -1,21 +1,28 @@
-// helixar-orbit: the numbers behind the animation, without a window.
+// helixar-orbit: the numbers behind the animation, without a window, for the
+// window's apparatus or any other.
 
 #include "accelerator.h"
+#include "apparatus.h"
+#include "arguments.h"
+#include "figure.h"
+#include "lab.h"
+#include "output.h"
 #include "trajectory.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <numbers>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace helixar;
+using namespace helixar::orbit;
 
 namespace {
 
@@ -24,78 +31,10 @@ namespace {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
 
-constexpr const char* kUsage =
-    "usage: helixar-orbit [--slider N] [--json | --csv]\n"
-    "\n"
-    "Flies the proton from rest until it leaves the escape circle and reports\n"
-    "its trajectory, as the Helixar window's run computes it.\n"
-    "\n"
-    "  --slider N  field slider position, a whole number from 0 (B = 0.10 T)\n"
-    "              to 10 (B = 0.20 T); default 0\n"
-    "  --json      one JSON object: parameters, region runs and final state\n"
-    "  --csv       one row per step: step,region,x,y,vx,vy\n"
-    "  --help      show this text\n";
-
-enum class Format { Report, Json, Csv };
-
-struct Options {
-    int slider = 0;
-    Format format = Format::Report;
-};
-
-struct UsageError {
-    std::string message;
-};
-
-std::optional<int> ParseSlider(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    if (value < kSliderMin || value > kSliderMax) return std::nullopt;
-    return value;
-}
-
-// Returns the options, or nullopt when --help was asked for.
-std::optional<Options> ParseArguments(int argc, char** argv) {
-    Options options;
-    bool formatGiven = false;
-    const auto setFormat = [&](Format f) {
-        if (formatGiven && options.format != f)
-            throw UsageError{"--json and --csv cannot be used together; choose one"};
-        formatGiven = true;
-        options.format = f;
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") return std::nullopt;
-        if (arg == "--json") {
-            setFormat(Format::Json);
-        } else if (arg == "--csv") {
-            setFormat(Format::Csv);
-        } else if (arg == "--slider" || arg.starts_with("--slider=")) {
-            std::string_view value;
-            if (arg == "--slider") {
-                if (i + 1 >= argc)
-                    throw UsageError{"--slider needs a value, a whole number from 0 to 10"};
-                value = argv[++i];
-            } else {
-                value = arg.substr(std::string_view("--slider=").size());
-            }
-            const std::optional<int> slider = ParseSlider(value);
-            if (!slider)
-                throw UsageError{"slider value '" + std::string(value) +
-                                 "' is not a whole number from 0 to 10"};
-            options.slider = *slider;
-        } else if (arg.starts_with("-")) {
-            throw UsageError{"unknown option '" + std::string(arg) +
-                             "'; accepted: --slider N, --json, --csv, --help"};
-        } else {
-            throw UsageError{"unexpected argument '" + std::string(arg) +
-                             "'; the slider position goes after --slider"};
-        }
-    }
-    return options;
-}
+// The exit status of a run that failed (its output could not be written);
+// a refused command line or apparatus gives 2.
+constexpr int kRunFailed = 1;
+constexpr int kRefused = 2;
 
 std::string Float9(float v) {
     char text[32];
@@ -105,10 +44,11 @@ std::string Float9(float v) {
 
 double Speed(const ParticleState& s) { return std::hypot(double(s.vx), double(s.vy)); }
 
-// Kinetic energy per elementary charge is v²/(2·q/m) volts, so this is keV.
-double KineticEnergyKeV(const ParticleState& s, const ParameterSet& p) {
+// Kinetic energy per charge is v²/(2·q/m) volts; times the charge number
+// that is keV.
+double KineticEnergyKeV(const ParticleState& s, const Lab& lab) {
     const double v = Speed(s);
-    return v * v / (2.0 * p.qm) / 1000.0;
+    return v * v / (2.0 * lab.p.qm) / 1000.0 * lab.charge;
 }
 
 // One passage through the gap and the dee stretch that follows it.
@@ -119,109 +59,201 @@ struct Passage {
     bool completeTurn = false;  // the dee stretch ended back in the gap
 };
 
-void PrintReport(const ParameterSet& p, int slider, const Trajectory& t,
+// Gathers, step by step, what the report and the figure show.
+class Recorder {
+public:
+    Recorder(const Lab& lab, bool traceOrbit) : lab_(lab) {
+        if (traceOrbit) orbit.emplace(lab.p);
+    }
+
+    void Add(Region region, const ParticleState& s) {
+        if (region == Region::Gap) {
+            if (previous_ != Region::Gap) {
+                if (!passages.empty()) passages.back().completeTurn = true;
+                passages.emplace_back();
+            }
+            passages.back().energyKeV = KineticEnergyKeV(s, lab_);
+        } else if (region != Region::Outside && !passages.empty()) {
+            passages.back().dee = region;
+            ++passages.back().deeSteps;
+        }
+        if (orbit) orbit->Add(region, s);
+        previous_ = region;
+    }
+
+    std::vector<Passage> passages;
+    std::optional<OrbitTrace> orbit;
+
+private:
+    const Lab& lab_;
+    Region previous_ = Region::Outside;
+};
+
+void PrintApparatus(Output& out, const Lab& lab) {
+    const ParameterSet& p = lab.p;
+    out.Printf("Helixar trajectory, apparatus as given\n\n");
+    out.Printf("  B                 %.9g T\n", double(p.B));
+    out.Printf("  U                 %.9g V\n", double(p.U));
+    out.Printf("  d                 %.9g m\n", double(p.d));
+    out.Printf("  R                 %.9g m\n", double(p.R));
+    if (lab.particle.empty())
+        out.Printf("  q/m               %.9g C/kg (energies for a charge of 1 e)\n", double(p.qm));
+    else
+        out.Printf("  q/m               %.9g C/kg (%s, charge %d e)\n", double(p.qm),
+                   lab.particle.c_str(), lab.charge);
+    out.Printf("  r0                %.9g m\n", double(p.r0));
+}
+
+void PrintReport(Output& out, const Lab& lab, const Trajectory& t,
                  const std::vector<Passage>& passages) {
+    const ParameterSet& p = lab.p;
     const double idealHalfTurnNs = std::numbers::pi / (double(p.qm) * p.B) * 1e9;
-    const double idealFirstKeV = p.U / 2.0 / 1000.0;
-    const double idealCrossingKeV = p.U / 1000.0;
+    const double idealFirstKeV = p.U / 2.0 / 1000.0 * lab.charge;
+    const double idealCrossingKeV = p.U / 1000.0 * lab.charge;
 
-    std::printf("Helixar trajectory, field slider %d\n\n", slider);
-    std::printf("  B                 %.9g T\n", double(p.B));
-    std::printf("  r0                %.9g m (%.2f cm on the plot)\n", double(p.r0), 100.0 * p.r0);
-    std::printf("  steps             %d of %g ns, until the proton leaves the escape circle\n", t.steps,
-                dt * 1e9);
-    std::printf("  gap passages      %zu\n", passages.size());
-    std::printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", Speed(t.final),
-                double(ReadoutSpeed(t.final)));
+    if (lab.window) {
+        out.Printf("Helixar trajectory, field slider %d\n\n", lab.slider);
+        out.Printf("  B                 %.9g T\n", double(p.B));
+        out.Printf("  r0                %.9g m (%.2f cm on the plot)\n", double(p.r0), 100.0 * p.r0);
+        out.Printf("  steps             %d of %g ns, until the proton leaves the escape circle\n",
+                   t.steps, dt * 1e9);
+    } else {
+        PrintApparatus(out, lab);
+        out.Printf("  steps             %d of %g ns, until the particle leaves the escape circle\n",
+                   t.steps, dt * 1e9);
+    }
+    out.Printf("  gap passages      %zu\n", passages.size());
+    if (lab.window)
+        out.Printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", Speed(t.final),
+                   double(ReadoutSpeed(t.final)));
+    else
+        out.Printf("  final speed       %.0f m/s\n\n", Speed(t.final));
 
-    std::printf("Region runs, in order (steps):\n ");
-    for (const RegionRun& run : t.runs) std::printf(" %s %d", RegionName(run.region), run.steps);
-    std::printf("\n\n");
+    out.Printf("Region runs, in order (steps):\n ");
+    for (const RegionRun& run : t.runs) out.Printf(" %s %d", RegionName(run.region), run.steps);
+    out.Printf("\n\n");
 
-    std::printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)", "then in",
-                "time (ns)", "ideal (ns)");
+    out.Printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)", "then in",
+               "time (ns)", "ideal (ns)");
     double ideal = idealFirstKeV;
     for (std::size_t i = 0; i < passages.size(); ++i) {
         const Passage& g = passages[i];
-        std::printf("%-8zu %13.4f %12.4f", i + 1, g.energyKeV, ideal);
+        out.Printf("%-8zu %13.4f %12.4f", i + 1, g.energyKeV, ideal);
         if (g.deeSteps > 0) {
-            std::printf("   %-8s %10.1f", RegionName(g.dee), g.deeSteps * dt * 1e9);
+            out.Printf("   %-8s %10.1f", RegionName(g.dee), g.deeSteps * dt * 1e9);
             if (g.completeTurn)
-                std::printf(" %11.1f", idealHalfTurnNs);
+                out.Printf(" %11.1f", idealHalfTurnNs);
             else
-                std::printf("   (leaves the dee)");
+                out.Printf("   (leaves the dee)");
         }
-        std::printf("\n");
+        out.Printf("\n");
         ideal += idealCrossingKeV;
     }
 }
 
-void PrintJson(const ParameterSet& p, int slider, const Trajectory& t) {
+void PrintJson(Output& out, const Lab& lab, const Trajectory& t) {
+    const ParameterSet& p = lab.p;
     Json runs = Json::array();
     for (const RegionRun& run : t.runs)
         runs.push_back({{"region", RegionName(run.region)}, {"steps", run.steps}});
-    const Json report = {
-        {"slider", slider},
-        {"B", p.B},
-        {"r0", p.r0},
-        {"steps", t.steps},
-        {"runs", runs},
-        {"final",
-         {{"x", t.final.x},
-          {"y", t.final.y},
-          {"vx", t.final.vx},
-          {"vy", t.final.vy},
-          {"speed", static_cast<float>(Speed(t.final))}}},
-    };
-    std::cout << report.dump() << '\n';
+    Json report = Json::object();
+    if (lab.window) {
+        report["slider"] = lab.slider;
+    } else {
+        report["apparatus"] = {{"B", p.B}, {"U", p.U}, {"d", p.d}, {"R", p.R}, {"qm", p.qm}};
+        if (!lab.particle.empty()) report["apparatus"]["particle"] = lab.particle;
+        report["apparatus"]["charge"] = lab.charge;
+    }
+    report["B"] = p.B;
+    report["r0"] = p.r0;
+    report["steps"] = t.steps;
+    report["runs"] = runs;
+    report["final"] = {{"x", t.final.x},
+                       {"y", t.final.y},
+                       {"vx", t.final.vx},
+                       {"vy", t.final.vy},
+                       {"speed", static_cast<float>(Speed(t.final))}};
+    out.Write(report.dump() + '\n');
+}
+
+FigureData Figure(const Lab& lab, Recorder& recorder) {
+    recorder.orbit->Finish();
+    FigureData f(std::move(*recorder.orbit));
+    f.p = lab.p;
+    f.charge = lab.charge;
+    for (const Passage& g : recorder.passages) {
+        f.energyKeV.push_back(g.energyKeV);
+        if (g.completeTurn) f.halfTurnNs.push_back(g.deeSteps * dt * 1e9);
+    }
+    char title[256];
+    if (lab.window)
+        std::snprintf(title, sizeof title,
+                      "Helixar, field slider %d: B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, proton",
+                      lab.slider, double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R));
+    else
+        std::snprintf(title, sizeof title,
+                      "B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, %s%sq/m = %.8g C/kg",
+                      double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R),
+                      lab.particle.c_str(), lab.particle.empty() ? "" : ", ", double(lab.p.qm));
+    f.title = title;
+    return f;
+}
+
+int Finish(Output& out) {
+    if (out.Finish()) return 0;
+    std::fprintf(stderr, "helixar-orbit: cannot write the output: %s\n", out.Error());
+    return kRunFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Output out(STDOUT_FILENO);
     std::optional<Options> options;
+    Lab lab;
     try {
         options = ParseArguments(argc, argv);
+        if (options) lab = BuildLab(*options);
     } catch (const UsageError& e) {
-        std::cerr << "helixar-orbit: " << e.message << '\n';
-        return 2;
+        std::fprintf(stderr, "helixar-orbit: %s\n", e.message.c_str());
+        return kRefused;
     }
     if (!options) {
-        std::cout << kUsage;
-        return 0;
+        out.Write(kUsage);
+        return Finish(out);
     }
 
-    const ParameterSet p = ParametersAt(options->slider);
-
-    if (options->format == Format::Csv) {
-        std::string out = "step,region,x,y,vx,vy\n";
-        Fly(p, [&](int step, Region region, const ParticleState& s) {
-            out += std::to_string(step) + ',' + RegionName(region) + ',' + Float9(s.x) + ',' +
-                   Float9(s.y) + ',' + Float9(s.vx) + ',' + Float9(s.vy) + '\n';
+    const bool csv = options->format == Format::Csv;
+    if (csv) out.Write("step,region,x,y,vx,vy\n");
+    Recorder recorder(lab, !options->svg.empty());
+    const ParameterSet& p = lab.p;
+    const Trajectory t = FlyUntil(
+        p,
+        [&p](const Trajectory& so, const ParticleState& s) {
+            return EscapedScaled(p, s) || so.steps >= kMaxSteps;
+        },
+        [&](int step, Region region, const ParticleState& s) {
+            recorder.Add(region, s);
+            if (csv)
+                out.Write(std::to_string(step) + ',' + RegionName(region) + ',' + Float9(s.x) + ',' +
+                          Float9(s.y) + ',' + Float9(s.vx) + ',' + Float9(s.vy) + '\n');
         });
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        return 0;
+    if (!EscapedScaled(p, t.final)) {
+        out.Finish();
+        std::fprintf(stderr,
+                     "helixar-orbit: the particle has not left the escape circle after %d steps\n",
+                     kMaxSteps);
+        return kRefused;
     }
 
-    std::vector<Passage> passages;
-    Region previous = Region::Outside;
-    const Trajectory t = Fly(p, [&](int, Region region, const ParticleState& s) {
-        if (region == Region::Gap) {
-            if (previous != Region::Gap) {
-                if (!passages.empty()) passages.back().completeTurn = true;
-                passages.emplace_back();
-            }
-            passages.back().energyKeV = KineticEnergyKeV(s, p);
-        } else if (region != Region::Outside && !passages.empty()) {
-            passages.back().dee = region;
-            ++passages.back().deeSteps;
-        }
-        previous = region;
-    });
+    if (options->format == Format::Json) PrintJson(out, lab, t);
+    if (options->format == Format::Report) PrintReport(out, lab, t, recorder.passages);
+    const int status = Finish(out);
+    if (status != 0 || options->svg.empty()) return status;
 
-    if (options->format == Format::Json)
-        PrintJson(p, options->slider, t);
-    else
-        PrintReport(p, options->slider, t, passages);
-    return 0;
+    const std::string failure = WriteFigure(options->svg, Figure(lab, recorder), argc, argv);
+    if (failure.empty()) return 0;
+    std::fprintf(stderr, "helixar-orbit: cannot write the figure %s: %s\n", Quoted(options->svg).c_str(),
+                 failure.c_str());
+    return kRunFailed;
 }

@@ -1,0 +1,42 @@
+#include "apparatus.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace helixar {
+
+ParameterSet ParametersFor(float B, float U, float d, float R, float qm) {
+    ParameterSet p;
+    p.B = B;
+    p.U = U;
+    p.qm = qm;
+    p.d = d;
+    p.R = R;
+    p.r0 = static_cast<float>(std::sqrt(double(p.qm) * p.U) / p.B / p.qm);
+    return p;
+}
+
+double EscapeCircleSquared(const ParameterSet& p) {
+    const double scale = double(p.R) / kWindowRadius;  // exactly 1 at the window's radius
+    return double(p.R) * p.R + 0.06 * scale * scale;
+}
+
+bool EscapedScaled(const ParameterSet& p, const ParticleState& s) {
+    const double x = s.x;
+    const double y = s.y;
+    return x * x + y * y > EscapeCircleSquared(p);
+}
+
+double IdealPassages(const ParameterSet& p) {
+    const double qm = p.qm, B = p.B, R = p.R, U = p.U;
+    return qm * B * B * R * R / (2 * U) + 0.5;
+}
+
+double EstimatedSteps(const ParameterSet& p) {
+    const double qm = p.qm, B = p.B, R = p.R, U = p.U, d = p.d;
+    const double halfTurn = std::numbers::pi / (qm * B);
+    const double inGap = B * R * d / U;
+    return (IdealPassages(p) * halfTurn + inGap) / dt;
+}
+
+}  // namespace helixar
