@@ -3,6 +3,7 @@
 #include "picture_box.h"
 #include "run_pace.h"
 #include "trajectory.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@ using namespace helixar;
 using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
 using Speed = RunPace::Speed;
+using helixar::testing::When;
 
 Q_DECLARE_METATYPE(RunPace::Speed)
 
@@ -40,78 +42,20 @@ struct FakeClock {
 
 nanoseconds Period(Speed speed) { return nanoseconds{1'000'000'000 / RunPace::StepsPerSecond(speed)}; }
 
-// Runs fn inside the first event pump at which ready() holds, the way a
-// click queued during a run is handled.
-void When(std::function<bool()> ready, std::function<void()> fn) {
-    if (ready()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        qApp,
-        [ready = std::move(ready), fn = std::move(fn)]() mutable {
-            When(std::move(ready), std::move(fn));
-        },
-        Qt::QueuedConnection);
-}
-
 // Runs fn once the run loop has waited in the event loop for a while; not
 // at all once the window is gone.
 void Later(QObject* window, std::function<void()> fn) {
     QTimer::singleShot(100ms, window, std::move(fn));
 }
 
-struct Window {
-    Form1 form;
-    PictureBox* Picture1 = form.findChild<PictureBox*>("Picture1");
-    QPushButton* btnReset = form.findChild<QPushButton*>("btnReset");
-    QPushButton* btnQuit = form.findChild<QPushButton*>("btnQuit");
-    QPushButton* btnRun = form.findChild<QPushButton*>("btnRun");
-    QPushButton* btnStop = form.findChild<QPushButton*>("btnStop");
-    QPushButton* btnSave = form.findChild<QPushButton*>("btnSave");
-    QScrollBar* scrB = form.findChild<QScrollBar*>("scrB");
-    QLabel* lblVelocity = form.findChild<QLabel*>("lblVelocity");
+// The window with its menu of speeds.
+struct Window : helixar::testing::Window {
     QMenu* menu = form.findChild<QMenu*>("paceMenu");
     QAction* pause = form.findChild<QAction*>("pause");
-
-    Window() { form.show(); }
 
     QAction* speedItem(Speed speed) const {
         const char* names[] = {"speedFull", "speedFast", "speedSlow", "speedSlowest"};
         return form.findChild<QAction*>(names[int(speed)]);
-    }
-
-    static void click(QPushButton* b) { b->click(); }
-
-    // Clicks RUN and returns once every run has ended.
-    void runToTheEnd() {
-        click(btnRun);
-        do {
-            QCoreApplication::processEvents();
-        } while (form.runsInProgress() > 0);
-    }
-
-    // Runs fn in the pump that follows the n-th step from now.
-    void afterSteps(long n, std::function<void()> fn) {
-        const long at = form.stepsTaken() + n;
-        When([this, at] { return form.stepsTaken() >= at; }, std::move(fn));
-    }
-
-    QImage picture() const { return Picture1->surface().image().copy(); }
-    int trailPixels() const {
-        const QImage image = Picture1->surface().image();
-        int n = 0;
-        for (int row = 0; row < image.height(); ++row)
-            for (int column = 0; column < image.width(); ++column)
-                if ((image.pixel(column, row) | 0xff000000) == colours::blue) ++n;
-        return n;
-    }
-
-    QString state() const {
-        const bool run = form.runsInProgress() > 0;
-        const bool armed = btnRun->isEnabled();
-        if (run) return armed ? "Re-armed" : "Running";
-        return armed ? "Ready" : "Halted";
     }
 };
 
