@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "frame_pacer.h"
 #include "open_form.h"
 #include "picture_box.h"
 #include "readout.h"
@@ -104,6 +105,8 @@ void SetCaption(QLabel* label, const QString& caption) {
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
+    // Whatever the passes draw reaches the screen once a display frame.
+    pacer_ = new FramePacer(*this);
     buildDesign();
     Form_Load();
     // The window starts centred on its screen.
@@ -255,6 +258,8 @@ void Form1::btnRun_Click() {
     lastRunSteps_ = steps;
     scrB->setEnabled(true);
     btnStop->setFocus();
+    // The run's last pass is on the screen as soon as the run ends.
+    pacer_->present();
 }
 
 void Form1::btnStop_Click() {

@@ -14,6 +14,7 @@ class QScrollBar;
 
 namespace helixar {
 
+class FramePacer;
 class PictureBox;
 
 // The main window: the picture of the accelerator, the field slider and the
@@ -73,6 +74,8 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* lblVelocity = nullptr;
+
+    FramePacer* pacer_ = nullptr;
 
     ParameterSet parameters;
     bool running = false;
