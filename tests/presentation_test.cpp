@@ -199,6 +199,25 @@ private slots:
         QVERIFY(!speedPaints.paints.empty());
         QCOMPARE(speedPaints.paints.back().text, speed->text());
     }
+
+    // Start-up asks for the whole screen; what the user does to the window
+    // afterwards leaves the frame where it is.
+    void theUsersResizingMovesNothing() {
+        Form1 form;
+        auto* frame = form.findChild<QWidget*>("Frame1");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.isMaximized());
+        QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
+        const QPoint placed = frame->pos();
+        form.showNormal();
+        form.resize(500, 400);
+        QTRY_COMPARE(form.size(), QSize(500, 400));
+        form.showMaximized();
+        QTRY_VERIFY(form.isMaximized());
+        QTest::qWait(50);
+        QCOMPARE(frame->pos(), placed);
+    }
 };
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include "picture_box.h"
 #include "readout.h"
 #include "twips.h"
+#include "window_fit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -114,6 +115,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     const QSize outer = frameGeometry().size();
     move(screen.x() + (screen.width() - outer.width()) / 2,
          screen.y() + (screen.height() - outer.height()) / 2);
+    new WindowFit(*this, *Frame1);
 }
 
 Form1::~Form1() = default;

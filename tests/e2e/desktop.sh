@@ -64,7 +64,7 @@ start_weston() {
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
-        --socket=wayland-helixar --idle-time=0 --log="$desktop_dir/weston.log" "$@" \
+        --socket=wayland-helixar --idle-time=0 --debug --log="$desktop_dir/weston.log" "$@" \
         >"$desktop_dir/weston-out.log" 2>&1 &
     desktop_pids+=($!)
     desktop_wait_for test -S "$XDG_RUNTIME_DIR/wayland-helixar" || desktop_fail "weston did not start"
