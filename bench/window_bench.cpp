@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     clock.start();
     PreparePlatform();
     QApplication app(argc, argv);
+    PlatformStarted();
 
     Form1 form;
     PaintCount pictureUpdates;
