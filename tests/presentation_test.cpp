@@ -2,6 +2,7 @@
 #include "frame_pacer.h"
 #include "picture_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
@@ -198,6 +199,30 @@ private slots:
         QCOMPARE(shown, picture->surface().image());
         QVERIFY(!speedPaints.paints.empty());
         QCOMPARE(speedPaints.paints.back().text, speed->text());
+    }
+
+    // What a screen reader hears: the readouts' texts, what they read, and
+    // each frame by its own caption.
+    void readoutsAreHeardByTheirText() {
+        Form1 form;
+        const auto heard = [&](const char* name, QAccessible::Text text = QAccessible::Name) {
+            return QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(name))->text(text);
+        };
+        QCOMPARE(heard("frB"), QString("B [T]"));
+        QCOMPARE(heard("Frame1"), QString("ACCELERATION OF A PROTON"));
+        QCOMPARE(heard("lblB"), QString("0.10"));
+        QCOMPARE(heard("lblB", QAccessible::Description), QString("Magnetic field B in tesla"));
+        // Empty before the first run: heard by what it reads, not the frame's caption.
+        QCOMPARE(heard("lblVelocity"), QString("Proton speed"));
+        QCOMPARE(heard("lblVelocity", QAccessible::Description), QString("Proton speed"));
+
+        form.show();
+        form.findChild<QPushButton*>("btnRun")->click();
+        while (form.runsInProgress() > 0 || form.lastRunSteps() == 0) QCoreApplication::processEvents();
+        QCOMPARE(heard("lblVelocity"), QString("V = 2.68E06 m / s"));
+        form.findChild<QScrollBar*>("scrB")->setValue(7);
+        QCOMPARE(heard("lblB"), QString("0.17"));
+        QCOMPARE(heard("lblB", QAccessible::Description), QString("Magnetic field B in tesla"));
     }
 
     // Start-up asks for the whole screen; what the user does to the window

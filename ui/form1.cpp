@@ -95,12 +95,20 @@ protected:
     }
 };
 
+// Screen readers hear a readout by its caption, as any label. An empty one
+// would borrow its frame's caption; it is heard by what it reads instead.
+void NameByCaption(QLabel* readout) {
+    const QString name = readout->text().isEmpty() ? readout->accessibleDescription() : QString();
+    if (readout->accessibleName() != name) readout->setAccessibleName(name);
+}
+
 // Labels that size themselves keep their upper-left corner and take the size
 // of their caption.
 void SetCaption(QLabel* label, const QString& caption) {
     if (label->text() == caption) return;
     label->setText(caption);
     label->resize(label->sizeHint());
+    NameByCaption(label);
 }
 
 }  // namespace
@@ -194,8 +202,12 @@ void Form1::describe() {
          QStringLiteral("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
     tell(btnQuit, btnQuit->text(), QStringLiteral("Ends the program"));
     tell(scrB, QStringLiteral("Magnetic field B in tesla"), QString());
-    tell(lblB, QStringLiteral("Magnetic field B in tesla"), QString());
-    tell(lblVelocity, QStringLiteral("Proton speed"), QString());
+    lblB->setAccessibleDescription(QStringLiteral("Magnetic field B in tesla"));
+    lblVelocity->setAccessibleDescription(QStringLiteral("Proton speed"));
+    NameByCaption(lblB);
+    NameByCaption(lblVelocity);
+    // Unnamed, a frame inside a frame takes the outer one's caption.
+    frB->setAccessibleName(frB->title());
 }
 
 void Form1::Form_Load() {
