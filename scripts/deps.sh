@@ -8,6 +8,14 @@ helixar_packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libx11-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
+    weston          # Wayland compositor the end-to-end tests and benchmarks run under
+    qt6-wayland     # Qt's Wayland platform, for native Wayland runs
+    xwayland        # X clients inside weston
+    openbox         # window manager on Xvfb for the end-to-end tests
+    xfwm4           # a second window manager for the end-to-end tests
+    at-spi2-core    # accessibility bus the tests drive the program through
+    python3-pyatspi # the tests' screen-reader driver
+    dbus-daemon     # dbus-run-session: a session bus for each such test
 )
 
 helixar_install_missing() {
