@@ -1,7 +1,9 @@
 // Figures of the whole program: start-up to the first painted window, passes
-// per second of a whole run, the delay from a STOP click to the end of the
-// run, and peak memory. Runs on whatever platform QT_QPA_PLATFORM names
-// (offscreen by default; xcb under Xvfb).
+// per second of a whole run and how often the picture reached the screen in
+// it, the delay from a STOP click to the end of the run, and peak memory.
+// Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default; xcb
+// under Xvfb, wayland under weston: see desktops.sh). --whole-run-only stops
+// after the whole run.
 
 #include "form1.h"
 #include "picture_box.h"
