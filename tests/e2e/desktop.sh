@@ -35,15 +35,29 @@ desktop_wait_for() {
 }
 
 start_xvfb() {
-    local size=$1
-    exec {display_fd}>"$desktop_dir/display"
-    Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -nolisten tcp >"$desktop_dir/xvfb.log" 2>&1 &
-    desktop_pids+=($!)
-    exec {display_fd}>&-
-    desktop_wait_for test -s "$desktop_dir/display" || desktop_fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$desktop_dir/display")"
+    local size=$1 attempt pid
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    # Servers starting side by side (Xwayland too) may race for a display
+    # number; the loser answers nobody and is started again.
+    for attempt in 1 2 3 4 5; do
+        : >"$desktop_dir/display"
+        exec {display_fd}>"$desktop_dir/display"
+        Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -nolisten tcp >"$desktop_dir/xvfb.log" 2>&1 &
+        pid=$!
+        exec {display_fd}>&-
+        desktop_wait_for test -s "$desktop_dir/display" || desktop_fail "Xvfb did not start"
+        export DISPLAY=":$(head -n1 "$desktop_dir/display")"
+        # The display must answer, and from this server, not another's.
+        if desktop_wait_for xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && sleep 0.2 &&
+            kill -0 "$pid" 2>/dev/null; then
+            desktop_pids+=("$pid")
+            return 0
+        fi
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    desktop_fail "no Xvfb answered"
 }
 
 start_window_manager() {
