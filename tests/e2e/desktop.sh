@@ -77,6 +77,7 @@ start_weston() {
     shift
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # --debug lets weston-screenshooter take a picture of the screen.
     weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
         --socket=wayland-helixar --idle-time=0 --debug --log="$desktop_dir/weston.log" "$@" \
         >"$desktop_dir/weston-out.log" 2>&1 &
