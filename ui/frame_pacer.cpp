@@ -32,8 +32,8 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
             frameAsked_ = false;
             window->installEventFilter(this);
         }
-        // Qt sends no further request until this one is handled, however
-        // much more changes meanwhile.
+        // Until one request is handled Qt posts no other, however much
+        // changes meanwhile: the changes gather in the widgets' dirty areas.
         held_ = true;
         if (!frameAsked_) {
             frameAsked_ = true;
