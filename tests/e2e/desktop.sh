@@ -35,25 +35,31 @@ desktop_wait_for() {
 }
 
 start_xvfb() {
-    local size=$1 attempt pid
+    local size=$1 attempt display pid
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    # Servers starting side by side (Xwayland too) may race for a display
-    # number; the loser answers nobody and is started again.
-    for attempt in 1 2 3 4 5; do
-        : >"$desktop_dir/display"
-        exec {display_fd}>"$desktop_dir/display"
-        Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -nolisten tcp >"$desktop_dir/xvfb.log" 2>&1 &
+    # Weston's Xwayland takes the lowest free display numbers, and so does
+    # Xvfb's own choice, so servers started side by side race for them; a
+    # random high number is free almost always, and another is tried if not.
+    for attempt in $(seq 10); do
+        display=$((200 + RANDOM % 5000))
+        # -noreset: the check below is the first client; its leaving must not
+        # restart the server under the next one.
+        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp -noreset >"$desktop_dir/xvfb.log" 2>&1 &
         pid=$!
-        exec {display_fd}>&-
-        desktop_wait_for test -s "$desktop_dir/display" || desktop_fail "Xvfb did not start"
-        export DISPLAY=":$(head -n1 "$desktop_dir/display")"
-        # The display must answer, and from this server, not another's.
-        if desktop_wait_for xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && sleep 0.2 &&
-            kill -0 "$pid" 2>/dev/null; then
-            desktop_pids+=("$pid")
-            return 0
-        fi
+        export DISPLAY=":$display"
+        # The display must answer, and from this server, not another's: one
+        # that finds its number taken ends at once.
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            if xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; then
+                sleep 0.2
+                kill -0 "$pid" 2>/dev/null || break
+                desktop_pids+=("$pid")
+                return 0
+            fi
+            sleep 0.1
+        done
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
