@@ -18,6 +18,7 @@ QIcon WindowIcon() {
 int main(int argc, char** argv) {
     helixar::PreparePlatform();
     QApplication app(argc, argv);
+    helixar::PlatformStarted();
     QApplication::setApplicationName(QStringLiteral("helixar"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXAR_APP_ID));
     QApplication::setWindowIcon(WindowIcon());

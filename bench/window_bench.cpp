@@ -1,7 +1,9 @@
 // Figures of the whole program: start-up to the first painted window, passes
-// per second of a whole run, the delay from a STOP click to the end of the
-// run, and peak memory. Runs on whatever platform QT_QPA_PLATFORM names
-// (offscreen by default; xcb under Xvfb).
+// per second of a whole run and how often the picture reached the screen in
+// it, the delay from a STOP click to the end of the run, and peak memory.
+// Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default; xcb
+// under Xvfb, wayland under weston: see desktops.sh). --whole-run-only stops
+// after the whole run.
 
 #include "form1.h"
 #include "picture_box.h"
@@ -21,12 +23,13 @@ using namespace helixar;
 
 namespace {
 
-// Notes when the picture is first painted on screen.
-class FirstPaint : public QObject {
+// Counts the picture's repaints: it changes in every pass, so each repaint
+// during a run is one update of the window on the screen.
+class PaintCount : public QObject {
 public:
-    bool painted = false;
+    long paints = 0;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted = true;
+        if (e->type() == QEvent::Paint) ++paints;
         return false;
     }
 };
@@ -52,21 +55,24 @@ int main(int argc, char** argv) {
     clock.start();
     PreparePlatform();
     QApplication app(argc, argv);
+    PlatformStarted();
 
     Form1 form;
-    FirstPaint firstPaint;
-    form.findChild<PictureBox*>("Picture1")->installEventFilter(&firstPaint);
+    PaintCount pictureUpdates;
+    form.findChild<PictureBox*>("Picture1")->installEventFilter(&pictureUpdates);
     form.show();
-    while (!firstPaint.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (pictureUpdates.paints == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start-up to the first painted picture: %.1f ms\n", clock.nsecsElapsed() / 1e6);
 
     form.findChild<QScrollBar*>("scrB")->setValue(10);
     const long before = form.stepsTaken();
+    const long paintsBefore = pictureUpdates.paints;
     clock.restart();
     RunToTheEnd(form);
     const double seconds = clock.nsecsElapsed() / 1e9;
     const long passes = form.stepsTaken() - before + 1;
+    const long updates = pictureUpdates.paints - paintsBefore;
     if (form.lastRunSteps() != 28571 ||
         form.findChild<QLabel*>("lblVelocity")->text() != QStringLiteral("V = 5.48E06 m / s")) {
         std::fprintf(stderr, "the run did not make its known course\n");
@@ -74,7 +80,9 @@ int main(int argc, char** argv) {
     }
     std::printf("whole run at slider 10: %ld passes in %.2f s, %.0f passes/s, %.1f us a pass\n", passes,
                 seconds, passes / seconds, seconds * 1e6 / passes);
+    std::printf("picture updates on screen during the run: %ld, %.0f/s\n", updates, updates / seconds);
     std::printf("peak RSS after a whole run: %ld KiB\n", PeakRssKiB());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--whole-run-only"))) return 0;
 
     // STOP queued the way a click arrives: handled at the run's next pump.
     QPushButton* stop = form.findChild<QPushButton*>("btnStop");

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -93,7 +95,13 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
 
 }  // namespace
 
-PlotSurface::PlotSurface(QSize pixels) : image_(pixels, QImage::Format_RGB32) { image_.fill(Qt::white); }
+PlotSurface::PlotSurface(QSize pixels, qreal ratio)
+    : image_(QSize(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio)), QImage::Format_RGB32),
+      ratio_(ratio),
+      penWidth_(std::max(1, qRound(ratio))) {
+    image_.fill(Qt::white);
+    image_.setDevicePixelRatio(ratio_);
+}
 
 PlotSurface::~PlotSurface() { finishPainting(); }
 
@@ -118,12 +126,14 @@ void PlotSurface::clear() {
 
 QPainter& PlotSurface::painterFor(QRgb colour) {
     if (!painter_.isActive()) {
+        // A painter scales by the image's ratio; this one speaks device pixels.
+        image_.setDevicePixelRatio(1);
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         penColour_ = ~colour;
     }
     if (colour != penColour_) {
-        QPen pen{QColor::fromRgb(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+        QPen pen{QColor::fromRgb(colour), qreal(penWidth_), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
         pen.setCosmetic(true);
         painter_.setPen(pen);
         painter_.setBrush(Qt::NoBrush);
@@ -133,12 +143,15 @@ QPainter& PlotSurface::painterFor(QRgb colour) {
 }
 
 void PlotSurface::finishPainting() const {
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    painter_.end();
+    image_.setDevicePixelRatio(ratio_);
 }
 
 void PlotSurface::touched(const QRect& pixels) {
-    // One pixel of margin: a stroke may round to its neighbour.
-    QRect area = pixels.adjusted(-1, -1, 1, 1) & image_.rect();
+    // A pen's width of margin: a stroke spreads about its path and may round
+    // to its neighbour.
+    QRect area = pixels.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_) & image_.rect();
     // Overlapping strokes (an arrow's five, the ruler across all the arrows)
     // become one rectangle, so a pass reaches the screen as a few
     // rectangles, not one per stroke.

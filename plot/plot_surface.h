@@ -17,14 +17,18 @@ struct SaveResult {
 };
 
 // The persistent picture everything is drawn on: a white image with a user
-// coordinate system in plot centimetres, y up. Drawing is aliased with a
-// one-pixel pen, so the same stroke in white erases a coloured one exactly.
+// coordinate system in plot centimetres, y up. The image has the screen's
+// resolution: `ratio` device pixels to a logical one. Drawing is aliased with
+// a pen one logical pixel wide, rounded to whole device pixels, so every
+// line keeps one width and the same stroke in white erases a coloured one
+// exactly.
 //
 // One painter stays open across consecutive drawing calls and closes when the
 // image is read, so a run's pass costs one painter, not one per stroke.
 class PlotSurface {
 public:
-    explicit PlotSurface(QSize pixels);
+    // The size in logical pixels, and device pixels to a logical one.
+    explicit PlotSurface(QSize pixels, qreal ratio = 1);
     ~PlotSurface();
     PlotSurface(const PlotSurface&) = delete;
     PlotSurface& operator=(const PlotSurface&) = delete;
@@ -45,13 +49,15 @@ public:
     // file, a file that may be written is rewritten in place.
     SaveResult save(const QString& fileName) const;
 
+    // In device pixels, with the ratio set.
     const QImage& image() const;
     QSize size() const { return image_.size(); }
+    qreal ratio() const { return ratio_; }
 
-    // The pixel a plot point falls on.
+    // The device pixel a plot point falls on.
     QPoint toPixel(float x, float y) const;
 
-    // The pixels changed since the last call.
+    // The device pixels changed since the last call.
     QRegion takeChanges();
 
 private:
@@ -59,7 +65,11 @@ private:
     void finishPainting() const;
     void touched(const QRect& pixels);
 
-    QImage image_;
+    // Carries the ratio except while it is painted on, which is done in
+    // device pixels.
+    mutable QImage image_;
+    qreal ratio_;
+    int penWidth_;
     mutable QPainter painter_;
     QRgb penColour_ = 0;
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;

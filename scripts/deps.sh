@@ -8,12 +8,18 @@ helixar_packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libx11-dev
     librsvg2-bin desktop-file-utils appstream dpkg-dev file
-    libxtst-dev # end-to-end clicks through the X server's test extension
-    util-linux # setpriv and unshare: SAVE as another user and on a full disk
-    weston        # the pace figures under a Wayland compositor
-    qt6-wayland   # Qt's Wayland platform, for the same
-    libcli11-dev  # helixar-orbit's command line
-    qt6-svg-dev  # helixar-orbit's --svg figure
+    libxtst-dev     # end-to-end clicks through the X server's test extension
+    util-linux      # setpriv and unshare: SAVE as another user and on a full disk
+    libcli11-dev    # helixar-orbit's command line
+    qt6-svg-dev     # helixar-orbit's --svg figure
+    weston          # Wayland compositor the end-to-end tests and benchmarks run under
+    qt6-wayland     # Qt's Wayland platform, for native Wayland runs
+    xwayland        # X clients inside weston
+    openbox         # window manager on Xvfb for the end-to-end tests
+    xfwm4           # a second window manager for the end-to-end tests
+    at-spi2-core    # accessibility bus the tests drive the program through
+    python3-pyatspi # the tests' screen-reader driver
+    dbus-daemon     # dbus-run-session: a session bus for each such test
 )
 
 helixar_install_missing() {

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cmath>
 #include <csignal>
 
 using namespace helixar;
@@ -68,6 +69,30 @@ QList<QByteArray> EntriesIn(const QByteArray& folder) {
         ::closedir(d);
     }
     return names;
+}
+
+// The device pixel ratios of the screens people project from.
+void RatioRows() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) QTest::addRow("%gx", ratio) << ratio;
+}
+
+// The lengths of the runs of one colour along a row (or a column) of an image.
+QList<int> Runs(const QImage& image, QRgb colour, int index, bool alongRow) {
+    QList<int> runs;
+    int run = 0;
+    const int length = alongRow ? image.width() : image.height();
+    for (int i = 0; i <= length; ++i) {
+        const bool hit = i < length && (image.pixel(alongRow ? QPoint(i, index) : QPoint(index, i)) |
+                                        0xff000000) == colour;
+        if (hit) {
+            ++run;
+        } else if (run > 0) {
+            runs << run;
+            run = 0;
+        }
+    }
+    return runs;
 }
 
 struct PlotFixture {
@@ -477,6 +502,106 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.reason));
         QCOMPARE(QImage(name).convertToFormat(QImage::Format_RGB32), f.picture.image());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
+    }
+
+    void straightLinesKeepOneWidthAtEveryRatio_data() { RatioRows(); }
+    void straightLinesKeepOneWidthAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        PlotSurface s(QSize(kPicturePixels, kPicturePixels), ratio);
+        SetPlotScale(s);
+        const int side = qRound(kPicturePixels * ratio);
+        QCOMPARE(s.image().size(), QSize(side, side));
+        QCOMPARE(s.image().devicePixelRatio(), ratio);
+        DrawApparatusPicture(s, Parameters());
+        const int pen = std::max(1, qRound(ratio));
+
+        // Down every column across the dees, away from the arrows: the two
+        // gap edges, each one pen wide.
+        for (float x = -29.5f; x <= 29.5f; x += 0.25f) {
+            const float offArrow = std::fmod(std::fabs(x), 6.0f);
+            if (offArrow < 0.8f || offArrow > 5.2f) continue;
+            const QPoint at = s.toPixel(x, 0);
+            QList<int> edges;
+            for (const int run : Runs(s.image(), colours::black, at.x(), false))
+                if (run >= pen) edges << run;
+            QVERIFY2(edges.size() >= 2, qPrintable(QString::number(x)));
+            QCOMPARE(Runs(s.image().copy(at.x(), s.toPixel(0, 3).y(), 1, s.toPixel(0, -3).y() -
+                                                                            s.toPixel(0, 3).y()),
+                          colours::black, 0, false),
+                     QList<int>({pen, pen}));
+        }
+        // Across every arrow's shaft between its heads: one pen wide.
+        for (float y = -1.0f; y <= 1.0f; y += 0.1f) {
+            const int row = s.toPixel(0, y).y();
+            const QImage band = s.image().copy(s.toPixel(-31, 0).x(), row, s.toPixel(31, 0).x() -
+                                                                             s.toPixel(-31, 0).x(), 1);
+            QCOMPARE(Runs(band, colours::magenta, 0, true), QList<int>(11, pen));
+        }
+    }
+
+    void erasingStaysExactAtEveryRatio_data() { RatioRows(); }
+    void erasingStaysExactAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        const QSize size(kPicturePixels, kPicturePixels);
+        PlotSurface turned(size, ratio), fresh(size, ratio), stroke(size, ratio);
+        for (PlotSurface* s : {&turned, &fresh, &stroke}) SetPlotScale(*s);
+        DrawApparatusPicture(turned, Parameters());
+        DrawApparatusPicture(fresh, Parameters());
+        const GapArrows arrows = ArrowsFor(Parameters());
+        DrawGapArrows(turned, arrows, -1);
+        DrawGapArrows(turned, arrows, 1);
+        QCOMPARE(turned.image(), fresh.image());  // no ghost heads
+
+        stroke.line(-30.3f, 1.7f, 29.1f, -0.4f, colours::magenta);
+        stroke.line(6, 2, 5.6f, 1, colours::magenta);
+        stroke.line(-30.3f, 1.7f, 29.1f, -0.4f, colours::white);
+        stroke.line(6, 2, 5.6f, 1, colours::white);
+        QCOMPARE(CountAll(stroke.image(), colours::magenta), 0);
+    }
+
+    // Marks as far apart as a run's at the strongest field still touch.
+    void trailIsOneCurveAtEveryRatio_data() { RatioRows(); }
+    void trailIsOneCurveAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        PlotSurface s(QSize(kPicturePixels, kPicturePixels), ratio);
+        SetPlotScale(s);
+        constexpr double kStepCm = 0.11, kRadiusCm = 25;
+        for (double a = 0; a < 6; a += kStepCm / kRadiusCm)
+            PlotPoint(s, float(kRadiusCm * std::cos(a)), float(kRadiusCm * std::sin(a)));
+        const QImage image = s.image();
+        // Flood the blue pixels from one of them, corners included.
+        QImage reached(image.size(), QImage::Format_Mono);
+        reached.fill(0);
+        std::vector<QPoint> todo{s.toPixel(float(kRadiusCm), 0)};
+        int flooded = 0;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            if (!image.valid(p) || reached.pixelIndex(p) || (image.pixel(p) | 0xff000000) != colours::blue)
+                continue;
+            reached.setPixel(p, 1);
+            ++flooded;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) todo.push_back(p + QPoint(dx, dy));
+        }
+        QVERIFY(flooded > 0);
+        QCOMPARE(flooded, CountAll(image, colours::blue));
+    }
+
+    void saveWritesTheDevicePixels_data() { RatioRows(); }
+    void saveWritesTheDevicePixels() {
+        QFETCH(qreal, ratio);
+        QTemporaryDir dir;
+        PlotSurface s(QSize(kPicturePixels, kPicturePixels), ratio);
+        SetPlotScale(s);
+        DrawApparatusPicture(s, Parameters());
+        const QString name = dir.filePath("Helixar.jpeg");
+        QVERIFY(s.save(name).ok);
+        QImage saved(name);
+        const int side = qRound(kPicturePixels * ratio);
+        QCOMPARE(saved.size(), QSize(side, side));
+        saved.setDevicePixelRatio(ratio);  // a bitmap holds pixels only
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), s.image());
     }
 
     void bReadout_data() {

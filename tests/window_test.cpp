@@ -223,11 +223,13 @@ private slots:
 
     void windowCoversTheScreenWithTheFramePlaced() {
         Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
         const QRect screen = w.form.screen()->geometry();
-        // The outer size asked for before the window system adds its frame.
-        QCOMPARE(w.form.size(), screen.size());
-        const double left = (screen.width() * 15.0 - 11655) / 2 / 15;
-        const double top = (screen.height() * 15.0 - 8295) / 3 / 15;
+        // Title bar and borders included, the window is the screen.
+        QCOMPARE(w.form.frameGeometry(), screen);
+        const QSize outer = screen.size();
+        const double left = (outer.width() * 15.0 - 11655) / 2 / 15;
+        const double top = (outer.height() * 15.0 - 8295) / 3 / 15;
         QVERIFY(std::abs(w.Frame1->x() - left) <= 0.5);
         QVERIFY(std::abs(w.Frame1->y() - top) <= 0.5);
     }

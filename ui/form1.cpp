@@ -1,11 +1,13 @@
 #include "form1.h"
 
 #include "focus_ring.h"
+#include "frame_pacer.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
 #include "readout.h"
 #include "twips.h"
+#include "window_fit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -85,17 +87,27 @@ protected:
     }
 };
 
+// Screen readers hear a readout by its caption, as any label. An empty one
+// would borrow its frame's caption; it is heard by what it reads instead.
+void NameByCaption(QLabel* readout) {
+    const QString name = readout->text().isEmpty() ? readout->accessibleDescription() : QString();
+    if (readout->accessibleName() != name) readout->setAccessibleName(name);
+}
+
 // Labels that size themselves keep their upper-left corner and take the size
 // of their caption.
 void SetCaption(QLabel* label, const QString& caption) {
     if (label->text() == caption) return;
     label->setText(caption);
     label->resize(label->sizeHint());
+    NameByCaption(label);
 }
 
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
+    // Whatever the passes draw reaches the screen once a display frame.
+    pacer_ = new FramePacer(*this);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
     stepDue_ = new QTimer(this);
@@ -107,6 +119,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     const QSize outer = frameGeometry().size();
     move(screen.x() + (screen.width() - outer.width()) / 2,
          screen.y() + (screen.height() - outer.height()) / 2);
+    new WindowFit(*this, *Frame1);
 }
 
 Form1::~Form1() = default;
@@ -186,8 +199,12 @@ void Form1::describe() {
          QStringLiteral("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
     tell(btnQuit, btnQuit->text(), QStringLiteral("Ends the program"));
     tell(scrB, QStringLiteral("Magnetic field B in tesla"), QString());
-    tell(lblB, QStringLiteral("Magnetic field B in tesla"), QString());
-    tell(lblVelocity, QStringLiteral("Proton speed"), QString());
+    lblB->setAccessibleDescription(QStringLiteral("Magnetic field B in tesla"));
+    lblVelocity->setAccessibleDescription(QStringLiteral("Proton speed"));
+    NameByCaption(lblB);
+    NameByCaption(lblVelocity);
+    // Unnamed, a frame inside a frame takes the outer one's caption.
+    frB->setAccessibleName(frB->title());
 }
 
 void Form1::Form_Load() {
@@ -261,6 +278,8 @@ void Form1::run() {
     lastRunSteps_ = steps;
     scrB->setEnabled(true);
     btnStop->setFocus();
+    // The run's last pass is on the screen as soon as the run ends.
+    pacer_->present();
 }
 
 void Form1::pumpEvents(RunPace::Run& run) {

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace helixar {
 
+class FramePacer;
 class PaceMenu;
 class PictureBox;
 
@@ -88,6 +89,8 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* lblVelocity = nullptr;
+
+    FramePacer* pacer_ = nullptr;
 
     ParameterSet parameters;
     bool running = false;

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace helixar {
 
@@ -10,7 +11,8 @@ constexpr int kBorder = 2;
 }
 
 PictureBox::PictureBox(QRect geometry, QWidget* parent)
-    : QFrame(parent), surface_(geometry.size() - QSize(2 * kBorder, 2 * kBorder)) {
+    : QFrame(parent),
+      surface_(geometry.size() - QSize(2 * kBorder, 2 * kBorder), parent->screen()->devicePixelRatio()) {
     setGeometry(geometry);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
@@ -22,18 +24,21 @@ PictureBox::PictureBox(QRect geometry, QWidget* parent)
 
 void PictureBox::showChanges() {
     const QRegion changed = surface_.takeChanges();
-    if (!changed.isEmpty()) update(changed.translated(contentsRect().topLeft()));
+    if (changed.isEmpty()) return;
+    const qreal ratio = surface_.ratio();
+    QRegion logical;
+    for (const QRect& r : changed)
+        logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    update(logical.translated(contentsRect().topLeft()));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect inside = contentsRect();
     if (!inside.contains(event->rect())) drawFrame(&painter);
-    const QImage& image = surface_.image();
-    for (const QRect& exposed : event->region()) {
-        const QRect area = exposed & inside;
-        if (!area.isEmpty()) painter.drawImage(area, image, area.translated(-inside.topLeft()));
-    }
+    // The image has the screen's resolution: it lands pixel for pixel.
+    painter.setClipRegion(event->region() & inside);
+    painter.drawImage(inside.topLeft(), surface_.image());
 }
 
 }  // namespace helixar

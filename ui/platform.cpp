@@ -1,17 +1,49 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QDebug>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace helixar {
 
-void PreparePlatform() {
-    // Every pass of a run repaints a few small rectangles. On X11, a flush
-    // through shared memory waits for the server to finish with the segment,
-    // which halves the passes per second; plain image requests don't wait.
-    // A user's own setting wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+QStringList held;
+
+QString Named(const char* variable) {
+    const QByteArray value = qgetenv(variable);
+    return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(variable))
+                           : QStringLiteral("%1=%2").arg(QLatin1String(variable), QString::fromLocal8Bit(value));
+}
+
+// Qt ends a start-up without a display with a screenful of advice and an
+// abort; say what is missing in one line instead.
+void DuringStartUp(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        held << message;
+        return;
+    }
+    const QString line = QStringLiteral("helixar: no display to show the window on (%1, %2)\n")
+                             .arg(Named("DISPLAY"), Named("WAYLAND_DISPLAY"));
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void PreparePlatform() { qtHandler = qInstallMessageHandler(DuringStartUp); }
+
+void PlatformStarted() {
+    qInstallMessageHandler(qtHandler);
+    for (const QString& message : std::as_const(held)) qWarning().noquote() << message;
+    held.clear();
 }
 
 }  // namespace helixar

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 // The window's design is measured in twips, 1/1440 inch. Qt scales logical
@@ -19,24 +20,30 @@ inline QRect Rect(int left, int top, int width, int height) {
     return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
 }
 
-// A top-level window's outer size and its screen, in twips.
+// A top-level window's outer size and its screen, in twips. The screen is
+// the part of it that windows may take: without a window manager, all of it.
 class Window {
 public:
     explicit Window(QWidget& window) : window_(window) {}
 
     double screenHeight() const { return FromPixels(screen().height()); }
     double screenWidth() const { return FromPixels(screen().width()); }
-    double outerHeight() const { return FromPixels(window_.frameGeometry().height()); }
-    double outerWidth() const { return FromPixels(window_.frameGeometry().width()); }
+    // No more than the screen: a compositor may count an invisible shadow
+    // around the window as part of its frame.
+    double outerHeight() const {
+        return FromPixels(std::min(window_.frameGeometry().height(), screen().height()));
+    }
+    double outerWidth() const { return FromPixels(std::min(window_.frameGeometry().width(), screen().width())); }
+    // A maximised window has the size its window manager gives it.
     void setOuterHeight(double height) {
-        window_.resize(window_.width(), ToPixels(height) - decoration().height());
+        if (!window_.isMaximized()) window_.resize(window_.width(), ToPixels(height) - decoration().height());
     }
     void setOuterWidth(double width) {
-        window_.resize(ToPixels(width) - decoration().width(), window_.height());
+        if (!window_.isMaximized()) window_.resize(ToPixels(width) - decoration().width(), window_.height());
     }
 
 private:
-    QRect screen() const { return window_.screen()->geometry(); }
+    QRect screen() const { return window_.screen()->availableGeometry(); }
     // Title bar and borders; unknown, so none, until the window is first shown.
     QSize decoration() const { return window_.frameGeometry().size() - window_.size(); }
 

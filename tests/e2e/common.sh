@@ -1,4 +1,4 @@
-# Shared by the end-to-end tests: a private X server and Helixar's controls.
+# Shared by the end-to-end tests: a private desktop and Helixar's controls.
 # Usage: source common.sh PICTURE_CHECK CLOSE_WINDOW GRAB_SCREEN
 # and set $helixar to the program before start_helixar.
 
@@ -8,11 +8,10 @@ close_window=$2
 grab_screen=$3
 
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_desktop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,14 +22,9 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display and writes its number to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+# A bare X server unless the test names another desktop in $desktop.
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+start_desktop "${desktop:-xvfb}" "${desktop_size:-1024x768}"
 
 # Starts Helixar in $work, or in the folder given, under the command that
 # follows it, if any (another user, a limit, a mount of its own).

@@ -1,5 +1,7 @@
 // Reads a saved picture and prints what it shows, for the end-to-end tests:
-//   format=bmp size=516x516 grey=... magenta=... blue=... escaped=0|1
+//   format=bmp size=516x516 grey=... magenta=... blue=... escaped=0|1 edges=W[,W...]
+// where edges lists the widths, in pixels, that the two straight edges of the
+// gap have down the columns between the arrows and the ruler's ticks.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -7,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -37,7 +40,27 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("format=%s size=%dx%d grey=%ld magenta=%ld blue=%ld escaped=%d\n", format.constData(),
-                image.width(), image.height(), grey, magenta, blue, escaped ? 1 : 0);
+    // Half-way between whole centimetres, clear of the arrows (every 6 cm,
+    // heads 0.4 cm wide) and the ruler's ticks.
+    const auto toColumn = [&](double x) { return int(std::floor((x + 39) / cmPerPixel)); };
+    const auto toRow = [&](double y) { return int(std::floor((39 - y) / cmPerPixel)); };
+    std::set<int> widths;
+    for (int cm = -29; cm <= 28; ++cm) {
+        const int column = toColumn(cm + 0.5);
+        int run = 0;
+        for (int row = toRow(3); row <= toRow(-3) + 1; ++row) {
+            const bool black = row <= toRow(-3) && (image.pixel(column, row) & 0xffffff) == 0;
+            if (black) {
+                ++run;
+            } else if (run > 0) {
+                widths.insert(run);
+                run = 0;
+            }
+        }
+    }
+    QByteArray edges;
+    for (const int w : widths) edges += (edges.isEmpty() ? "" : ",") + QByteArray::number(w);
+    std::printf("format=%s size=%dx%d grey=%ld magenta=%ld blue=%ld escaped=%d edges=%s\n", format.constData(),
+                image.width(), image.height(), grey, magenta, blue, escaped ? 1 : 0, edges.constData());
     return 0;
 }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Times a whole run at the strongest field on each Linux desktop the program
+# meets: the whole-program benchmark in a private desktop of each kind.
+# Usage: bench/desktops.sh WINDOW_BENCH [KIND...]
+# (default kinds: xvfb openbox xwayland weston-pixman weston)
+set -euo pipefail
+bench=$1
+shift
+kinds=("$@")
+[ ${#kinds[@]} -gt 0 ] || kinds=(xvfb openbox xwayland weston-pixman weston)
+
+for kind in "${kinds[@]}"; do
+    (
+        source "$(dirname "$0")/../tests/e2e/desktop.sh"
+        trap stop_desktop EXIT
+        start_desktop "$kind"
+        echo "== $kind"
+        timeout 600 "$bench" --whole-run-only 2>&1 | grep -v '^start-up'
+    )
+done
