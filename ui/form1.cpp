@@ -63,8 +63,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect geom
 }
 
 // Handles every pending event, then returns. Posted events are sent
-// explicitly: when a run was itself started from a posted event (a queued
-// click), the event loop does not dispatch them again inside it.
+// explicitly: a run is itself started from a posted event (the call queued
+// by RUN's click), and inside that the event loop does not dispatch them.
 void PumpEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
