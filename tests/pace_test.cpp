@@ -1,4 +1,4 @@
-#include "apparatus.h"
+#include "apparatus_drawing.h"
 #include "form1.h"
 #include "picture_box.h"
 #include "run_pace.h"

@@ -3,7 +3,7 @@
 // The main window as its tests drive it: its controls by their design names,
 // clicks, whole runs and the control state.
 
-#include "apparatus.h"
+#include "apparatus_drawing.h"
 #include "form1.h"
 #include "picture_box.h"
 

@@ -1,4 +1,4 @@
-#include "apparatus.h"
+#include "apparatus_drawing.h"
 #include "form1.h"
 #include "open_form.h"
 #include "picture_box.h"

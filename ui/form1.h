@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
-#include "apparatus.h"
+#include "apparatus_drawing.h"
 #include "run_pace.h"
 
 #include <QPointer>
