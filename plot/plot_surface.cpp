@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -95,12 +96,45 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
 
 }  // namespace
 
-PlotSurface::PlotSurface(QSize pixels, qreal ratio)
-    : image_(QSize(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio)), QImage::Format_RGB32),
-      ratio_(ratio),
-      penWidth_(std::max(1, qRound(ratio))) {
+PlotSurface::PlotSurface(QSize pixels, qreal ratio, qreal zoom) { allocate(pixels, ratio, zoom); }
+
+void PlotSurface::allocate(QSize pixels, qreal ratio, qreal zoom) {
+    finishPainting();
+    ratio_ = ratio;
+    penWidth_ = std::max(1, qRound(ratio * zoom));
+    image_ = QImage(QSize(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio)), QImage::Format_RGB32);
     image_.fill(Qt::white);
     image_.setDevicePixelRatio(ratio_);
+    changes_.assign(1, image_.rect());
+}
+
+void PlotSurface::rescale(QSize pixels, qreal ratio, qreal zoom) {
+    allocate(pixels, ratio, zoom);
+    std::vector<std::pair<std::uint64_t, const Stroke*>> order;
+    order.reserve(drawn_.size());
+    for (const auto& [stroke, when] : drawn_) order.emplace_back(when, &stroke);
+    std::sort(order.begin(), order.end());
+    for (const auto& [when, stroke] : order) paint(*stroke);
+    changes_.assign(1, image_.rect());
+}
+
+bool PlotSurface::Stroke::operator==(const Stroke& other) const {
+    // Bit for bit: the same float drawn twice is the same stroke.
+    if (kind != other.kind || colour != other.colour) return false;
+    for (std::size_t i = 0; i < at.size(); ++i)
+        if (std::bit_cast<std::uint32_t>(at[i]) != std::bit_cast<std::uint32_t>(other.at[i])) return false;
+    return true;
+}
+
+std::size_t PlotSurface::StrokeHash::operator()(const Stroke& s) const {
+    std::uint64_t h = (std::uint64_t(s.kind) << 32) ^ s.colour;
+    for (const float v : s.at) h = (h ^ std::bit_cast<std::uint32_t>(v)) * 0x100000001b3ULL;
+    return std::size_t(h ^ (h >> 29));
+}
+
+void PlotSurface::draw(const Stroke& stroke) {
+    drawn_.insert_or_assign(stroke, strokes_++);
+    paint(stroke);
 }
 
 PlotSurface::~PlotSurface() { finishPainting(); }
@@ -122,6 +156,7 @@ void PlotSurface::clear() {
     finishPainting();
     image_.fill(Qt::white);
     changes_.assign(1, image_.rect());
+    drawn_.clear();
 }
 
 QPainter& PlotSurface::painterFor(QRgb colour) {
@@ -172,32 +207,43 @@ void PlotSurface::touched(const QRect& pixels) {
 }
 
 void PlotSurface::line(float x1, float y1, float x2, float y2, QRgb colour) {
-    const QLine stroke(toPixel(x1, y1), toPixel(x2, y2));
-    painterFor(colour).drawLine(stroke);
-    touched(QRect(stroke.p1(), stroke.p2()).normalized());
+    draw({Stroke::Kind::Line, colour, {x1, y1, x2, y2, 0}});
 }
 
-void PlotSurface::point(float x, float y, QRgb colour) {
-    const QPoint at = toPixel(x, y);
-    painterFor(colour).drawPoint(at);
-    touched(QRect(at, at));
-}
+void PlotSurface::point(float x, float y, QRgb colour) { draw({Stroke::Kind::Point, colour, {x, y, 0, 0, 0}}); }
 
 void PlotSurface::arc(float cx, float cy, float radius, QRgb colour, float start, float end) {
-    const QPoint centre = toPixel(cx, cy);
-    const double r = double(radius) * image_.width() / std::fabs(double(right_) - left_);
-    if (r < 0.5) {
-        // A circle smaller than a pixel is its centre.
-        point(cx, cy, colour);
+    draw({Stroke::Kind::Arc, colour, {cx, cy, radius, start, end}});
+}
+
+void PlotSurface::paint(const Stroke& stroke) {
+    const auto& at = stroke.at;
+    switch (stroke.kind) {
+    case Stroke::Kind::Line: {
+        const QLine segment(toPixel(at[0], at[1]), toPixel(at[2], at[3]));
+        painterFor(stroke.colour).drawLine(segment);
+        touched(QRect(segment.p1(), segment.p2()).normalized());
         return;
     }
-    double span = double(end) - start;
-    if (span < 0) span += 2 * std::numbers::pi;
-    constexpr double sixteenthsPerRadian = 180 * 16 / std::numbers::pi;
-    const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    painterFor(colour).drawArc(box, qRound(start * sixteenthsPerRadian),
-                               qRound(span * sixteenthsPerRadian));
-    touched(box.toAlignedRect());
+    case Stroke::Kind::Point: break;
+    case Stroke::Kind::Arc: {
+        const QPoint centre = toPixel(at[0], at[1]);
+        const double r = double(at[2]) * image_.width() / std::fabs(double(right_) - left_);
+        // A circle smaller than a pixel is its centre.
+        if (r < 0.5) break;
+        double span = double(at[4]) - at[3];
+        if (span < 0) span += 2 * std::numbers::pi;
+        constexpr double sixteenthsPerRadian = 180 * 16 / std::numbers::pi;
+        const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        painterFor(stroke.colour).drawArc(box, qRound(at[3] * sixteenthsPerRadian),
+                                          qRound(span * sixteenthsPerRadian));
+        touched(box.toAlignedRect());
+        return;
+    }
+    }
+    const QPoint spot = toPixel(at[0], at[1]);
+    painterFor(stroke.colour).drawPoint(spot);
+    touched(QRect(spot, spot));
 }
 
 const QImage& PlotSurface::image() const {

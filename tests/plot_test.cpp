@@ -588,6 +588,53 @@ private slots:
         QCOMPARE(flooded, CountAll(image, colours::blue));
     }
 
+    // What a run drew, drawn again at another size and resolution, is the
+    // picture that drawing it there from the start gives; what came before
+    // the last clear is gone.
+    void rescaledPictureIsTheSameDrawingAfresh_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addRow("as it was") << QSize(kPicturePixels, kPicturePixels) << 1.0 << 1.0;
+        QTest::addRow("zoom 1.5") << QSize(776, 776) << 1.0 << 1.5;
+        QTest::addRow("zoom 2.5 at 2x") << QSize(1292, 1292) << 2.0 << 2.5;
+        QTest::addRow("zoom 0.82 at 1.25x") << QSize(424, 424) << 1.25 << 0.82;
+    }
+    void rescaledPictureIsTheSameDrawingAfresh() {
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, zoom);
+        const ParameterSet p = ParametersAt(10);
+        const GapArrows arrows = ArrowsFor(p);
+        // A run's passes: its mark, the arrows turning as it crosses, the ruler.
+        const auto run = [&](PlotSurface& s, int from, int to) {
+            ParticleState proton = ReleasedProton(p);
+            for (int step = 0; step < to; ++step) {
+                StepProton(p, proton);
+                if (step < from) continue;
+                PlotPoint(s, float(100.0 * proton.x), float(100.0 * proton.y));
+                DrawGapArrows(s, arrows, proton.x);
+                DrawRuler(s);
+            }
+        };
+        PlotSurface shown(QSize(kPicturePixels, kPicturePixels));
+        SetPlotScale(shown);
+        run(shown, 0, 500);  // wiped by the clear below
+        DrawApparatusPicture(shown, p);
+        run(shown, 0, 3000);
+        shown.takeChanges();
+        shown.rescale(pixels, ratio, zoom);
+        QCOMPARE(shown.takeChanges(), QRegion(shown.image().rect()));
+        run(shown, 3000, 4500);  // and on, after the change
+
+        PlotSurface afresh(pixels, ratio, zoom);
+        SetPlotScale(afresh);
+        DrawApparatusPicture(afresh, p);
+        run(afresh, 0, 4500);
+        QCOMPARE(shown.image().devicePixelRatio(), ratio);
+        QCOMPARE(shown.image(), afresh.image());
+    }
+
     void saveWritesTheDevicePixels_data() { RatioRows(); }
     void saveWritesTheDevicePixels() {
         QFETCH(qreal, ratio);

@@ -90,6 +90,18 @@ struct Window {
         When([this, at] { return form.stepsTaken() >= at; }, std::move(fn));
     }
 
+    // The controls the Tab key visits, from the picture on.
+    QStringList focusOrder() const {
+        QStringList order;
+        QWidget* at = Picture1;
+        do {
+            if (at->focusPolicy() & Qt::TabFocus && at->isEnabled() && at->isVisible())
+                order << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != Picture1);
+        return order;
+    }
+
     QString state() const {
         const bool run = form.runsInProgress() > 0;
         const bool armed = btnRun->isEnabled();

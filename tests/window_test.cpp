@@ -168,14 +168,7 @@ private slots:
         // The face stands in for the design's where that is missing.
         QVERIFY(!QFontInfo(w.btnRun->font()).family().isEmpty());
 
-        QStringList order;
-        QWidget* at = w.Picture1;
-        do {
-            if (at->focusPolicy() & Qt::TabFocus && at->isEnabled() && at->isVisible())
-                order << at->objectName();
-            at = at->nextInFocusChain();
-        } while (at != w.Picture1);
-        QCOMPARE(order, (QStringList{"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB",
+        QCOMPARE(w.focusOrder(), (QStringList{"Picture1", "btnReset", "btnRun", "btnStop", "btnQuit", "scrB",
                                      "btnSave"}));
     }
 

@@ -8,6 +8,8 @@
 #include "readout.h"
 #include "twips.h"
 #include "window_fit.h"
+#include "zoom.h"
+#include "zoom_menu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -109,7 +111,10 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     buildDesign();
+    zoom_ = new Zoom(*this, *Frame1, *Picture1);
+    zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    new ZoomMenu(*zoom_, this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);
@@ -120,6 +125,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     move(screen.x() + (screen.width() - outer.width()) / 2,
          screen.y() + (screen.height() - outer.height()) / 2);
     new WindowFit(*this, *Frame1);
+    zoom_->start();
 }
 
 Form1::~Form1() = default;

@@ -19,6 +19,7 @@ namespace helixar {
 class FramePacer;
 class PaceMenu;
 class PictureBox;
+class Zoom;
 
 // The main window: the picture of the accelerator, the field slider and the
 // five commands. Everything runs on one thread; a run is one long RUN
@@ -105,6 +106,7 @@ private:
     RunPace pace_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
+    Zoom* zoom_ = nullptr;
 };
 
 }  // namespace helixar

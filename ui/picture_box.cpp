@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace helixar {
 
 namespace {
@@ -20,6 +22,12 @@ PictureBox::PictureBox(QRect geometry, QWidget* parent)
     // exposes nothing new.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
+}
+
+void PictureBox::setZoom(qreal zoom) {
+    setLineWidth(std::max(1, qRound(kBorder * zoom)));
+    surface_.rescale(contentsRect().size(), screen()->devicePixelRatio(), zoom);
+    update();
 }
 
 void PictureBox::showChanges() {

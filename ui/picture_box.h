@@ -20,6 +20,10 @@ public:
 
     void showChanges();
 
+    // Scales the border with the window's zoom and draws the picture again
+    // for the new size: the one place where the picture is rebuilt.
+    void setZoom(qreal zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

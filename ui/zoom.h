@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace helixar {
+
+class PictureBox;
+
+// The largest zoom at which a frame of the designed size, placed by the
+// fitting rule for the outer size, lies wholly inside the client area.
+// Sizes in logical pixels; the zoom is exact for the frame's height or width.
+double FittingZoom(QSize designedFrame, QSize client, QSize outer);
+
+// Zooms the whole design of a window: the frame, every control in it and
+// their fonts, scaled from their designed place, size and point size, and
+// the picture drawn again at the new resolution. The zoom asked for is held
+// to what lets the whole frame lie in the window; in full screen it is as
+// large as fits. What the user chose is kept for the next start.
+class Zoom : public QObject {
+    Q_OBJECT
+
+public:
+    // The steps of zooming in and out.
+    static constexpr double kSteps[] = {0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3};
+
+    // Call with the design built, before anything is placed or captioned.
+    Zoom(QWidget& window, QWidget& frame, PictureBox& picture);
+
+    // Labels that take the size of their caption: they keep their scaled
+    // corner and size to the caption in the scaled font.
+    void sizeToText(std::initializer_list<QLabel*> labels);
+
+    // Call once start-up has fitted the window: takes up the remembered
+    // zoom and full screen.
+    void start();
+
+    double factor() const { return factor_; }
+    bool fullScreen() const;
+
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+    void setFullScreen(bool on);
+
+signals:
+    // The zoom in effect or the full screen changed.
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Designed {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont font;
+        bool ownFont;
+        bool sizesToText = false;
+    };
+
+    // The largest zoom at which the frame lies on the screen now.
+    double fitting() const;
+    // Applies the zoom asked for, as far as it fits, and places the frame.
+    void refit();
+    void apply(double factor);
+    void placeFrame();
+    void ask(double wanted);
+    void remember() const;
+
+    QWidget& window_;
+    QWidget& frame_;
+    PictureBox& picture_;
+    std::vector<Designed> designed_;
+    // What the user asked for, and before full screen.
+    double wanted_ = 1;
+    double windowed_ = 1;
+    double factor_ = 1;
+    bool started_ = false;
+};
+
+}  // namespace helixar
