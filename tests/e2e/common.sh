@@ -8,6 +8,8 @@ close_window=$2
 grab_screen=$3
 
 work=$(mktemp -d)
+# What Helixar remembers (its zoom) stays in the test's own folder.
+export XDG_CONFIG_HOME=$work/config
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
