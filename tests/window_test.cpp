@@ -3,7 +3,7 @@
 #include "open_form.h"
 #include "picture_box.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QDir>
