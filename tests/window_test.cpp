@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -165,8 +167,16 @@ private slots:
         QCOMPARE(w.Frame1->font().weight(), QFont::Normal);
         QCOMPARE(w.frB->font().pointSizeF(), 13.5);
         QCOMPARE(w.lblB->font().weight(), QFont::Bold);
-        // The face stands in for the design's where that is missing.
-        QVERIFY(!QFontInfo(w.btnRun->font()).family().isEmpty());
+        // The design's face and sizes as they come out on the screen, the
+        // metric match the set-up installs standing in where the face is missing.
+        const QString face =
+            QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans";
+        const QFontInfo caption(w.btnRun->font());
+        QCOMPARE(caption.family(), face);
+        QCOMPARE(caption.pointSizeF(), 13.5);
+        QVERIFY(caption.bold());
+        QCOMPARE(QFontInfo(w.Frame1->font()).family(), face);
+        QCOMPARE(QFontInfo(w.Frame1->font()).pointSizeF(), 8.25);
 
         QStringList order;
         QWidget* at = w.Picture1;
@@ -458,7 +468,7 @@ private slots:
         w.runToTheEnd();
         QCOMPARE(depthAtStop, 2);
         QCOMPARE(w.form.runsInProgress(), 0);
-        QVERIFY(w.form.lastRunSteps() <= 51);  // the outer run ended right after the inner one
+        QCOMPARE(w.form.lastRunSteps(), 50);  // the outer run ended right after the inner one
         QCOMPARE(w.picture(), atStop);
         QCOMPARE(w.state(), QString("Halted"));
     }
