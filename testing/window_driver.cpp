@@ -1,6 +1,7 @@
 #include "window_driver.h"
 
 #include "apparatus_drawing.h"
+#include "picture_reading.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -46,14 +47,7 @@ void Window::runToTheEnd() {
     } while (form.runsInProgress() > 0);
 }
 
-int Window::trailPixels() const {
-    const QImage image = Picture1->surface().image();
-    int n = 0;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column)
-            if ((image.pixel(column, row) | 0xff000000) == colours::blue) ++n;
-    return n;
-}
+int Window::trailPixels() const { return CountAll(Picture1->surface().image(), colours::blue); }
 
 void Window::afterSteps(long n, std::function<void()> fn) {
     const long at = form.stepsTaken() + n;
