@@ -5,7 +5,7 @@
 #include "form1.h"
 #include "picture_box.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 #include "zoom.h"
 
 #include <QAction>
