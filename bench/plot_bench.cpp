@@ -58,6 +58,38 @@ void BM_DrawApparatus(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawApparatus)->Unit(benchmark::kMicrosecond);
 
+// What a change of zoom costs once a whole run is on the picture: every
+// stroke drawn since the last clear drawn again at the new size.
+void BM_RescaleAfterRun(benchmark::State& state) {
+    Picture picture;
+    const ParameterSet p = Parameters();
+    const GapArrows arrows = ArrowsFor(p);
+    ParticleState proton = ReleasedProton(p);
+    while (!Escaped(p, proton)) {
+        StepProton(p, proton);
+        PlotPoint(picture.surface, float(100.0 * proton.x), float(100.0 * proton.y));
+        DrawGapArrows(picture.surface, arrows, proton.x);
+        DrawRuler(picture.surface);
+    }
+    const auto trailEndShown = [&] {
+        const QPoint end = picture.surface.toPixel(float(100.0 * proton.x), float(100.0 * proton.y));
+        return (picture.surface.image().pixel(end) & 0xffffff) == (colours::blue & 0xffffff);
+    };
+    picture.surface.rescale(QSize(776, 776), 1, 1.5);
+    if (!trailEndShown()) {
+        state.SkipWithError("the trail's end is not on the rescaled picture");
+        return;
+    }
+    bool larger = false;
+    for (auto _ : state) {
+        picture.surface.rescale(larger ? QSize(776, 776) : QSize(kPicturePixels, kPicturePixels), 1,
+                                larger ? 1.5 : 1);
+        benchmark::DoNotOptimize(picture.surface.image().constBits());
+        larger = !larger;
+    }
+}
+BENCHMARK(BM_RescaleAfterRun)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -237,12 +237,13 @@ private slots:
     }
 
     void fullScreenAndBack_data() {
-        QTest::addColumn<bool>("byMenu");
-        QTest::addRow("F11, then Esc") << false;
-        QTest::addRow("from the picture's menu") << true;
+        QTest::addColumn<QString>("by");
+        QTest::addRow("F11, then Esc") << "keys";
+        QTest::addRow("from the picture's menu") << "menu";
+        QTest::addRow("by the window manager") << "window manager";
     }
     void fullScreenAndBack() {
-        QFETCH(bool, byMenu);
+        QFETCH(QString, by);
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         Type(&w.form, "+");
@@ -256,10 +257,12 @@ private slots:
         for (QAction* item : menu->actions())
             if (item->objectName() == "fullScreen") fullScreen = item;
         QVERIFY(fullScreen);
-        if (byMenu)
+        if (by == "menu")
             fullScreen->trigger();
-        else
+        else if (by == "keys")
             QTest::keyClick(&w.form, Qt::Key_F11);
+        else
+            w.form.setWindowState(w.form.windowState() | Qt::WindowFullScreen);
         QTRY_VERIFY(w.form.isFullScreen());
         QTRY_COMPARE(w.form.size(), w.form.screen()->geometry().size());
         QVERIFY(fullScreen->isChecked());
@@ -271,10 +274,12 @@ private slots:
         const int screenHeight = qRound(screen.height() * w.form.devicePixelRatio());
         QVERIFY2(screenHeight < 1080 || pictureHeight >= 900, qPrintable(QString::number(pictureHeight)));
 
-        if (byMenu)
+        if (by == "menu")
             fullScreen->trigger();
-        else
+        else if (by == "keys")
             QTest::keyClick(&w.form, Qt::Key_Escape);
+        else
+            w.form.setWindowState(w.form.windowState() & ~Qt::WindowFullScreen);
         QTRY_VERIFY(!w.form.isFullScreen());
         QTRY_COMPARE(ZoomOf(w).factor(), windowed);
         QVERIFY(!fullScreen->isChecked());

@@ -97,13 +97,26 @@ void Zoom::start() {
     wanted_ = std::isfinite(remembered)
                   ? std::clamp(remembered, std::begin(kSteps)[0], std::end(kSteps)[-1])
                   : 1.0;
+    if (settings.value(kFullScreenKey, false).toBool())
+        window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+    followWindowState();
     started_ = true;
-    if (settings.value(kFullScreenKey, false).toBool()) {
+    refit();
+}
+
+void Zoom::followWindowState() {
+    const bool full = fullScreen();
+    if (full == inFullScreen_) return;
+    inFullScreen_ = full;
+    // Full screen takes as much as fits; the zoom of the window comes back after.
+    if (full) {
         windowed_ = wanted_;
         wanted_ = std::numeric_limits<double>::infinity();
-        window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+    } else {
+        wanted_ = windowed_;
     }
-    refit();
+    if (started_) remember();
+    emit changed();
 }
 
 bool Zoom::fullScreen() const { return window_.isFullScreen(); }
@@ -192,18 +205,10 @@ void Zoom::zoomOut() {
 void Zoom::actualSize() { ask(1); }
 
 void Zoom::setFullScreen(bool on) {
-    if (on == fullScreen()) return;
-    if (on) {
-        windowed_ = wanted_;
-        wanted_ = std::numeric_limits<double>::infinity();
-        window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
-    } else {
-        wanted_ = windowed_;
-        window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
-    }
-    remember();
+    window_.setWindowState(on ? window_.windowState() | Qt::WindowFullScreen
+                              : window_.windowState() & ~Qt::WindowFullScreen);
+    followWindowState();
     refit();
-    emit changed();
 }
 
 void Zoom::remember() const {
@@ -214,9 +219,13 @@ void Zoom::remember() const {
 
 bool Zoom::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
+    case QEvent::WindowStateChange:
+        // Full screen may also come and go by the window manager's keys.
+        followWindowState();
+        refit();
+        break;
     case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::WindowStateChange: refit(); break;
+    case QEvent::Show: refit(); break;
     default: break;
     }
     return false;

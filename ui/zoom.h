@@ -76,6 +76,8 @@ private:
     void apply(double factor);
     void placeFrame();
     void ask(double wanted);
+    // Takes up a change into or out of full screen, whoever made it.
+    void followWindowState();
     void remember() const;
 
     QWidget& window_;
@@ -86,6 +88,7 @@ private:
     double wanted_ = 1;
     double windowed_ = 1;
     double factor_ = 1;
+    bool inFullScreen_ = false;
     bool started_ = false;
 };
 
