@@ -1,12 +1,12 @@
 #include "pass_drawing.h"
 #include "apparatus_drawing.h"
+#include "picture_reading.h"
 #include "plot_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,24 +15,10 @@
 namespace helixar {
 namespace {
 
+using helixar::testing::FirstDifference;
+using helixar::testing::SameIn;
+
 constexpr int kPicturePixels = 516;
-
-bool SameIn(const QImage& a, const QImage& b, QRect area) {
-    area &= a.rect();
-    for (int row = area.top(); row <= area.bottom(); ++row)
-        if (std::memcmp(a.constScanLine(row) + 4 * area.left(), b.constScanLine(row) + 4 * area.left(),
-                        4 * std::size_t(area.width())) != 0)
-            return false;
-    return true;
-}
-
-std::string FirstDifference(const QImage& a, const QImage& b) {
-    for (int row = 0; row < a.height(); ++row)
-        for (int column = 0; column < a.width(); ++column)
-            if (a.pixel(column, row) != b.pixel(column, row))
-                return "first at (" + std::to_string(column) + ", " + std::to_string(row) + ")";
-    return "none";
-}
 
 // The run's drawing beside the designed one: the same calls on two pictures,
 // one pass drawn by the run's own code, the other stroke by stroke.
@@ -59,34 +45,35 @@ struct Pictures {
     }
 
     // Both pictures whole, as after every pass below.
-    testing::AssertionResult same() const {
-        if (drawn.image() == designed.image()) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "after pass " << passesDrawn << ": "
-                                           << FirstDifference(drawn.image(), designed.image());
+    ::testing::AssertionResult same() const {
+        if (drawn.image() == designed.image()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "after pass " << passesDrawn << ": "
+               << qPrintable(FirstDifference(drawn.image(), designed.image()));
     }
 
     // A pass on both; a pass changes only the gap and the mark, so only
     // those need comparing (the whole picture is compared at the end).
-    testing::AssertionResult pass(float px, float py, float side) {
+    ::testing::AssertionResult pass(float px, float py, float side) {
         passes.draw(drawn, arrows, px, py, side);
         DrawPassInFull(designed, arrows, px, py, side);
         ++passesDrawn;
         const QRect mark = QRect(designed.toPixel(px, py), QSize(1, 1)).adjusted(-4, -4, 4, 4);
         if (SameIn(drawn.image(), designed.image(), gap) &&
             SameIn(drawn.image(), designed.image(), mark))
-            return testing::AssertionSuccess();
+            return ::testing::AssertionSuccess();
         return same();
     }
 
     // A whole run from rest at the slider's field; `during` is called once,
     // after the given pass.
-    testing::AssertionResult run(int slider, long at = -1, const std::function<void()>& during = {}) {
+    ::testing::AssertionResult run(int slider, long at = -1, const std::function<void()>& during = {}) {
         const ParameterSet p = ParametersAt(slider);
         arrows = ArrowsFor(p);
         ParticleState proton = ReleasedProton(p);
         for (long step = 1; !Escaped(p, proton); ++step) {
             StepProton(p, proton);
-            const testing::AssertionResult ok =
+            const ::testing::AssertionResult ok =
                 pass(float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
             if (!ok) return ok;
             if (step == at) during();
@@ -103,7 +90,7 @@ struct RunCase {
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
 
-class WholeRunTest : public testing::TestWithParam<std::tuple<RunCase, qreal>> {};
+class WholeRunTest : public ::testing::TestWithParam<std::tuple<RunCase, qreal>> {};
 
 // After every pass of a run the picture is the designed one, to the pixel.
 TEST_P(WholeRunTest, EveryPassGivesTheDesignedPicture) {
@@ -115,7 +102,7 @@ TEST_P(WholeRunTest, EveryPassGivesTheDesignedPicture) {
     }
     // RESET during the run, and a run started inside it that flies its whole
     // course before the outer one goes on.
-    testing::AssertionResult inner = testing::AssertionSuccess();
+    ::testing::AssertionResult inner = ::testing::AssertionSuccess();
     EXPECT_TRUE(pictures.run(run.slider, 3000, [&] {
         pictures.apparatus();
         inner = pictures.run(run.slider);
@@ -124,10 +111,10 @@ TEST_P(WholeRunTest, EveryPassGivesTheDesignedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WholeRunTest,
-                         testing::Combine(testing::Values(RunCase{"WeakestField", 0, false},
-                                                          RunCase{"StrongestField", 10, false},
-                                                          RunCase{"ResetAndANestedRun", 0, true}),
-                                          testing::Values(1.0, 2.0)),
+                         ::testing::Combine(::testing::Values(RunCase{"WeakestField", 0, false},
+                                                              RunCase{"StrongestField", 10, false},
+                                                              RunCase{"ResetAndANestedRun", 0, true}),
+                                            ::testing::Values(1.0, 2.0)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "AtScale" +
                                     std::to_string(int(std::get<1>(info.param)));
@@ -173,7 +160,7 @@ const SequenceCase kSequences[] = {
      {{6, 1, -0.1f}, {7, 1, -0.1f, [](PlotSurface& s) { DrawApparatusPicture(s, ParametersAt(0)); }}}},
 };
 
-class PassSequenceTest : public testing::TestWithParam<std::tuple<SequenceCase, qreal>> {};
+class PassSequenceTest : public ::testing::TestWithParam<std::tuple<SequenceCase, qreal>> {};
 
 TEST_P(PassSequenceTest, EveryPassGivesTheDesignedPicture) {
     const auto& [sequence, ratio] = GetParam();
@@ -189,8 +176,8 @@ TEST_P(PassSequenceTest, EveryPassGivesTheDesignedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, PassSequenceTest,
-                         testing::Combine(testing::ValuesIn(kSequences),
-                                          testing::Values(1.0, 1.25, 1.5, 2.0, 3.0)),
+                         ::testing::Combine(::testing::ValuesIn(kSequences),
+                                            ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "AtScale" +
                                     std::to_string(int(100 * std::get<1>(info.param)));
@@ -225,6 +212,6 @@ TEST(PassDrawingTest, FollowsThePictureItDrawsOn) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

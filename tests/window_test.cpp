@@ -30,6 +30,7 @@ using namespace helixar;
 using helixar::testing::CountAll;
 using helixar::testing::HeadAt;
 using helixar::testing::PixelAt;
+using helixar::testing::SameIn;
 using helixar::testing::When;
 using helixar::testing::Window;
 
@@ -105,10 +106,10 @@ private:
             const Pass& p = passes_[drawn_];
             DrawPassInFull(designed_, p.arrows, p.px, p.py, p.side);
             const QRect mark = QRect(designed_.toPixel(p.px, p.py), QSize(1, 1)).adjusted(-4, -4, 4, 4);
-            if (fault_.isEmpty() && shown.copy(mark) != designed_.image().copy(mark))
+            if (fault_.isEmpty() && !SameIn(shown, designed_.image(), mark))
                 fault_ = QStringLiteral("the mark of pass %1").arg(drawn_ + 1);
         }
-        if (fault_.isEmpty() && shown.copy(gap_) != designed_.image().copy(gap_))
+        if (fault_.isEmpty() && !SameIn(shown, designed_.image(), gap_))
             fault_ = QStringLiteral("the gap after pass %1").arg(drawn_);
         if (one) ++compared_;
         if (inEachPump_) inEachPump_();
