@@ -23,7 +23,6 @@ struct SaveResult {
 // the same on every picture of one size and scale.
 class PixelLayer {
 public:
-    bool isNull() const { return pixels_.isNull(); }
     // In device pixels: every pixel the drawing set lies inside.
     QRect bounds() const { return {origin_, pixels_.size()}; }
 
