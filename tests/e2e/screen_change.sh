@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Under openbox the window fits its screen through what users and screens do:
-# restored, maximised again, the screen made smaller, restored on it, and the
-# screen's output turned off for a while and on again; a run works after it.
-# Usage: screen_change.sh HELIXAR PICTURE_CHECK CLOSE_WINDOW GRAB_SCREEN
+# Under a window manager on Xvfb the window fits its screen through what
+# users and screens do: restored, maximised again, the screen made smaller,
+# restored on it, and the screen's output turned off for a while and on
+# again; a run works after it. WM is openbox or xfwm4.
+# Usage: screen_change.sh HELIXAR WM PICTURE_CHECK CLOSE_WINDOW GRAB_SCREEN
 helixar=$1
-desktop=openbox
+desktop=$2
 desktop_size=1280x1024
-shift
+shift 2
 source "$(dirname "$0")/common.sh" "$@"
 source "$(dirname "$0")/a11y.sh"
 source "$(dirname "$0")/fit_check.sh"
