@@ -288,9 +288,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"fieldMissing", "--field", "--field needs a value"},
         Refusal{"svgMissing", "--json --svg", "--svg needs a value"},
         // 0.001 V: some 10^11 steps; 0.1 V at 0.3 T: a few 10^8
-        Refusal{"tinyVoltage", "--voltage 0.001", "about 7.7e+10 steps"},
-        Refusal{"justTooMany", "--voltage 0.1 --field 0.3", "more than the 100000000"}),
+        Refusal{"tinyVoltage", "--voltage 0.001", "more than the 100000000 steps a run may take"},
+        Refusal{"justTooMany", "--voltage 0.1 --field 0.3", "more than the 100000000"},
+        // 1.1·10^8 steps, where the ideal cyclotron takes 9.6·10^7: refused
+        // before the first row is written
+        Refusal{"beyondTheIdealsCountJson", "--field 1 --voltage 7.9 --json", "steps a run may take"},
+        Refusal{"beyondTheIdealsCountCsv", "--field 1 --voltage 7.9 --csv", "steps a run may take"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// 95% of the limit, a quarter more than the ideal cyclotron's count: it
+// runs, to the end.
+TEST(OrbitLab, RunJustWithinTheLimitRuns) {
+    const Output o = RunOrbit("--field 1 --voltage 10 --json");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const int steps = nlohmann::json::parse(o.out)["steps"];
+    EXPECT_GT(steps, 90'000'000);
+    EXPECT_LE(steps, 100'000'000);
+}
 
 std::string TempPath(const char* name) {
     return testing::TempDir() + "helixar-" + std::to_string(getpid()) + "-" + name;
