@@ -1,4 +1,4 @@
-#include "apparatus.h"
+#include "apparatus_drawing.h"
 #include "plot_surface.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "apparatus.h"
+#include "apparatus_drawing.h"
 
 #include <cmath>
 #include <cstdint>
