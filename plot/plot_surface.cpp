@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -94,7 +95,25 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
     return true;
 }
 
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
+
+bool PlotStroke::operator==(const PlotStroke& other) const {
+    if (kind != other.kind || colour != other.colour) return false;
+    for (std::size_t i = 0; i < at.size(); ++i)
+        if (std::bit_cast<std::uint32_t>(at[i]) != std::bit_cast<std::uint32_t>(other.at[i])) return false;
+    return true;
+}
+
+std::size_t PlotStrokeHash::operator()(const PlotStroke& s) const {
+    std::uint64_t h = (std::uint64_t(s.kind) << 32) ^ s.colour;
+    for (const float v : s.at) h = (h ^ std::bit_cast<std::uint32_t>(v)) * 0x100000001b3ULL;
+    return std::size_t(h ^ (h >> 29));
+}
 
 PlotSurface::PlotSurface(QSize pixels, qreal ratio, qreal zoom) { allocate(pixels, ratio, zoom); }
 
@@ -106,35 +125,53 @@ void PlotSurface::allocate(QSize pixels, qreal ratio, qreal zoom) {
     image_.fill(Qt::white);
     image_.setDevicePixelRatio(ratio_);
     changes_.assign(1, image_.rect());
+    version_ = NextVersion();
 }
 
 void PlotSurface::rescale(QSize pixels, qreal ratio, qreal zoom) {
+    const std::vector<PlotStroke> strokes = strokesInOrder();
     allocate(pixels, ratio, zoom);
-    std::vector<std::pair<std::uint64_t, const Stroke*>> order;
-    order.reserve(drawn_.size());
-    for (const auto& [stroke, when] : drawn_) order.emplace_back(when, &stroke);
-    std::sort(order.begin(), order.end());
-    for (const auto& [when, stroke] : order) paint(*stroke);
+    for (const PlotStroke& stroke : strokes) paint(stroke);
     changes_.assign(1, image_.rect());
 }
 
-bool PlotSurface::Stroke::operator==(const Stroke& other) const {
-    // Bit for bit: the same float drawn twice is the same stroke.
-    if (kind != other.kind || colour != other.colour) return false;
-    for (std::size_t i = 0; i < at.size(); ++i)
-        if (std::bit_cast<std::uint32_t>(at[i]) != std::bit_cast<std::uint32_t>(other.at[i])) return false;
-    return true;
+std::vector<PlotStroke> PlotSurface::strokesInOrder() const {
+    std::vector<std::pair<std::uint64_t, const PlotStroke*>> single;
+    single.reserve(drawn_.size());
+    for (const auto& [stroke, when] : drawn_) single.emplace_back(when, &stroke);
+    std::sort(single.begin(), single.end());
+    std::vector<const Stamped*> layers;
+    for (const auto& entry : stamped_) layers.push_back(&entry.second);
+    std::sort(layers.begin(), layers.end(), [](const Stamped* a, const Stamped* b) { return a->when < b->when; });
+    std::vector<PlotStroke> strokes;
+    strokes.reserve(single.size());
+    auto layer = layers.begin();
+    for (const auto& [when, stroke] : single) {
+        for (; layer != layers.end() && (*layer)->when < when; ++layer)
+            strokes.insert(strokes.end(), (*layer)->strokes->begin(), (*layer)->strokes->end());
+        strokes.push_back(*stroke);
+    }
+    for (; layer != layers.end(); ++layer)
+        strokes.insert(strokes.end(), (*layer)->strokes->begin(), (*layer)->strokes->end());
+    return strokes;
 }
 
-std::size_t PlotSurface::StrokeHash::operator()(const Stroke& s) const {
-    std::uint64_t h = (std::uint64_t(s.kind) << 32) ^ s.colour;
-    for (const float v : s.at) h = (h ^ std::bit_cast<std::uint32_t>(v)) * 0x100000001b3ULL;
-    return std::size_t(h ^ (h >> 29));
-}
-
-void PlotSurface::draw(const Stroke& stroke) {
+void PlotSurface::draw(const PlotStroke& stroke) {
     drawn_.insert_or_assign(stroke, strokes_++);
     paint(stroke);
+}
+
+PlotSurface::PlotSurface(const PlotSurface& like, QRgb background)
+    : image_(like.image_.size(), QImage::Format_RGB32),
+      ratio_(like.ratio_),
+      penWidth_(like.penWidth_),
+      left_(like.left_),
+      top_(like.top_),
+      right_(like.right_),
+      bottom_(like.bottom_),
+      version_(NextVersion()) {
+    image_.fill(background);
+    image_.setDevicePixelRatio(ratio_);
 }
 
 PlotSurface::~PlotSurface() { finishPainting(); }
@@ -152,29 +189,41 @@ QPoint PlotSurface::toPixel(float x, float y) const {
     return {int(std::floor(column)), int(std::floor(row))};
 }
 
+QRect PlotSurface::pointReach(float x, float y) const {
+    return withMargin(QRect(toPixel(x, y), QSize(1, 1)));
+}
+
 void PlotSurface::clear() {
     finishPainting();
     image_.fill(Qt::white);
     changes_.assign(1, image_.rect());
+    version_ = NextVersion();
     drawn_.clear();
+    stamped_.clear();
 }
 
-QPainter& PlotSurface::painterFor(QRgb colour) {
+QPainter& PlotSurface::painter() {
     if (!painter_.isActive()) {
         // A painter scales by the image's ratio; this one speaks device pixels.
         image_.setDevicePixelRatio(1);
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
-        penColour_ = ~colour;
-    }
-    if (colour != penColour_) {
-        QPen pen{QColor::fromRgb(colour), qreal(penWidth_), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
-        pen.setCosmetic(true);
-        painter_.setPen(pen);
-        painter_.setBrush(Qt::NoBrush);
-        penColour_ = colour;
+        penSet_ = false;
     }
     return painter_;
+}
+
+QPainter& PlotSurface::painterFor(QRgb colour) {
+    QPainter& painter = this->painter();
+    if (!penSet_ || colour != penColour_) {
+        QPen pen{QColor::fromRgb(colour), qreal(penWidth_), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        penColour_ = colour;
+        penSet_ = true;
+    }
+    return painter;
 }
 
 void PlotSurface::finishPainting() const {
@@ -183,10 +232,14 @@ void PlotSurface::finishPainting() const {
     image_.setDevicePixelRatio(ratio_);
 }
 
-void PlotSurface::touched(const QRect& pixels) {
-    // A pen's width of margin: a stroke spreads about its path and may round
-    // to its neighbour.
-    QRect area = pixels.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_) & image_.rect();
+QRect PlotSurface::withMargin(const QRect& pixels) const {
+    return pixels.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_) & image_.rect();
+}
+
+void PlotSurface::touched(const QRect& pixels) { changed(withMargin(pixels)); }
+
+void PlotSurface::changed(QRect area) {
+    version_ = NextVersion();
     // Overlapping strokes (an arrow's five, the ruler across all the arrows)
     // become one rectangle, so a pass reaches the screen as a few
     // rectangles, not one per stroke.
@@ -207,26 +260,26 @@ void PlotSurface::touched(const QRect& pixels) {
 }
 
 void PlotSurface::line(float x1, float y1, float x2, float y2, QRgb colour) {
-    draw({Stroke::Kind::Line, colour, {x1, y1, x2, y2, 0}});
+    draw({PlotStroke::Kind::Line, colour, {x1, y1, x2, y2, 0}});
 }
 
-void PlotSurface::point(float x, float y, QRgb colour) { draw({Stroke::Kind::Point, colour, {x, y, 0, 0, 0}}); }
+void PlotSurface::point(float x, float y, QRgb colour) { draw({PlotStroke::Kind::Point, colour, {x, y, 0, 0, 0}}); }
 
 void PlotSurface::arc(float cx, float cy, float radius, QRgb colour, float start, float end) {
-    draw({Stroke::Kind::Arc, colour, {cx, cy, radius, start, end}});
+    draw({PlotStroke::Kind::Arc, colour, {cx, cy, radius, start, end}});
 }
 
-void PlotSurface::paint(const Stroke& stroke) {
+void PlotSurface::paint(const PlotStroke& stroke) {
     const auto& at = stroke.at;
     switch (stroke.kind) {
-    case Stroke::Kind::Line: {
+    case PlotStroke::Kind::Line: {
         const QLine segment(toPixel(at[0], at[1]), toPixel(at[2], at[3]));
         painterFor(stroke.colour).drawLine(segment);
         touched(QRect(segment.p1(), segment.p2()).normalized());
         return;
     }
-    case Stroke::Kind::Point: break;
-    case Stroke::Kind::Arc: {
+    case PlotStroke::Kind::Point: break;
+    case PlotStroke::Kind::Arc: {
         const QPoint centre = toPixel(at[0], at[1]);
         const double r = double(at[2]) * image_.width() / std::fabs(double(right_) - left_);
         // A circle smaller than a pixel is its centre.
@@ -244,6 +297,46 @@ void PlotSurface::paint(const Stroke& stroke) {
     const QPoint spot = toPixel(at[0], at[1]);
     painterFor(stroke.colour).drawPoint(spot);
     touched(QRect(spot, spot));
+}
+
+PixelLayer PlotSurface::capture(const std::function<void(PlotSurface&)>& draw) const {
+    // A pixel the drawing set has its colour on either background; every
+    // other pixel keeps the background.
+    PlotSurface onBlack(*this, 0xff000000);
+    PlotSurface onWhite(*this, 0xffffffff);
+    draw(onBlack);
+    draw(onWhite);
+    QRect bounds;
+    for (const QRect& r : onBlack.changes_) bounds |= r;
+    PixelLayer layer;
+    layer.strokes_ = std::make_shared<const std::vector<PlotStroke>>(onBlack.strokesInOrder());
+    if (bounds.isEmpty()) return layer;
+    const QImage& black = onBlack.image();
+    const QImage& white = onWhite.image();
+    layer.origin_ = bounds.topLeft();
+    layer.pixels_ = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.pixels_.fill(Qt::transparent);
+    for (int row = 0; row < bounds.height(); ++row) {
+        const int y = bounds.top() + row;
+        const auto* a = reinterpret_cast<const QRgb*>(black.constScanLine(y)) + bounds.left();
+        const auto* b = reinterpret_cast<const QRgb*>(white.constScanLine(y)) + bounds.left();
+        auto* set = reinterpret_cast<QRgb*>(layer.pixels_.scanLine(row));
+        for (int column = 0; column < bounds.width(); ++column)
+            if (a[column] == b[column]) set[column] = a[column];
+    }
+    return layer;
+}
+
+void PlotSurface::stamp(const PixelLayer& layer) { stamp(layer, layer.bounds()); }
+
+void PlotSurface::stamp(const PixelLayer& layer, const QRect& pixels) {
+    if (layer.strokes_) stamped_.insert_or_assign(layer.strokes_.get(), Stamped{strokes_++, layer.strokes_});
+    const QRect part = pixels & layer.bounds() & image_.rect();
+    if (part.isEmpty()) return;
+    // Every layer pixel is opaque or clear, so drawn over the picture it
+    // takes exactly the pixels it holds, in their colours.
+    painter().drawImage(part.topLeft(), layer.pixels_, part.translated(-layer.origin_));
+    changed(part);
 }
 
 const QImage& PlotSurface::image() const {

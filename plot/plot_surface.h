@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,39 @@ struct SaveResult {
     bool ok = false;
     QString reason;    // why it failed, for the user
     QString fileName;  // the file, named as the user knows it
+};
+
+// One drawing call, in plot coordinates and whatever the picture's size.
+struct PlotStroke {
+    enum class Kind : std::uint8_t { Line, Point, Arc };
+    Kind kind;
+    QRgb colour;
+    // x1, y1, x2, y2 of a line; x, y of a point; cx, cy, radius, start, end
+    // of an arc.
+    std::array<float, 5> at;
+    // Bit for bit: the same floats drawn twice are the same stroke.
+    bool operator==(const PlotStroke& other) const;
+};
+
+struct PlotStrokeHash {
+    std::size_t operator()(const PlotStroke& s) const;
+};
+
+// What some drawing leaves on a picture, whatever lay beneath: the device
+// pixels it sets and their colours. Drawing is aliased and opaque, so that is
+// the same on every picture of one size and scale.
+class PixelLayer {
+public:
+    // In device pixels: every pixel the drawing set lies inside.
+    QRect bounds() const { return {origin_, pixels_.size()}; }
+
+private:
+    friend class PlotSurface;
+    QPoint origin_;
+    // Opaque where the drawing set a pixel, clear elsewhere.
+    QImage pixels_;
+    // The drawing's strokes, for a picture drawn again at another size.
+    std::shared_ptr<const std::vector<PlotStroke>> strokes_;
 };
 
 // The persistent picture everything is drawn on: a white image with a user
@@ -68,30 +103,61 @@ public:
 
     // The device pixel a plot point falls on.
     QPoint toPixel(float x, float y) const;
+    // The device pixels a point drawn at a plot point may change.
+    QRect pointReach(float x, float y) const;
+
+    // What sets the pixels: the image's size, its ratio, the pen and the scale. A
+    // layer captured on one picture stamps onto another of equal geometry.
+    struct Geometry {
+        QSize pixels;
+        qreal ratio = 1;
+        int pen = 1;
+        float left = 0, top = 0, right = 1, bottom = 1;
+        friend bool operator==(const Geometry&, const Geometry&) = default;
+    };
+    Geometry geometry() const { return {image_.size(), ratio_, penWidth_, left_, top_, right_, bottom_}; }
+
+    // Changes whenever anything is drawn, and is never the same on two
+    // pictures: equal versions mean nothing was drawn in between.
+    std::uint64_t version() const { return version_; }
+
+    // What `draw` leaves on a picture of this geometry; this one is untouched.
+    PixelLayer capture(const std::function<void(PlotSurface&)>& draw) const;
+    // Sets the layer's pixels to its colours, as drawing it again would:
+    // everywhere, or only inside some device pixels. Either is remembered as
+    // the whole drawing again: a part is put back only where the rest of it
+    // is still in place.
+    void stamp(const PixelLayer& layer);
+    void stamp(const PixelLayer& layer, const QRect& pixels);
 
     // The device pixels changed since the last call.
     QRegion takeChanges();
 
 private:
-    struct Stroke {
-        enum class Kind : std::uint8_t { Line, Point, Arc };
-        Kind kind;
-        QRgb colour;
-        // x1, y1, x2, y2 of a line; x, y of a point; cx, cy, radius, start,
-        // end of an arc.
-        std::array<float, 5> at;
-        bool operator==(const Stroke& other) const;
-    };
-    struct StrokeHash {
-        std::size_t operator()(const Stroke& s) const;
+    // A blank picture of another's geometry, filled with a background.
+    PlotSurface(const PlotSurface& like, QRgb background);
+
+    struct Stamped {
+        std::uint64_t when;
+        std::shared_ptr<const std::vector<PlotStroke>> strokes;
     };
 
     void allocate(QSize pixels, qreal ratio, qreal zoom);
-    void draw(const Stroke& stroke);
-    void paint(const Stroke& stroke);
+    void draw(const PlotStroke& stroke);
+    void paint(const PlotStroke& stroke);
+    // What was drawn since the last clear, each stroke at the last time it was.
+    std::vector<PlotStroke> strokesInOrder() const;
+
+    QPainter& painter();
     QPainter& painterFor(QRgb colour);
     void finishPainting() const;
+    // Notes a stroke and the device pixels it lies on.
     void touched(const QRect& pixels);
+    // Notes a drawing call and the device pixels it changed.
+    void changed(QRect area);
+    // A stroke's pixels and a pen's width around them: a stroke spreads about
+    // its path and may round to its neighbour.
+    QRect withMargin(const QRect& pixels) const;
 
     // Carries the ratio except while it is painted on, which is done in
     // device pixels.
@@ -100,14 +166,17 @@ private:
     int penWidth_ = 1;
     mutable QPainter painter_;
     QRgb penColour_ = 0;
+    bool penSet_ = false;
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    std::uint64_t version_;
     // What changed, as a few rectangles: merging every stroke into a QRegion
     // costs more than drawing it.
     std::vector<QRect> changes_;
-    // Each stroke drawn since the last clear, with when it was last drawn:
-    // replayed in that order, every pixel ends in the colour of the last
-    // stroke that covered it, as it did when drawn.
-    std::unordered_map<Stroke, std::uint64_t, StrokeHash> drawn_;
+    // Each stroke and layer drawn since the last clear, with when it was last
+    // drawn: replayed in that order, every pixel ends in the colour of the
+    // last drawing that covered it, as it did when drawn.
+    std::unordered_map<PlotStroke, std::uint64_t, PlotStrokeHash> drawn_;
+    std::unordered_map<const std::vector<PlotStroke>*, Stamped> stamped_;
     std::uint64_t strokes_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "apparatus_drawing.h"
+#include "pass_drawing.h"
 #include "picture_reading.h"
 #include "plot_surface.h"
 #include "readout.h"
@@ -577,15 +578,20 @@ private slots:
         QFETCH(qreal, zoom);
         const ParameterSet p = ParametersAt(10);
         const GapArrows arrows = ArrowsFor(p);
-        // A run's passes: its mark, the arrows turning as it crosses, the ruler.
+        PlotSurface afresh(pixels, ratio, zoom);
+        // A run's passes: its mark, the arrows turning as it crosses, the
+        // ruler; as the run draws them, or every stroke in full.
+        PassDrawing passes;
         const auto run = [&](PlotSurface& s, int from, int to) {
             ParticleState proton = ReleasedProton(p);
             for (int step = 0; step < to; ++step) {
                 StepProton(p, proton);
                 if (step < from) continue;
-                PlotPoint(s, float(100.0 * proton.x), float(100.0 * proton.y));
-                DrawGapArrows(s, arrows, proton.x);
-                DrawRuler(s);
+                const float px = float(100.0 * proton.x), py = float(100.0 * proton.y);
+                if (&s == &afresh)
+                    DrawPassInFull(s, arrows, px, py, proton.x);
+                else
+                    passes.draw(s, arrows, px, py, proton.x);
             }
         };
         PlotSurface shown(QSize(kPicturePixels, kPicturePixels));
@@ -596,13 +602,15 @@ private slots:
         shown.takeChanges();
         shown.rescale(pixels, ratio, zoom);
         QCOMPARE(shown.takeChanges(), QRegion(shown.image().rect()));
-        run(shown, 3000, 4500);  // and on, after the change
-
-        PlotSurface afresh(pixels, ratio, zoom);
         SetPlotScale(afresh);
         DrawApparatusPicture(afresh, p);
-        run(afresh, 0, 4500);
+        run(afresh, 0, 3000);
         QCOMPARE(shown.image().devicePixelRatio(), ratio);
+        QCOMPARE(shown.image(), afresh.image());
+
+        // And on, after the change.
+        run(shown, 3000, 4500);
+        run(afresh, 3000, 4500);
         QCOMPARE(shown.image(), afresh.image());
     }
 

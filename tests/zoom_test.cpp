@@ -81,6 +81,24 @@ std::set<int> EdgeWidths(const PlotSurface& surface) {
     return widths;
 }
 
+// The oracle: the apparatus at 0.10 T and the first passes of a run from
+// it, every stroke drawn in full on a picture of this size from the start.
+QImage DrawnAfresh(QSize pixels, qreal ratio, double zoom, int passes) {
+    PlotSurface oracle(pixels, ratio, zoom);
+    SetPlotScale(oracle);
+    const ParameterSet p = ParametersAt(0);
+    DrawApparatusPicture(oracle, p);
+    const GapArrows arrows = ArrowsFor(p);
+    ParticleState proton = ReleasedProton(p);
+    for (int pass = 0; pass < passes; ++pass) {
+        StepProton(p, proton);
+        PlotPoint(oracle, float(100.0 * proton.x), float(100.0 * proton.y));
+        DrawGapArrows(oracle, arrows, proton.x);
+        DrawRuler(oracle);
+    }
+    return oracle.image().copy();
+}
+
 // Ctrl+plus, Ctrl+minus, Ctrl+0 as typed.
 void Type(QWidget* window, const QString& keys) {
     for (const QChar key : keys) {
@@ -207,33 +225,30 @@ private slots:
         QFETCH(QString, change);
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        // The picture right after the change, before the run's next pass.
+        QImage afterChange;
+        double zoomAfterChange = 0;
+        long stepsAtChange = 0;
         w.afterSteps(3000, [&] {
             if (change == "F11")
                 QTest::keyClick(&w.form, Qt::Key_F11);
             else
                 Type(&w.form, change);
+            stepsAtChange = w.form.stepsTaken();
+            zoomAfterChange = ZoomOf(w).factor();
+            afterChange = w.picture();
         });
         w.runToTheEnd();
+        QVERIFY(stepsAtChange >= 3000);
 
-        // The oracle: the same run drawn from the start at the final size.
-        const PlotSurface& shown = w.Picture1->surface();
-        PlotSurface oracle(w.Picture1->contentsRect().size(), shown.ratio(), ZoomOf(w).factor());
-        SetPlotScale(oracle);
-        const ParameterSet p = ParametersAt(0);
-        DrawApparatusPicture(oracle, p);
-        const GapArrows arrows = ArrowsFor(p);
-        ParticleState proton = ReleasedProton(p);
-        int steps = 0;
-        while (!Escaped(p, proton)) {
-            StepProton(p, proton);
-            ++steps;
-            PlotPoint(oracle, float(100.0 * proton.x), float(100.0 * proton.y));
-            DrawGapArrows(oracle, arrows, proton.x);
-            DrawRuler(oracle);
-        }
-        QCOMPARE(w.form.lastRunSteps(), steps);
+        const QImage atChange = DrawnAfresh(afterChange.deviceIndependentSize().toSize(),
+                                            afterChange.devicePixelRatio(), zoomAfterChange, int(stepsAtChange));
+        QCOMPARE(afterChange, atChange);
+        const QImage atEnd = DrawnAfresh(w.Picture1->contentsRect().size(), w.Picture1->surface().ratio(),
+                                         ZoomOf(w).factor(), w.form.lastRunSteps());
+        QCOMPARE(w.form.lastRunSteps(), Fly(ParametersAt(0)).steps);
         QVERIFY(w.trailPixels() > 0);
-        QCOMPARE(w.picture(), oracle.image());
+        QCOMPARE(w.picture(), atEnd);
     }
 
     void fullScreenAndBack_data() {
