@@ -36,6 +36,18 @@ check_inside() {
     }' || fail "$1"
 }
 frame_height() { echo "$frame" | cut -d' ' -f4; }
+# Waits, settling again and again, until the frame and window meet a
+# condition on $1..$6 as settle gives them; a loaded machine may pass through
+# in-between sizes on the way.
+wait_for_frame() {
+    for _ in $(seq 20); do
+        echo "$frame" | awk -v sw="$screen_w" -v sh="$screen_h" -v zh="${zoomed_height:-0}" \
+            "{ exit !($1) }" && return 0
+        sleep 0.5
+        settle
+    done
+    return 1
+}
 press_keys() {
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers "$@"
@@ -58,10 +70,10 @@ echo "zoomed in as far as fits: $frame"
 zoomed_height=$(frame_height)
 
 press_keys F11
+wait_for_frame '$5 == sw && $6 == sh && (sw - $3 <= 1 || sh - $4 <= 1)' ||
+    fail "full screen does not fill the screen with the frame: $frame"
 check_inside "full screen"
 echo "full screen: $frame"
-echo "$frame" | awk -v sw="$screen_w" -v sh="$screen_h" '{ if ($5 != sw || $6 != sh) exit 1
-    if (sw - $3 > 1 && sh - $4 > 1) exit 1 }' || fail "full screen does not fill the screen with the frame"
 save_heard
 shown=$(picture)
 echo "saved picture in full screen: $shown"
@@ -72,15 +84,15 @@ want=$(awk -v h="$(frame_height)" 'BEGIN { printf "%d", h * 516 / 553 - 3 }')
 echo "$shown" | grep -q ' edges=[0-9]*$' || fail "the gap's edges are not of one width"
 
 press_keys Escape
+wait_for_frame '$4 == zh && $6 < sh' || fail "Esc did not go back to the zoom before full screen: $frame"
 check_inside "back from full screen"
-[ "$(frame_height)" = "$zoomed_height" ] || fail "Esc did not go back to the zoom before full screen"
 drive press QUIT
 expect_clean_exit
 
 start_helixar_heard
 settle
+wait_for_frame '$4 == zh' || fail "the zoom was not remembered: $frame"
 check_inside "the next start"
 echo "next start: $frame"
-[ "$(frame_height)" = "$zoomed_height" ] || fail "the zoom was not remembered"
 drive press QUIT
 expect_clean_exit
