@@ -36,7 +36,7 @@ WindowFit::WindowFit(QWidget& window, QWidget& frame)
     // things have settled.
     settled_.setSingleShot(true);
     settled_.setInterval(250);
-    connect(&settled_, &QTimer::timeout, this, &WindowFit::follow);
+    connect(&settled_, &QTimer::timeout, this, [this] { follow(); });
 }
 
 bool WindowFit::eventFilter(QObject*, QEvent* event) {
@@ -46,7 +46,7 @@ bool WindowFit::eventFilter(QObject*, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-        follow();
+        follow(false);
         settled_.start();
         break;
     default: break;
@@ -54,7 +54,7 @@ bool WindowFit::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void WindowFit::follow() {
+void WindowFit::follow(bool settled) {
     QScreen* screen = window_.screen();
     watch(screen);
     // An output turned off leaves a screen of no size: wait for a real one.
@@ -65,6 +65,10 @@ void WindowFit::follow() {
         return;
     }
     if (window_.isMinimized() || window_.isFullScreen()) return;
+    // On its way into or out of full screen a window may for a moment be
+    // reported neither maximised nor full screen: a restored one is judged
+    // once things have settled, or a resize would undo the full screen.
+    if (!settled) return;
     const QSize outer = twips::Outer(window_).size();
     const QRect free = screen->availableGeometry();
     if (outer.width() <= free.width() && outer.height() <= free.height()) return;
@@ -97,8 +101,7 @@ void WindowFit::watch(QScreen* screen) {
     if (watched_) disconnect(watched_, nullptr, this, nullptr);
     watched_ = screen;
     if (screen)
-        connect(screen, &QScreen::availableGeometryChanged, this, &WindowFit::follow,
-                Qt::QueuedConnection);
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { follow(); }, Qt::QueuedConnection);
 }
 
 }  // namespace helixar

@@ -30,7 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void follow();
+    // Settled: no event for a moment.
+    void follow(bool settled = true);
     void fit();
     void moveOntoScreen();
     void watch(QScreen* screen);
