@@ -16,6 +16,12 @@ struct SaveResult {
     QString fileName;  // the file, named as the user knows it
 };
 
+// Writes an image in the named format (as QImageWriter names them: "bmp",
+// "png"), replacing an existing file only once the new one is complete; a
+// bare name lands in the working directory. In a folder that takes no new
+// file, a file that may be written is rewritten in place.
+SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format);
+
 // The persistent picture everything is drawn on: a white image with a user
 // coordinate system in plot centimetres, y up. The image has the screen's
 // resolution: `ratio` device pixels to a logical one. Drawing is aliased with
@@ -44,9 +50,7 @@ public:
     void arc(float cx, float cy, float radius, QRgb colour, float start, float end);
 
     // Writes the image as a Windows bitmap, whatever the name's extension,
-    // replacing an existing file only once the new one is complete; a bare
-    // name lands in the working directory. In a folder that takes no new
-    // file, a file that may be written is rewritten in place.
+    // as SaveImage does.
     SaveResult save(const QString& fileName) const;
 
     // In device pixels, with the ratio set.

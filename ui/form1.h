@@ -3,13 +3,12 @@
 #include "accelerator.h"
 #include "apparatus_drawing.h"
 #include "run_pace.h"
+#include "save_as.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -39,6 +38,8 @@ public:
     int runsInProgress() const { return runsInProgress_; }
     // The speed and pause of the runs, shared by runs started inside others.
     RunPace& pace() { return pace_; }
+    // What a saved picture's caption says of it.
+    PictureFacts pictureFacts() const;
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -69,6 +70,7 @@ private:
     void ComputeParameters();
     void DrawApparatus();
     void setVelocityCaption(float speed);
+
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
     // The run loop's event pump, waiting while the run is paused or ahead of
@@ -96,7 +98,10 @@ private:
     bool running = false;
 
     bool ending_ = false;
-    QPointer<QMessageBox> saveFailure_;
+    SaveFailureNote saveFailures_{this};
+    // Passages of the latest run, and whether the picture shows a run.
+    int runPassages_ = 0;
+    bool pictureHasRun_ = false;
     float shownSpeed_;
     int lastRunSteps_ = 0;
     long stepsTaken_ = 0;
