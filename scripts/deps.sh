@@ -20,6 +20,7 @@ helixar_packages=(
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test
+    man-db groff-base  # the manual pages' test renders them as man does
 )
 
 helixar_install_missing() {
