@@ -3,7 +3,7 @@
 #include "run_pace.h"
 #include "save_as.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>

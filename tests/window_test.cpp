@@ -1,12 +1,16 @@
 #include "apparatus_drawing.h"
 #include "form1.h"
 #include "open_form.h"
+#include "pass_drawing.h"
 #include "picture_box.h"
+#include "picture_reading.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,8 +24,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace helixar;
+using helixar::testing::CountAll;
+using helixar::testing::HeadAt;
+using helixar::testing::PixelAt;
+using helixar::testing::SameIn;
 using helixar::testing::When;
 using helixar::testing::Window;
 
@@ -36,6 +45,105 @@ public:
         return false;
     }
 };
+
+// Compares the window's picture with the designed one after every pass of
+// its runs: in each event pump of a run, the passes made since the last pump
+// are drawn stroke by stroke on a picture of its own, and the gap and the new
+// marks, all that a pass changes, must be the same.
+class EveryPass {
+public:
+    // The runs' passes in the order the window will make them: passes first
+    // to last of a run from rest at the slider's field.
+    struct Stretch {
+        int slider, first, last;
+    };
+    EveryPass(Window& w, const std::vector<Stretch>& order)
+        : w_(w),
+          designed_(w.Picture1->surface().image().deviceIndependentSize().toSize(),
+                    w.Picture1->surface().ratio()),
+          stepsAtStart_(w.form.stepsTaken()) {
+        SetPlotScale(designed_);
+        apparatus();
+        gap_ = QRect(designed_.toPixel(-31, 3), designed_.toPixel(31, -3));
+        for (const Stretch& s : order) {
+            const ParameterSet p = ParametersAt(s.slider);
+            const GapArrows arrows = ArrowsFor(p);
+            Fly(p, [&](int step, Region, const ParticleState& at) {
+                if (step >= s.first && step <= s.last)
+                    passes_.push_back({arrows, float(100.0 * at.x), float(100.0 * at.y), at.x});
+            });
+        }
+        post();
+    }
+
+    // RESET as the window draws it.
+    void apparatus() { DrawApparatusPicture(designed_, ParametersAt(0)); }
+    // Called in each pump after the comparison.
+    void alsoInEachPump(std::function<void()> fn) { inEachPump_ = std::move(fn); }
+
+    const PlotSurface& designed() const { return designed_; }
+    // The first pass after which the pictures differed, if any.
+    QString fault() const { return fault_; }
+    // Passes compared on their own, in the pump right after them.
+    long passesCompared() const { return compared_; }
+
+private:
+    struct Pass {
+        GapArrows arrows;
+        float px, py, side;
+    };
+
+    void post() {
+        QMetaObject::invokeMethod(
+            &w_.form, [this] { check(); }, Qt::QueuedConnection);
+    }
+
+    void check() {
+        const auto made = std::size_t(w_.form.stepsTaken() - stepsAtStart_);
+        const bool one = made == drawn_ + 1;
+        const QImage& shown = w_.Picture1->surface().image();
+        for (; drawn_ < made && drawn_ < passes_.size(); ++drawn_) {
+            const Pass& p = passes_[drawn_];
+            DrawPassInFull(designed_, p.arrows, p.px, p.py, p.side);
+            const QRect mark = QRect(designed_.toPixel(p.px, p.py), QSize(1, 1)).adjusted(-4, -4, 4, 4);
+            if (fault_.isEmpty() && !SameIn(shown, designed_.image(), mark))
+                fault_ = QStringLiteral("the mark of pass %1").arg(drawn_ + 1);
+        }
+        if (fault_.isEmpty() && !SameIn(shown, designed_.image(), gap_))
+            fault_ = QStringLiteral("the gap after pass %1").arg(drawn_);
+        if (one) ++compared_;
+        if (inEachPump_) inEachPump_();
+        if (w_.form.runsInProgress() > 0 || made == 0) post();
+    }
+
+    Window& w_;
+    PlotSurface designed_;
+    long stepsAtStart_;
+    QRect gap_;
+    std::vector<Pass> passes_;
+    std::size_t drawn_ = 0;
+    long compared_ = 0;
+    QString fault_;
+    std::function<void()> inEachPump_;
+};
+
+// How the eleven gap arrows point after a pass ("up", "down" or "mixed"),
+// and whether the ruler lies over their shafts: the axis and the tick black on
+// each shaft, the shaft above the tick magenta.
+QString GapAfterAPass(const PlotSurface& s) {
+    int up = 0, down = 0;
+    bool rulerOver = true;
+    for (int i = 0; i <= 10; ++i) {
+        const float x = -30.0f + 6.0f * i;
+        const bool upper = HeadAt(s, x, 2, +1), lower = HeadAt(s, x, -2, -1);
+        up += upper && !lower;
+        down += lower && !upper;
+        rulerOver = rulerOver && PixelAt(s, x, 0) == colours::black &&
+                    PixelAt(s, x, 0.3f) == colours::black && PixelAt(s, x, 1.3f) == colours::magenta;
+    }
+    const QString arrows = up == 11 ? "up" : down == 11 ? "down" : "mixed";
+    return arrows + (rulerOver ? ", ruler over the shafts" : ", ruler under a shaft");
+}
 
 // Stand-ins measuring in twips, for fitting a window to any screen.
 struct FakeWindow {
@@ -165,8 +273,16 @@ private slots:
         QCOMPARE(w.Frame1->font().weight(), QFont::Normal);
         QCOMPARE(w.frB->font().pointSizeF(), 13.5);
         QCOMPARE(w.lblB->font().weight(), QFont::Bold);
-        // The face stands in for the design's where that is missing.
-        QVERIFY(!QFontInfo(w.btnRun->font()).family().isEmpty());
+        // The design's face and sizes as they come out on the screen, the
+        // metric match the set-up installs standing in where the face is missing.
+        const QString face =
+            QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans";
+        const QFontInfo caption(w.btnRun->font());
+        QCOMPARE(caption.family(), face);
+        QCOMPARE(caption.pointSizeF(), 13.5);
+        QVERIFY(caption.bold());
+        QCOMPARE(QFontInfo(w.Frame1->font()).family(), face);
+        QCOMPARE(QFontInfo(w.Frame1->font()).pointSizeF(), 8.25);
 
         QStringList order;
         QWidget* at = w.Picture1;
@@ -300,8 +416,23 @@ private slots:
         w.scrB->setValue(slider);
         QString firstCaption;
         w.afterSteps(2, [&] { firstCaption = w.lblVelocity->text(); });
+        // The arrows turn at the first pass in the left half of the plot.
+        const int left =
+            FlyUntil(
+                ParametersAt(slider), [](const Trajectory&, const ParticleState& s) { return s.x < 0; },
+                [](int, Region, const ParticleState&) {})
+                .steps;
+        QString beforeLeft, atLeft;
+        w.afterSteps(left - 1, [&] { beforeLeft = GapAfterAPass(w.Picture1->surface()); });
+        w.afterSteps(left, [&] { atLeft = GapAfterAPass(w.Picture1->surface()); });
+        EveryPass designed(w, {{slider, 1, steps}});
         w.runToTheEnd();
+        QCOMPARE(designed.fault(), QString());
+        QCOMPARE(designed.passesCompared(), long(steps));
+        QCOMPARE(w.picture(), designed.designed().image());
         QCOMPARE(firstCaption, QString("V = 0E06 m / s"));  // from rest
+        QCOMPARE(beforeLeft, QString("up, ruler over the shafts"));
+        QCOMPARE(atLeft, QString("down, ruler over the shafts"));
         QCOMPARE(w.form.lastRunSteps(), steps);
         QCOMPARE(w.lblVelocity->text(), caption);
         QVERIFY(w.trailPixels() > 1000);
@@ -313,6 +444,8 @@ private slots:
         const ParticleState last = Fly(ParametersAt(slider)).final;
         const QPoint mark = w.Picture1->surface().toPixel(float(100.0 * last.x), float(100.0 * last.y));
         QCOMPARE(w.picture().pixel(mark) | 0xff000000, colours::blue);
+        QCOMPARE(GapAfterAPass(w.Picture1->surface()),
+                 QString(last.x > 0 ? "up" : "down") + ", ruler over the shafts");
 
         // Redrawing the apparatus leaves the speed readout as it was.
         Window::click(w.btnReset);
@@ -423,17 +556,43 @@ private slots:
         QVERIFY(w.trailPixels() > 500);
         QCOMPARE(w.state(), QString("Ready"));
         QCOMPARE(w.lblVelocity->text(), QString("V = 2.68E06 m / s"));
+
+        // RUN again: the new run draws over the trail the picture still shows.
+        const QImage before = w.picture();
+        int kept = -1;
+        w.afterSteps(2, [&] {
+            const QImage now = w.picture();
+            kept = 0;
+            for (int row = 0; row < now.height(); ++row)
+                for (int column = 0; column < now.width(); ++column)
+                    if ((before.pixel(column, row) | 0xff000000) == colours::blue)
+                        kept += (now.pixel(column, row) | 0xff000000) == colours::blue;
+            Window::click(w.btnStop);
+        });
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 2);
+        QCOMPARE(kept, CountAll(before, colours::blue));
     }
 
     void runInsideARun() {
         Window w;
         int deepest = 0;
-        w.afterSteps(500, [&] {
+        // RESET wipes the outer run's first passes; the inner run draws its
+        // whole course, then the outer one the rest of its own.
+        EveryPass designed(w, {{0, 1, 500}, {0, 1, 14043}, {0, 501, 14043}});
+        bool reset = false;
+        designed.alsoInEachPump([&] {
+            if (reset || w.form.stepsTaken() < 500) return;
+            reset = true;
             Window::click(w.btnReset);
+            designed.apparatus();
             Window::click(w.btnRun);
             w.afterSteps(3, [&] { deepest = w.form.runsInProgress(); });
         });
         w.runToTheEnd();
+        QCOMPARE(designed.fault(), QString());
+        QCOMPARE(designed.passesCompared(), 2 * 14043L);
+        QCOMPARE(w.picture(), designed.designed().image());
         QCOMPARE(deepest, 2);
         QCOMPARE(w.form.runsInProgress(), 0);
         // Once the inner run had escaped, the outer one resumed where it stood
@@ -458,7 +617,7 @@ private slots:
         w.runToTheEnd();
         QCOMPARE(depthAtStop, 2);
         QCOMPARE(w.form.runsInProgress(), 0);
-        QVERIFY(w.form.lastRunSteps() <= 51);  // the outer run ended right after the inner one
+        QCOMPARE(w.form.lastRunSteps(), 50);  // the outer run ended right after the inner one
         QCOMPARE(w.picture(), atStop);
         QCOMPARE(w.state(), QString("Halted"));
     }

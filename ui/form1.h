@@ -2,6 +2,7 @@
 
 #include "accelerator.h"
 #include "apparatus_drawing.h"
+#include "pass_drawing.h"
 #include "run_pace.h"
 #include "save_as.h"
 
@@ -20,9 +21,9 @@ class PaceMenu;
 class PictureBox;
 
 // The main window: the picture of the accelerator, the field slider and the
-// five commands. Everything runs on one thread; a run is one long RUN
-// handler that pumps events once per time step, so the other commands (and
-// RUN itself, once RESET re-enables it) run inside it.
+// five commands. Everything runs on one thread. RUN's click queues the run,
+// which then pumps events once per time step until it ends, so the other
+// commands (and RUN itself, once RESET re-enables it) run inside it.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -93,6 +94,8 @@ private:
     QLabel* lblVelocity = nullptr;
 
     FramePacer* pacer_ = nullptr;
+    // Shared by runs inside one another: they draw on one picture.
+    PassDrawing passDrawing_;
 
     ParameterSet parameters;
     bool running = false;
