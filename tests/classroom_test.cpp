@@ -309,7 +309,8 @@ private slots:
                 for (int x = 0; x < saved.width(); ++x) dark += qGray(saved.pixel(x, y)) < 100;
             QVERIFY(dark > 200);
         }
-        QVERIFY(w.Picture1->note().contains(file));  // the window says where it went
+        // The window says where it went.
+        QCOMPARE(w.Picture1->note(), "Saved to ~/Pictures/" + QFileInfo(file).fileName());
     }
 
     // What the caption says: the apparatus and the run's result.

@@ -46,7 +46,7 @@ QFont PictureBox::overlayFont() const {
 
 QRect PictureBox::legendRect() const {
     if (legend_.isEmpty()) return {};
-    const QFontMetrics metrics(overlayFont());
+    const QFontMetrics metrics(overlayFont(), this);
     int width = 0;
     for (const QString& line : legend_) width = std::max(width, metrics.horizontalAdvance(line));
     const int margin = metrics.height() / 4;
@@ -57,7 +57,7 @@ QRect PictureBox::legendRect() const {
 
 QRect PictureBox::noteRect() const {
     if (note_.isEmpty()) return {};
-    const QFontMetrics metrics(overlayFont());
+    const QFontMetrics metrics(overlayFont(), this);
     const int margin = metrics.height() / 4;
     const QRect inside = contentsRect();
     const int width = std::min(metrics.horizontalAdvance(note_), inside.width() - 6 * margin);
@@ -98,22 +98,24 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     painter.setClipRegion(event->region() & inside);
     painter.drawImage(inside.topLeft(), surface_.image());
 
-    const auto overlay = [&](const QRect& box, const QStringList& lines) {
+    // The legend's box is as wide as its lines; a note too long is cut in
+    // the middle.
+    const auto overlay = [&](const QRect& box, const QStringList& lines, bool elide) {
         if (box.isEmpty() || !event->rect().intersects(box)) return;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 220));
         painter.drawRect(box);
         painter.setPen(Qt::black);
-        const QFontMetrics metrics(painter.fontMetrics());
+        const QFontMetrics metrics(overlayFont(), this);
         const int margin = metrics.height() / 4;
         const QRect text = box.adjusted(margin, margin, -margin, -margin);
         for (qsizetype i = 0; i < lines.size(); ++i)
             painter.drawText(text.left(), text.top() + metrics.ascent() + int(i) * metrics.height(),
-                             metrics.elidedText(lines[i], Qt::ElideMiddle, text.width()));
+                             elide ? metrics.elidedText(lines[i], Qt::ElideMiddle, text.width()) : lines[i]);
     };
     painter.setFont(overlayFont());
-    overlay(legendRect(), legend_);
-    overlay(noteRect(), {note_});
+    overlay(legendRect(), legend_, false);
+    overlay(noteRect(), {note_}, true);
 }
 
 }  // namespace helixar

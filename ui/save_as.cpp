@@ -139,7 +139,11 @@ void SaveAs::save(const QString& file, bool png, bool caption) {
         failures_.show(saved);
         return;
     }
-    picture_->showNote(tr("Saved to %1").arg(QDir::toNativeSeparators(saved.fileName)));
+    // The home folder as ~, so that the note keeps the part that tells.
+    QString shown = QDir::toNativeSeparators(saved.fileName);
+    const QString home = QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/'));
+    if (shown.startsWith(home)) shown = QStringLiteral("~") + QDir::separator() + shown.mid(home.size());
+    picture_->showNote(tr("Saved to %1").arg(shown));
 }
 
 }  // namespace helixar
