@@ -22,8 +22,8 @@ class PaceMenu;
 class PictureBox;
 
 // The main window: the picture of the accelerator, the field slider and the
-// five commands. Everything runs on one thread; a run starts from a call
-// that RUN's click queues and pumps events once per time step, so the other
+// five commands. Everything runs on one thread. RUN's click queues the run,
+// which then pumps events once per time step until it ends, so the other
 // commands (and RUN itself, once RESET re-enables it) run inside it.
 class Form1 : public QWidget {
     Q_OBJECT
