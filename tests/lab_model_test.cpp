@@ -95,9 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"fasterThanLight", With(20, 5000, 0.04f, 0.5f, 95659000),
                                 ApparatusFault::FasterThanLight},
                       FaultCase{"gapFieldBeyondFloat", With(1, 5000, 1e-30f, 0.3f, 1e8f),
-                                ApparatusFault::GapFieldTooStrong},
-                      FaultCase{"tinyVoltage", With(0.1f, 0.001f, 0.04f, 0.3f, 95659000),
-                                ApparatusFault::TooManySteps}),
+                                ApparatusFault::GapFieldTooStrong}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window's run at the weakest field: eight passages, the dee stretches

@@ -31,10 +31,11 @@ std::string Phrased(ApparatusFault fault, const ParameterSet& p) {
     case ApparatusFault::GapFieldTooStrong:
         return "the gap's acceleration qm*U/d is too large for a 32-bit float";
     case ApparatusFault::TooManySteps:
+        // Counted before anything is written, so that a refusal leaves no output.
         return Printed(
-            "the run would take about %.2g steps, more than the %.0f a run may "
-            "take; lower the field, the radius or q/m, or raise the voltage",
-            EstimatedSteps(p), kMaxSteps);
+            "the run would take more than the %.0f steps a run may take; lower "
+            "the field, the radius or q/m, or raise the voltage",
+            kMaxSteps);
     }
     return "";
 }

@@ -18,9 +18,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -172,8 +174,15 @@ FigureData Figure(const Lab& lab, Recorder& recorder) {
 
 // The reason, when the figure could not be written.
 std::string WriteFigure(const std::string& path, const FigureData& data) {
-    QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString().toStdString();
+    // The name goes to the system byte for byte: as a QString it would have to
+    // be text in the locale's encoding, and what is not becomes U+FFFD.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString().toStdString();
+    }
     if (!WriteFigureSvg(file, data,
                         "helixar-orbit: orbit, energy after each gap passage, time of each half-turn"))
         return "cannot start the drawing";
@@ -237,6 +246,8 @@ int main(int argc, char** argv) {
     if (csv) out.Write("step,region,x,y,vx,vy\n");
     Recorder recorder(lab, !options->svg.empty());
     const ParameterSet& p = lab.p;
+    // BuildLab has counted the run's steps already; the limit here only
+    // keeps a run finite should the two flights ever part.
     const Trajectory t = FlyUntil(
         p,
         [&p](const Trajectory& so, const ParticleState& s) {

@@ -303,10 +303,8 @@ void Form1::run() {
         paced.stepTaken();
         ++steps;
         ++stepsTaken_;
-        PlotPoint(picture, float(100.0 * proton.x), float(100.0 * proton.y));
+        passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
         setVelocityCaption(ReadoutSpeed(proton));
-        DrawGapArrows(picture, arrows, proton.x);
-        DrawRuler(picture);
     }
     lastRunSteps_ = steps;
     scrB->setEnabled(true);
