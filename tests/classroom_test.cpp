@@ -26,6 +26,7 @@ using helixar::testing::When;
 using Speed = RunPace::Speed;
 
 Q_DECLARE_METATYPE(RunPace::Speed)
+Q_DECLARE_METATYPE(helixar::Particle)
 
 namespace {
 
@@ -320,15 +321,15 @@ private slots:
         QTest::addColumn<QStringList>("caption");
         QTest::addRow("slider 0")
             << 0 << false
-            << QStringList{"Proton, B = 0.10 T, U = 5000 V, gap 4 cm, dee radius 30 cm",
+            << QStringList{"Proton, B = 0.10 T, U = 5000 V, d (DEES) = 4 cm, Radius: 30 cm",
                            "8 gap passages, final speed V = 2.68E06 m / s"};
         QTest::addRow("slider 10")
             << 10 << false
-            << QStringList{"Proton, B = 0.20 T, U = 5000 V, gap 4 cm, dee radius 30 cm",
+            << QStringList{"Proton, B = 0.20 T, U = 5000 V, d (DEES) = 4 cm, Radius: 30 cm",
                            "32 gap passages, final speed V = 5.48E06 m / s"};
         QTest::addRow("after RESET")
             << 10 << true
-            << QStringList{"Proton, B = 0.20 T, U = 5000 V, gap 4 cm, dee radius 30 cm",
+            << QStringList{"Proton, B = 0.20 T, U = 5000 V, d (DEES) = 4 cm, Radius: 30 cm",
                            "No run on this picture yet"};
     }
     void captionTellsTheRun() {
@@ -340,6 +341,39 @@ private slots:
         w.runToTheEnd();
         if (reset) Window::click(w.btnReset);
         QCOMPARE(SaveAs::Caption(w.form.pictureFacts()), caption);
+    }
+
+    // A name not yet in the folder, from the field and the particle.
+    void freshNameFromFieldAndParticle_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<Particle>("particle");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("the window's proton") << 5 << Particle::WindowProton << "png" << QStringList()
+                                             << "helixar-0.15T.png";
+        QTest::addRow("taken twice") << 5 << Particle::WindowProton << "png"
+                                     << QStringList{"helixar-0.15T.png", "helixar-0.15T-2.png"}
+                                     << "helixar-0.15T-3.png";
+        QTest::addRow("taken as a bitmap only") << 0 << Particle::WindowProton << "png"
+                                                << QStringList{"helixar-0.10T.bmp"} << "helixar-0.10T.png";
+        QTest::addRow("a deuteron, bitmap") << 10 << Particle::Deuteron << "bmp" << QStringList()
+                                            << "helixar-deuteron-0.20T.bmp";
+        QTest::addRow("CODATA's proton") << 0 << Particle::Proton << "png" << QStringList()
+                                         << "helixar-proton-0.10T.png";
+    }
+    void freshNameFromFieldAndParticle() {
+        QFETCH(int, slider);
+        QFETCH(Particle, particle);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        for (const QString& file : taken) QVERIFY(QFile(folder.filePath(file)).open(QIODevice::WriteOnly));
+        PictureFacts facts;
+        facts.p = ParametersAt(slider);
+        facts.particle = particle;
+        QCOMPARE(SaveAs::FreshName(folder.path(), facts, suffix), folder.filePath(name));
     }
 
     void saveAsFailureSaysWhyAndNamesTheFile() {

@@ -4,6 +4,7 @@
 #include "apparatus_drawing.h"
 #include "pass_drawing.h"
 #include "run_pace.h"
+#include "run_watch.h"
 #include "save_as.h"
 
 #include <QWidget>
@@ -39,6 +40,17 @@ public:
     int runsInProgress() const { return runsInProgress_; }
     // The speed and pause of the runs, shared by runs started inside others.
     RunPace& pace() { return pace_; }
+    // Whoever shows a run's numbers learns of its passes here.
+    RunWatch& watch() { return watch_; }
+
+    // The particle and gap voltage, taken like the field slider's position:
+    // only while the slider may move, and a change redraws the apparatus.
+    const ApparatusChoice& choice() const { return choice_; }
+    bool choiceOpen() const;
+    // False, changing nothing, while the choice is closed.
+    bool setChoice(const ApparatusChoice& choice);
+    const ParameterSet& parameterSet() const { return parameters; }
+
     // What a saved picture's caption says of it.
     PictureFacts pictureFacts() const;
 
@@ -70,6 +82,8 @@ private:
 
     void ComputeParameters();
     void DrawApparatus();
+    // Label1 to Label3 and the frame's caption state the parameter set.
+    void showFixedCaptions();
     void setVelocityCaption(float speed);
 
     // Ends every run at its next pump and draws nothing more.
@@ -99,11 +113,11 @@ private:
 
     ParameterSet parameters;
     bool running = false;
+    ApparatusChoice choice_;
 
     bool ending_ = false;
     SaveFailureNote saveFailures_{this};
-    // Passages of the latest run, and whether the picture shows a run.
-    int runPassages_ = 0;
+    // Whether the picture shows a run.
     bool pictureHasRun_ = false;
     float shownSpeed_;
     int lastRunSteps_ = 0;
@@ -111,6 +125,8 @@ private:
     int runsInProgress_ = 0;
 
     RunPace pace_;
+    RunWatch watch_;
+    PassageCount passageCount_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };

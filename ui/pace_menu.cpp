@@ -71,7 +71,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     picture_->addAction(step_);
     connect(step_, &QAction::triggered, this, [this] { pace_.stepToNextCrossing(); });
     picture_->installEventFilter(this);
-    pace_.setObserver([this] { showState(); });
+    pace_.addObserver([this] { showState(); });
     showState();
 }
 

@@ -47,7 +47,7 @@ void RunPace::stepToNextCrossing() {
 
 void RunPace::changed() {
     ++epoch_;
-    if (observer_) observer_();
+    for (const auto& observer : observers_) observer();
 }
 
 RunPace::Run::Run(RunPace& pace) : pace_(pace) {

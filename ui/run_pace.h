@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace helixar {
 
@@ -71,8 +72,8 @@ public:
     void stepToNextCrossing();
     bool stepping() const { return stepping_; }
 
-    // Told after every change of speed, pause or runs under way.
-    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Each is told after every change of speed, pause or runs under way.
+    void addObserver(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
     static Clock SteadyClock();
@@ -81,7 +82,7 @@ private:
     void changed();
 
     Clock clock_;
-    std::function<void()> observer_;
+    std::vector<std::function<void()>> observers_;
     Speed speed_ = Speed::Full;
     bool paused_ = false;
     bool stepping_ = false;

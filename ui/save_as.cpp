@@ -1,6 +1,7 @@
 #include "save_as.h"
 
 #include "picture_box.h"
+#include "readout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -42,23 +43,32 @@ QString SaveAs::Folder() {
 
 QString SaveAs::FreshName(const QString& folder, const PictureFacts& facts, const QString& suffix) {
     QString base = QStringLiteral("helixar-");
-    if (!facts.particleFile.isEmpty()) base += facts.particleFile + QLatin1Char('-');
+    // The window's proton goes unnamed, as helixar-orbit names it.
+    const QString particle = QString::fromLatin1(DataOf(facts.particle).key);
+    if (!particle.isEmpty()) base += particle + QLatin1Char('-');
     // The file name keeps a point whatever the locale, as names are typed.
-    base += QString::number(facts.B, 'f', 2) + QLatin1Char('T');
+    base += QString::number(facts.p.B, 'f', 2) + QLatin1Char('T');
     const QDir dir(folder);
     QString name = base + QLatin1Char('.') + suffix;
     for (int n = 2; dir.exists(name); ++n) name = QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix);
     return dir.filePath(name);
 }
 
+QString SaveAs::ParticleName(Particle particle) {
+    switch (particle) {
+    case Particle::WindowProton: return tr("Proton");
+    case Particle::Proton: return tr("Proton (CODATA 2018)");
+    case Particle::Deuteron: return tr("Deuteron");
+    case Particle::Alpha: return tr("Alpha particle");
+    }
+    return {};
+}
+
 QStringList SaveAs::Caption(const PictureFacts& f) {
-    // As the window's labels write them: 5000 V, not 5,000 V.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    QStringList lines;
-    lines << tr("%1, B = %2 T, U = %3 V, gap %4 cm, dee radius %5 cm")
-                 .arg(f.particle, locale.toString(f.B, 'f', 2), locale.toString(qRound(f.U)),
-                      locale.toString(qRound(100.0 * f.d)), locale.toString(qRound(100.0 * f.R)));
+    // The window's own captions of the apparatus.
+    QStringList lines{QStringList{ParticleName(f.particle), QStringLiteral("B = %1 T").arg(BReadout(f.p.B)),
+                                  VoltageCaption(f.p.U), GapCaption(f.p.d), RadiusCaption(f.p.R)}
+                          .join(QStringLiteral(", "))};
     const QString passages = f.passages == 1 ? tr("1 gap passage") : tr("%1 gap passages").arg(f.passages);
     if (!f.run)
         lines << tr("No run on this picture yet");

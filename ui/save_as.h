@@ -1,6 +1,9 @@
 #pragma once
 
+#include "accelerator.h"
+#include "particles.h"
 #include "plot_surface.h"
+#include "run_watch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,16 +33,26 @@ private:
 
 // What the caption strip under a saved picture says.
 struct PictureFacts {
-    float B = 0;           // T
-    float U = 0;           // V
-    float d = 0;           // m
-    float R = 0;           // m
-    QString particle;      // as the user reads it
-    QString particleFile;  // in a file name; empty for the window's proton
-    bool run = false;      // a run has drawn on the picture
+    ParameterSet p;
+    Particle particle = Particle::WindowProton;
+    bool run = false;  // a run has drawn on the picture
     bool runEnded = false;
     int passages = 0;
-    QString speed;         // the speed readout as the window shows it
+    QString speed;  // the speed readout as the window shows it
+};
+
+// The passages of the latest run, as its last presented frame showed them.
+class PassageCount : public RunWatcher {
+public:
+    int passages() const { return passages_; }
+
+    void runStarted(const RunView& run) override { count(run); }
+    void framePresented(const RunView& run) override { count(run); }
+    void runEnded(const RunView& run, RunEnd) override { count(run); }
+
+private:
+    void count(const RunView& run) { passages_ = int(run.passages.passages().size()); }
+    int passages_ = 0;
 };
 
 // "Save picture as…": a file dialog in the user's Pictures folder, PNG or
@@ -59,6 +72,7 @@ public:
     // The picture as saved, with or without its caption strip.
     static QImage Composed(const QImage& picture, const QStringList& caption);
     static QStringList Caption(const PictureFacts& facts);
+    static QString ParticleName(Particle particle);
     // helixar-0.15T.png, or the first of helixar-0.15T-2.png, … not yet in
     // the folder.
     static QString FreshName(const QString& folder, const PictureFacts& facts, const QString& suffix);
