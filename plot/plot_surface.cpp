@@ -239,23 +239,23 @@ void PlotSurface::arc(float cx, float cy, float radius, Colour colour, float sta
 PixelLayer PlotSurface::capture(const std::function<void(PlotSurface&)>& draw) const {
     // A pixel the drawing set has its colour on either background; every
     // other pixel keeps the background.
-    PlotSurface onBlack(*this, 0xff000000);
-    PlotSurface onWhite(*this, 0xffffffff);
-    draw(onBlack);
-    draw(onWhite);
+    PlotSurface scratch(*this, 0xff000000);
+    draw(scratch);
     QRect bounds;
-    for (const QRect& r : onBlack.changes_) bounds |= r;
+    for (const QRect& r : scratch.changes_) bounds |= r;
     PixelLayer layer;
     if (bounds.isEmpty()) return layer;
-    const QImage& black = onBlack.image();
-    const QImage& white = onWhite.image();
+    const QImage onBlack = scratch.image().copy(bounds);
+    scratch.image_.fill(0xffffffff);
+    draw(scratch);
+    const QImage& onWhite = scratch.image();
     layer.origin_ = bounds.topLeft();
     layer.pixels_ = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     layer.pixels_.fill(Qt::transparent);
     for (int row = 0; row < bounds.height(); ++row) {
-        const int y = bounds.top() + row;
-        const auto* a = reinterpret_cast<const QRgb*>(black.constScanLine(y)) + bounds.left();
-        const auto* b = reinterpret_cast<const QRgb*>(white.constScanLine(y)) + bounds.left();
+        const auto* a = reinterpret_cast<const QRgb*>(onBlack.constScanLine(row));
+        const auto* b =
+            reinterpret_cast<const QRgb*>(onWhite.constScanLine(bounds.top() + row)) + bounds.left();
         auto* set = reinterpret_cast<QRgb*>(layer.pixels_.scanLine(row));
         for (int column = 0; column < bounds.width(); ++column)
             if (a[column] == b[column]) set[column] = a[column];
