@@ -207,19 +207,19 @@ void PlotSurface::changed(QRect area) {
     changes_.push_back(area);
 }
 
-void PlotSurface::line(float x1, float y1, float x2, float y2, QRgb colour) {
+void PlotSurface::line(float x1, float y1, float x2, float y2, Colour colour) {
     const QLine stroke(toPixel(x1, y1), toPixel(x2, y2));
     painterFor(colour).drawLine(stroke);
     touched(QRect(stroke.p1(), stroke.p2()).normalized());
 }
 
-void PlotSurface::point(float x, float y, QRgb colour) {
+void PlotSurface::point(float x, float y, Colour colour) {
     const QPoint at = toPixel(x, y);
     painterFor(colour).drawPoint(at);
     touched(QRect(at, at));
 }
 
-void PlotSurface::arc(float cx, float cy, float radius, QRgb colour, float start, float end) {
+void PlotSurface::arc(float cx, float cy, float radius, Colour colour, float start, float end) {
     const QPoint centre = toPixel(cx, cy);
     const double r = double(radius) * image_.width() / std::fabs(double(right_) - left_);
     if (r < 0.5) {
