@@ -88,6 +88,22 @@ void BM_RunPassDrawingSideTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_RunPassDrawingSideTurning)->ArgsProduct({{10}, {100, 200}})->Unit(benchmark::kMicrosecond);
 
+// The first pass on a picture of a new size: the arrows and the ruler
+// captured for either side.
+void BM_FirstPassCapturesTheLayers(benchmark::State& state) {
+    const ParameterSet p = Parameters(state);
+    Picture picture(p, Ratio(state));
+    const GapArrows arrows = ArrowsFor(p);
+    for (auto _ : state) {
+        PassDrawing drawing;
+        drawing.draw(picture.surface, arrows, 10, 10, 1);
+        benchmark::DoNotOptimize(picture.surface.takeChanges());
+    }
+}
+BENCHMARK(BM_FirstPassCapturesTheLayers)
+    ->ArgsProduct({{10}, {100, 200, 300}})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_DrawApparatus(benchmark::State& state) {
     const ParameterSet p = Parameters(state);
     Picture picture(p, Ratio(state));

@@ -259,13 +259,13 @@ void PlotSurface::changed(QRect area) {
     changes_.push_back(area);
 }
 
-void PlotSurface::line(float x1, float y1, float x2, float y2, QRgb colour) {
+void PlotSurface::line(float x1, float y1, float x2, float y2, Colour colour) {
     draw({PlotStroke::Kind::Line, colour, {x1, y1, x2, y2, 0}});
 }
 
-void PlotSurface::point(float x, float y, QRgb colour) { draw({PlotStroke::Kind::Point, colour, {x, y, 0, 0, 0}}); }
+void PlotSurface::point(float x, float y, Colour colour) { draw({PlotStroke::Kind::Point, colour, {x, y, 0, 0, 0}}); }
 
-void PlotSurface::arc(float cx, float cy, float radius, QRgb colour, float start, float end) {
+void PlotSurface::arc(float cx, float cy, float radius, Colour colour, float start, float end) {
     draw({PlotStroke::Kind::Arc, colour, {cx, cy, radius, start, end}});
 }
 
@@ -302,24 +302,24 @@ void PlotSurface::paint(const PlotStroke& stroke) {
 PixelLayer PlotSurface::capture(const std::function<void(PlotSurface&)>& draw) const {
     // A pixel the drawing set has its colour on either background; every
     // other pixel keeps the background.
-    PlotSurface onBlack(*this, 0xff000000);
-    PlotSurface onWhite(*this, 0xffffffff);
-    draw(onBlack);
-    draw(onWhite);
+    PlotSurface scratch(*this, 0xff000000);
+    draw(scratch);
     QRect bounds;
-    for (const QRect& r : onBlack.changes_) bounds |= r;
+    for (const QRect& r : scratch.changes_) bounds |= r;
     PixelLayer layer;
-    layer.strokes_ = std::make_shared<const std::vector<PlotStroke>>(onBlack.strokesInOrder());
+    layer.strokes_ = std::make_shared<const std::vector<PlotStroke>>(scratch.strokesInOrder());
     if (bounds.isEmpty()) return layer;
-    const QImage& black = onBlack.image();
-    const QImage& white = onWhite.image();
+    const QImage onBlack = scratch.image().copy(bounds);
+    scratch.image_.fill(0xffffffff);
+    draw(scratch);
+    const QImage& onWhite = scratch.image();
     layer.origin_ = bounds.topLeft();
     layer.pixels_ = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     layer.pixels_.fill(Qt::transparent);
     for (int row = 0; row < bounds.height(); ++row) {
-        const int y = bounds.top() + row;
-        const auto* a = reinterpret_cast<const QRgb*>(black.constScanLine(y)) + bounds.left();
-        const auto* b = reinterpret_cast<const QRgb*>(white.constScanLine(y)) + bounds.left();
+        const auto* a = reinterpret_cast<const QRgb*>(onBlack.constScanLine(row));
+        const auto* b =
+            reinterpret_cast<const QRgb*>(onWhite.constScanLine(bounds.top() + row)) + bounds.left();
         auto* set = reinterpret_cast<QRgb*>(layer.pixels_.scanLine(row));
         for (int column = 0; column < bounds.width(); ++column)
             if (a[column] == b[column]) set[column] = a[column];
@@ -351,7 +351,9 @@ QRegion PlotSurface::takeChanges() {
     return changes;
 }
 
-SaveResult PlotSurface::save(const QString& fileName) const {
+SaveResult PlotSurface::save(const QString& fileName) const { return SaveImage(image(), fileName, "bmp"); }
+
+SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format) {
     const Target target = Locate(fileName);
     if (!target.deletedFolder.isEmpty())
         return {false, QStringLiteral("The folder %1 no longer exists.").arg(target.deletedFolder),
@@ -360,8 +362,8 @@ SaveResult PlotSurface::save(const QString& fileName) const {
     QByteArray bitmap;
     QBuffer encoded(&bitmap);
     encoded.open(QIODevice::WriteOnly);
-    QImageWriter writer(&encoded, "bmp");
-    if (!writer.write(image())) return {false, writer.errorString(), target.shown};
+    QImageWriter writer(&encoded, format);
+    if (!writer.write(image)) return {false, writer.errorString(), target.shown};
 
     const FileSizeSignalIgnored fileSizeLimitReported;
     QSaveFile file(target.opened);

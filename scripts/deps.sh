@@ -22,6 +22,9 @@ helixar_packages=(
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test
+    man-db groff-base  # the manual pages' test renders them as man does
+    emscripten      # the browser edition's compiler, and node to test it
+    chromium        # the browser the browser edition's page tests drive
 )
 
 helixar_install_missing() {
@@ -31,6 +34,8 @@ helixar_install_missing() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done
+    # npm comes with some builds of node; Debian's own node needs the package.
+    command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return 0
 
     local sudo=()

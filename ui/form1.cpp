@@ -1,11 +1,14 @@
 #include "form1.h"
 
+#include "enter_presses.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
+#include "picture_commands.h"
 #include "readout.h"
+#include "run_watch.h"
 #include "twips.h"
 #include "window_fit.h"
 #include "zoom.h"
@@ -23,6 +26,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -105,15 +109,28 @@ void SetCaption(QLabel* label, const QString& caption) {
     NameByCaption(label);
 }
 
+// A fixed label keeps its designed size, and grows to the right only for a
+// caption that would not fit it.
+void SetFixedCaption(QLabel* label, const QString& caption) {
+    if (label->text() == caption) return;
+    if (!label->property("designedWidth").isValid()) label->setProperty("designedWidth", label->width());
+    label->setText(caption);
+    label->resize(std::max(label->property("designedWidth").toInt(), label->sizeHint().width()),
+                  label->height());
+}
+
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
+    pacer_->setOnPresented([this] { watch_.framePresented(); });
+    watch_.add(passageCount_);
     buildDesign();
     zoom_ = new Zoom(*this, *Frame1, *Picture1);
     zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_, [this] { return pictureFacts(); });
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
@@ -163,9 +180,10 @@ void Form1::buildDesign() {
     scrB->setFocusPolicy(Qt::StrongFocus);
     lblB = Label(frB, "lblB", "", Rect(120, 960, 105, 360), windowFont);
 
-    Label1 = Label(Frame1, "Label1", "U = 5000 V", Rect(8160, 4080, 1695, 375), windowFont);
-    Label2 = Label(Frame1, "Label2", "d (DEES) = 4 cm", Rect(8160, 4560, 2535, 375), windowFont);
-    Label3 = Label(Frame1, "Label3", "Radius: 30 cm", Rect(8160, 5040, 2175, 375), windowFont);
+    // Their captions come from the parameter set, with the apparatus.
+    Label1 = Label(Frame1, "Label1", "", Rect(8160, 4080, 1695, 375), windowFont);
+    Label2 = Label(Frame1, "Label2", "", Rect(8160, 4560, 2535, 375), windowFont);
+    Label3 = Label(Frame1, "Label3", "", Rect(8160, 5040, 2175, 375), windowFont);
     lblVelocity = Label(Frame1, "lblVelocity", "", Rect(8280, 7200, 105, 360), windowFont);
 
     describe();
@@ -177,6 +195,7 @@ void Form1::buildDesign() {
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
+    new EnterPresses(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -224,15 +243,34 @@ void Form1::Form_Load() {
 }
 
 void Form1::ComputeParameters() {
-    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()));
+    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()), choice_);
+}
+
+bool Form1::choiceOpen() const { return scrB->isEnabled() && !ending_; }
+
+bool Form1::setChoice(const ApparatusChoice& choice) {
+    if (!choiceOpen()) return false;
+    if (choice == choice_) return true;
+    choice_ = choice;
+    DrawApparatus();
+    return true;
+}
+
+void Form1::showFixedCaptions() {
+    Frame1->setTitle(FrameCaption(choice_.particle));
+    SetFixedCaption(Label1, VoltageCaption(parameters.U));
+    SetFixedCaption(Label2, GapCaption(parameters.d));
+    SetFixedCaption(Label3, RadiusCaption(parameters.R));
 }
 
 void Form1::DrawApparatus() {
     ComputeParameters();
+    showFixedCaptions();
     const QString field = BReadout(parameters.B);
     SetCaption(lblB, field);
     scrB->setAccessibleDescription(QStringLiteral("B = %1 T, from 0.10 to 0.20").arg(field));
     DrawApparatusPicture(Picture1->surface(), parameters);
+    pictureHasRun_ = false;
     Picture1->showChanges();
 }
 
@@ -261,10 +299,12 @@ void Form1::run() {
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
     ParticleState proton = ReleasedProton(parameters);
+    pictureHasRun_ = true;
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
     RunPace::Run paced(pace_);
+    RunWatch::Run watched(watch_, parameters, choice_.particle, proton);
     for (;;) {
         Picture1->showChanges();
         pumpEvents(paced);
@@ -272,8 +312,9 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        StepProton(parameters, proton);
-        paced.stepTaken();
+        const Region region = StepProton(parameters, proton);
+        watched.stepTaken(region);
+        paced.stepTaken(EndsPassage(parameters, region, proton));
         ++steps;
         ++stepsTaken_;
         passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
@@ -284,6 +325,7 @@ void Form1::run() {
     btnStop->setFocus();
     // The run's last pass is on the screen as soon as the run ends.
     pacer_->present();
+    watched.ended(running ? RunEnd::Escaped : RunEnd::Stopped);
 }
 
 void Form1::pumpEvents(RunPace::Run& run) {
@@ -317,21 +359,16 @@ void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) return;
-    const QString message =
-        QStringLiteral("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, saved.reason);
-    // Not modal: a run in progress goes on while the message is up. One
-    // message at a time, however often SAVE fails.
-    if (!saveFailure_) {
-        saveFailure_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"), QString(),
-                                       QMessageBox::Ok, this);
-        saveFailure_->setObjectName(QStringLiteral("saveFailed"));
-        saveFailure_->setAttribute(Qt::WA_DeleteOnClose);
-        saveFailure_->setWindowModality(Qt::NonModal);
-    }
-    saveFailure_->setText(message);
-    saveFailure_->show();
-    saveFailure_->raise();
+    if (!saved.ok) saveFailures_.show(saved);
+}
+
+PictureFacts Form1::pictureFacts() const {
+    return {.p = parameters,
+            .particle = choice_.particle,
+            .run = pictureHasRun_ || runsInProgress_ > 0,
+            .runEnded = runsInProgress_ == 0,
+            .passages = passageCount_.passages(),
+            .speed = lblVelocity->text()};
 }
 
 void Form1::btnQuit_Click() { close(); }

@@ -4,13 +4,13 @@
 #include "apparatus_drawing.h"
 #include "pass_drawing.h"
 #include "run_pace.h"
+#include "run_watch.h"
+#include "save_as.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -41,6 +41,19 @@ public:
     int runsInProgress() const { return runsInProgress_; }
     // The speed and pause of the runs, shared by runs started inside others.
     RunPace& pace() { return pace_; }
+    // Whoever shows a run's numbers learns of its passes here.
+    RunWatch& watch() { return watch_; }
+
+    // The particle and gap voltage, taken like the field slider's position:
+    // only while the slider may move, and a change redraws the apparatus.
+    const ApparatusChoice& choice() const { return choice_; }
+    bool choiceOpen() const;
+    // False, changing nothing, while the choice is closed.
+    bool setChoice(const ApparatusChoice& choice);
+    const ParameterSet& parameterSet() const { return parameters; }
+
+    // What a saved picture's caption says of it.
+    PictureFacts pictureFacts() const;
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -70,7 +83,10 @@ private:
 
     void ComputeParameters();
     void DrawApparatus();
+    // Label1 to Label3 and the frame's caption state the parameter set.
+    void showFixedCaptions();
     void setVelocityCaption(float speed);
+
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
     // The run loop's event pump, waiting while the run is paused or ahead of
@@ -98,15 +114,20 @@ private:
 
     ParameterSet parameters;
     bool running = false;
+    ApparatusChoice choice_;
 
     bool ending_ = false;
-    QPointer<QMessageBox> saveFailure_;
+    SaveFailureNote saveFailures_{this};
+    // Whether the picture shows a run.
+    bool pictureHasRun_ = false;
     float shownSpeed_;
     int lastRunSteps_ = 0;
     long stepsTaken_ = 0;
     int runsInProgress_ = 0;
 
     RunPace pace_;
+    RunWatch watch_;
+    PassageCount passageCount_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
     Zoom* zoom_ = nullptr;

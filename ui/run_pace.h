@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace helixar {
 
@@ -41,7 +42,9 @@ public:
         // How long to wait before the next step: zero when it is due
         // (always, at full speed), kNever while paused.
         std::chrono::nanoseconds untilNextStep();
-        void stepTaken() { ++steps_; }
+        // After each step; endsPassage when the step brought the proton out
+        // of the gap.
+        void stepTaken(bool endsPassage = false);
 
     private:
         RunPace& pace_;
@@ -64,8 +67,13 @@ public:
 
     bool runInProgress() const { return runs_ > 0; }
 
-    // Told after every change of speed, pause or runs under way.
-    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // While paused: the run goes on at its speed until the proton has next
+    // come out of the gap, or the run has ended, and is paused again there.
+    void stepToNextCrossing();
+    bool stepping() const { return stepping_; }
+
+    // Each is told after every change of speed, pause or runs under way.
+    void addObserver(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
     static Clock SteadyClock();
@@ -74,9 +82,10 @@ private:
     void changed();
 
     Clock clock_;
-    std::function<void()> observer_;
+    std::vector<std::function<void()>> observers_;
     Speed speed_ = Speed::Full;
     bool paused_ = false;
+    bool stepping_ = false;
     int runs_ = 0;
     std::uint64_t epoch_ = 0;
 };
