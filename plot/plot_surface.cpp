@@ -286,7 +286,9 @@ QRegion PlotSurface::takeChanges() {
     return changes;
 }
 
-SaveResult PlotSurface::save(const QString& fileName) const {
+SaveResult PlotSurface::save(const QString& fileName) const { return SaveImage(image(), fileName, "bmp"); }
+
+SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format) {
     const Target target = Locate(fileName);
     if (!target.deletedFolder.isEmpty())
         return {false, QStringLiteral("The folder %1 no longer exists.").arg(target.deletedFolder),
@@ -295,8 +297,8 @@ SaveResult PlotSurface::save(const QString& fileName) const {
     QByteArray bitmap;
     QBuffer encoded(&bitmap);
     encoded.open(QIODevice::WriteOnly);
-    QImageWriter writer(&encoded, "bmp");
-    if (!writer.write(image())) return {false, writer.errorString(), target.shown};
+    QImageWriter writer(&encoded, format);
+    if (!writer.write(image)) return {false, writer.errorString(), target.shown};
 
     const FileSizeSignalIgnored fileSizeLimitReported;
     QSaveFile file(target.opened);

@@ -20,6 +20,12 @@ struct SaveResult {
     QString fileName;  // the file, named as the user knows it
 };
 
+// Writes an image in the named format (as QImageWriter names them: "bmp",
+// "png"), replacing an existing file only once the new one is complete; a
+// bare name lands in the working directory. In a folder that takes no new
+// file, a file that may be written is rewritten in place.
+SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format);
+
 // What some drawing leaves on a picture, whatever lay beneath: the device
 // pixels it sets and their colours. Drawing is aliased and opaque, so that is
 // the same on every picture of one size and scale.
@@ -63,9 +69,7 @@ public:
     void arc(float cx, float cy, float radius, Colour colour, float start, float end) override;
 
     // Writes the image as a Windows bitmap, whatever the name's extension,
-    // replacing an existing file only once the new one is complete; a bare
-    // name lands in the working directory. In a folder that takes no new
-    // file, a file that may be written is rewritten in place.
+    // as SaveImage does.
     SaveResult save(const QString& fileName) const;
 
     // In device pixels, with the ratio set.

@@ -1,10 +1,12 @@
 #include "form1.h"
 
+#include "enter_presses.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
+#include "picture_commands.h"
 #include "readout.h"
 #include "run_watch.h"
 #include "twips.h"
@@ -121,8 +123,10 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     pacer_->setOnPresented([this] { watch_.framePresented(); });
+    watch_.add(passageCount_);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_, [this] { return pictureFacts(); });
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);
@@ -185,6 +189,7 @@ void Form1::buildDesign() {
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
+    new EnterPresses(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -259,6 +264,7 @@ void Form1::DrawApparatus() {
     SetCaption(lblB, field);
     scrB->setAccessibleDescription(QStringLiteral("B = %1 T, from 0.10 to 0.20").arg(field));
     DrawApparatusPicture(Picture1->surface(), parameters);
+    pictureHasRun_ = false;
     Picture1->showChanges();
 }
 
@@ -287,6 +293,7 @@ void Form1::run() {
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
     ParticleState proton = ReleasedProton(parameters);
+    pictureHasRun_ = true;
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
@@ -299,8 +306,9 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        watched.stepTaken(StepProton(parameters, proton));
-        paced.stepTaken();
+        const Region region = StepProton(parameters, proton);
+        watched.stepTaken(region);
+        paced.stepTaken(EndsPassage(parameters, region, proton));
         ++steps;
         ++stepsTaken_;
         passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
@@ -345,21 +353,16 @@ void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) return;
-    const QString message =
-        QStringLiteral("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, saved.reason);
-    // Not modal: a run in progress goes on while the message is up. One
-    // message at a time, however often SAVE fails.
-    if (!saveFailure_) {
-        saveFailure_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"), QString(),
-                                       QMessageBox::Ok, this);
-        saveFailure_->setObjectName(QStringLiteral("saveFailed"));
-        saveFailure_->setAttribute(Qt::WA_DeleteOnClose);
-        saveFailure_->setWindowModality(Qt::NonModal);
-    }
-    saveFailure_->setText(message);
-    saveFailure_->show();
-    saveFailure_->raise();
+    if (!saved.ok) saveFailures_.show(saved);
+}
+
+PictureFacts Form1::pictureFacts() const {
+    return {.p = parameters,
+            .particle = choice_.particle,
+            .run = pictureHasRun_ || runsInProgress_ > 0,
+            .runEnded = runsInProgress_ == 0,
+            .passages = passageCount_.passages(),
+            .speed = lblVelocity->text()};
 }
 
 void Form1::btnQuit_Click() { close(); }
