@@ -220,7 +220,7 @@ private slots:
     void everyStartIsAtFullSpeed() {
         Window w;
         QCOMPARE(w.form.pace().speed(), Speed::Full);
-        QCOMPARE(w.menu->actions().size(), 6);  // four speeds, a separator, pause
+        QCOMPARE(w.menu->actions().size(), 8);  // four speeds, a separator, pause, a separator, the lab
         for (Speed speed : RunPace::kSpeeds) {
             QAction* item = w.speedItem(speed);
             QVERIFY(item && item->isCheckable());

@@ -2,6 +2,7 @@
 
 #include "focus_ring.h"
 #include "frame_pacer.h"
+#include "lab_entry.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
@@ -123,6 +124,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     pacer_->setOnPresented([this] { watch_.framePresented(); });
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    new LabEntry(*this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);

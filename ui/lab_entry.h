@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QMenu;
+
+namespace helixar {
+
+class Form1;
+class LabWindow;
+
+// The way into the lab: "Lab…" in the picture's menu and the key L from
+// any control of the window. The lab window is made the first time it is
+// opened, so that a window whose lab was never opened is the plain one.
+class LabEntry : public QObject {
+    Q_OBJECT
+
+public:
+    LabEntry(Form1& form, QMenu* menu);
+
+    LabWindow* window() const;
+
+private:
+    void open();
+
+    Form1& form_;
+    QPointer<LabWindow> window_;
+};
+
+}  // namespace helixar
