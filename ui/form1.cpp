@@ -124,7 +124,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     pacer_->setOnPresented([this] { watch_.framePresented(); });
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
-    new LabEntry(*this, paceMenu_->menu());
+    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);

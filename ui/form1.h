@@ -7,7 +7,9 @@
 #include "run_watch.h"
 
 #include <QPointer>
+
 #include <QWidget>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -19,6 +21,7 @@ class QTimer;
 namespace helixar {
 
 class FramePacer;
+class LabEntry;
 class PaceMenu;
 class PictureBox;
 
@@ -121,6 +124,8 @@ private:
 
     RunPace pace_;
     RunWatch watch_;
+    // After watch_: the lab leaves the watch before the watch goes.
+    std::unique_ptr<LabEntry> lab_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };

@@ -8,8 +8,8 @@
 
 namespace helixar {
 
-LabEntry::LabEntry(Form1& form, QMenu* menu) : QObject(&form), form_(form) {
-    auto* action = new QAction(tr("Lab\u2026"), this);
+LabEntry::LabEntry(Form1& form, QMenu* menu) : form_(form) {
+    auto* action = new QAction(tr("Lab\u2026"), &form);
     action->setObjectName(QStringLiteral("openLab"));
     action->setShortcut(QKeySequence(Qt::Key_L));
     connect(action, &QAction::triggered, this, &LabEntry::open);
@@ -18,10 +18,12 @@ LabEntry::LabEntry(Form1& form, QMenu* menu) : QObject(&form), form_(form) {
     form.addAction(action);
 }
 
-LabWindow* LabEntry::window() const { return window_; }
+LabEntry::~LabEntry() = default;
+
+LabWindow* LabEntry::window() const { return window_.get(); }
 
 void LabEntry::open() {
-    if (!window_) window_ = new LabWindow(form_);
+    if (!window_) window_ = std::make_unique<LabWindow>(form_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+
+#include <memory>
 
 class QMenu;
 
@@ -18,6 +19,7 @@ class LabEntry : public QObject {
 
 public:
     LabEntry(Form1& form, QMenu* menu);
+    ~LabEntry() override;
 
     LabWindow* window() const;
 
@@ -25,7 +27,7 @@ private:
     void open();
 
     Form1& form_;
-    QPointer<LabWindow> window_;
+    std::unique_ptr<LabWindow> window_;
 };
 
 }  // namespace helixar
