@@ -22,6 +22,7 @@ helixar_packages=(
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test
+    man-db groff-base  # the manual pages' test renders them as man does
     emscripten      # the browser edition's compiler, and node to test it
     chromium        # the browser the browser edition's page tests drive
 )

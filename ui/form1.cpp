@@ -1,11 +1,13 @@
 #include "form1.h"
 
+#include "enter_presses.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "lab_entry.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
+#include "picture_commands.h"
 #include "readout.h"
 #include "run_watch.h"
 #include "twips.h"
@@ -122,8 +124,10 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     pacer_->setOnPresented([this] { watch_.framePresented(); });
+    watch_.add(passageCount_);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_, [this] { return pictureFacts(); });
     lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
@@ -187,6 +191,7 @@ void Form1::buildDesign() {
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
+    new EnterPresses(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -261,6 +266,7 @@ void Form1::DrawApparatus() {
     SetCaption(lblB, field);
     scrB->setAccessibleDescription(QStringLiteral("B = %1 T, from 0.10 to 0.20").arg(field));
     DrawApparatusPicture(Picture1->surface(), parameters);
+    pictureHasRun_ = false;
     Picture1->showChanges();
 }
 
@@ -289,6 +295,7 @@ void Form1::run() {
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
     ParticleState proton = ReleasedProton(parameters);
+    pictureHasRun_ = true;
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
@@ -301,8 +308,9 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        watched.stepTaken(StepProton(parameters, proton));
-        paced.stepTaken();
+        const Region region = StepProton(parameters, proton);
+        watched.stepTaken(region);
+        paced.stepTaken(EndsPassage(parameters, region, proton));
         ++steps;
         ++stepsTaken_;
         passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
@@ -347,21 +355,16 @@ void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) return;
-    const QString message =
-        QStringLiteral("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, saved.reason);
-    // Not modal: a run in progress goes on while the message is up. One
-    // message at a time, however often SAVE fails.
-    if (!saveFailure_) {
-        saveFailure_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"), QString(),
-                                       QMessageBox::Ok, this);
-        saveFailure_->setObjectName(QStringLiteral("saveFailed"));
-        saveFailure_->setAttribute(Qt::WA_DeleteOnClose);
-        saveFailure_->setWindowModality(Qt::NonModal);
-    }
-    saveFailure_->setText(message);
-    saveFailure_->show();
-    saveFailure_->raise();
+    if (!saved.ok) saveFailures_.show(saved);
+}
+
+PictureFacts Form1::pictureFacts() const {
+    return {.p = parameters,
+            .particle = choice_.particle,
+            .run = pictureHasRun_ || runsInProgress_ > 0,
+            .runEnded = runsInProgress_ == 0,
+            .passages = passageCount_.passages(),
+            .speed = lblVelocity->text()};
 }
 
 void Form1::btnQuit_Click() { close(); }
