@@ -204,7 +204,12 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         Type(&w.form, "++-+0");
-        QCOMPARE(w.Frame1->geometry(), fresh.Frame1->geometry());
+        QCOMPARE(ZoomOf(w).factor(), ZoomOf(fresh).factor());
+        // Placed by the fitting rule for the outer size the window has; at a
+        // scale factor that may differ by a device pixel from one window to
+        // the next.
+        checkLaidOutAt(w, ZoomOf(w).factor());
+        QCOMPARE(w.Frame1->size(), fresh.Frame1->size());
         for (const Designed& d : kDesign) {
             auto* c = w.form.findChild<QWidget*>(d.name);
             QCOMPARE(c->geometry(), fresh.form.findChild<QWidget*>(d.name)->geometry());
