@@ -15,10 +15,9 @@ QString BReadout(float B, const QLocale& locale) {
     return Ungrouped(locale).toString(double(B), 'f', 2);
 }
 
-QString SpeedCaption(float speed, const QLocale& locale) {
+QString SpeedReadout(float speed, const QLocale& locale) {
     // A float's plain text: up to seven significant digits, no trailing zeros.
-    return QStringLiteral("V = ") + Ungrouped(locale).toString(double(speed), 'g', 7) +
-           QStringLiteral("E06 m / s");
+    return Ungrouped(locale).toString(double(speed), 'g', 7);
 }
 
 }  // namespace helixar

@@ -213,7 +213,11 @@ private slots:
     void everyStartIsAtFullSpeed() {
         Window w;
         QCOMPARE(w.form.pace().speed(), Speed::Full);
-        QCOMPARE(w.menu->actions().size(), 6);  // four speeds, a separator, pause
+        // The menu opens with four speeds, a separator and pause.
+        const QList<QAction*> items = w.menu->actions();
+        QVERIFY(items.size() >= 6);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->objectName(), QString("pause"));
         for (Speed speed : RunPace::kSpeeds) {
             QAction* item = w.speedItem(speed);
             QVERIFY(item && item->isCheckable());

@@ -450,7 +450,8 @@ private slots:
         QVERIFY(QDir::setCurrent(before));
         QVERIFY(!result.ok);
         QCOMPARE(result.fileName, gone + "/Helixar.jpeg");
-        QCOMPARE(result.reason, QString("The folder %1 no longer exists.").arg(gone));
+        QCOMPARE(result.fault, SaveFault::FolderGone);
+        QCOMPARE(result.folder, gone);
     }
 
     // Where the folder takes no new file but the file may be written, SAVE
@@ -591,22 +592,22 @@ private slots:
         QCOMPARE(BReadout(ParametersAt(slider).B, locale), text);
     }
 
-    void speedCaption_data() {
+    void speedReadout_data() {
         QTest::addColumn<float>("vy");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("from rest") << 4000.0f << QLocale::c() << "V = 0E06 m / s";
-        QTest::addRow("half") << 500000.0f << QLocale::c() << "V = 0.5E06 m / s";
-        QTest::addRow("rounded") << 978000.0f << QLocale::c() << "V = 0.98E06 m / s";
-        QTest::addRow("whole") << 2000000.0f << QLocale::c() << "V = 2E06 m / s";
+        QTest::addRow("from rest") << 4000.0f << QLocale::c() << "0";
+        QTest::addRow("half") << 500000.0f << QLocale::c() << "0.5";
+        QTest::addRow("rounded") << 978000.0f << QLocale::c() << "0.98";
+        QTest::addRow("whole") << 2000000.0f << QLocale::c() << "2";
         QTest::addRow("decimal comma")
-            << 978000.0f << QLocale(QLocale::German, QLocale::Germany) << "V = 0,98E06 m / s";
+            << 978000.0f << QLocale(QLocale::German, QLocale::Germany) << "0,98";
     }
-    void speedCaption() {
+    void speedReadout() {
         QFETCH(float, vy);
         QFETCH(QLocale, locale);
         QFETCH(QString, caption);
-        QCOMPARE(SpeedCaption(ReadoutSpeed({0, 0, 0, vy}), locale), caption);
+        QCOMPARE(SpeedReadout(ReadoutSpeed({0, 0, 0, vy}), locale), caption);
     }
 };
 

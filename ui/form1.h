@@ -53,8 +53,12 @@ protected:
 
 private:
     void buildDesign();
+    // Every caption and description in the current language.
+    void showTexts();
+    QString speedCaption(float speed) const;
     // Names and descriptions for screen readers.
     void describe();
+    void describeField();
     void Form_Load();
 
     void btnRun_Click();

@@ -1,5 +1,7 @@
 #include "pace_menu.h"
 
+#include "language.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -15,10 +17,10 @@ namespace {
 QString SpeedItemText(RunPace::Speed speed) {
     const QLocale locale;
     const auto flight = [&](double microseconds) {
-        return QStringLiteral("%1 µs of flight a second").arg(locale.toString(microseconds));
+        return PaceMenu::tr("%1 µs of flight a second").arg(locale.toString(microseconds));
     };
     switch (speed) {
-    case RunPace::Speed::Full: return QStringLiteral("Full speed");
+    case RunPace::Speed::Full: return PaceMenu::tr("Full speed");
     case RunPace::Speed::Fast: return flight(1);
     case RunPace::Speed::Slow: return flight(0.2);
     case RunPace::Speed::Slowest: return flight(0.05);
@@ -44,7 +46,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i) {
         const RunPace::Speed speed = RunPace::kSpeeds[i];
-        QAction* action = group->addAction(SpeedItemText(speed));
+        QAction* action = group->addAction(QString());
         action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
@@ -53,11 +55,17 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
     }
     menu_->addActions(group->actions());
     menu_->addSeparator();
-    pause_ = menu_->addAction(QStringLiteral("Pause"));
+    pause_ = menu_->addAction(QString());
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_P));
     connect(pause_, &QAction::triggered, this, [this](bool on) { pace_.setPaused(on); });
+
+    Retranslate(this, [this] {
+        for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+            speeds_[i]->setText(SpeedItemText(RunPace::kSpeeds[i]));
+        pause_->setText(tr("Pause"));
+    });
 
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());

@@ -16,6 +16,8 @@ apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || {
     fail "the package's dependencies cannot be met"
 }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
+dpkg-deb --field "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "no dependency on Qt's translations"
+dpkg-deb --field "$deb" Recommends | grep -q 'fonts-wqy-microhei' || fail "no face with Chinese characters recommended"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
