@@ -1,7 +1,7 @@
 #include "accelerator.h"
 
-#include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace helixar {
 
@@ -46,14 +46,18 @@ void OutsideStep(ParticleState& s) {
 
 }  // namespace
 
-void ComputeParameters(ParameterSet& p, std::int16_t slider) {
+void ComputeParameters(ParameterSet& p, std::int16_t slider, const ApparatusChoice& choice) {
     p.B = r32(0.1 + double(slider) / 100);
-    p.U = 5000;
-    p.qm = 95659000;
+    p.U = choice.U;
+    p.qm = DataOf(choice.particle).qm;
     p.d = r32(0.04);
     p.R = r32(0.3);
-    p.r0 = r32(std::sqrt(double(p.qm) * p.U) / p.B / p.qm);
+    p.r0 = ReleaseRadius(p.qm, p.U, p.B);
 }
+
+float ReleaseRadius(float qm, float U, float B) { return r32(std::sqrt(double(qm) * U) / B / qm); }
+
+double IdealHalfTurn(const ParameterSet& p) { return std::numbers::pi / (double(p.qm) * p.B); }
 
 ParameterSet ParametersAt(int slider) {
     ParameterSet p;
@@ -96,14 +100,12 @@ ParticleState ReleasedProton(const ParameterSet& p) { return {p.r0, 0, 0, 0}; }
 
 float ReadoutSpeed(const ParticleState& s) {
     const float speed = r32(std::sqrt(double(s.vx) * s.vx + double(s.vy) * s.vy) / 1000000);
-    // The readout rounds through its "0.00" text and reads the text back; the
-    // decimal separator does not change the number, so locale-free text serves.
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, double(speed), std::chars_format::fixed, 2);
-    float rounded = 0;
-    std::from_chars(text, written.ptr, rounded);
-    return rounded;
+    // The readout rounds through its "0.00" text and reads the text back. A
+    // float times 100 is exact in a double, so rounding that to a whole number
+    // (ties to even, as the text's digits do) and dividing gives the same float
+    // as the text would, without a formatter.
+    const double hundredths = std::nearbyint(double(speed) * 100);
+    return r32(hundredths / 100);
 }
 
 const char* RegionName(Region r) {

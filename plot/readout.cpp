@@ -1,5 +1,7 @@
 #include "readout.h"
 
+#include <cmath>
+
 namespace helixar {
 
 namespace {
@@ -15,9 +17,12 @@ QString BReadout(float B, const QLocale& locale) {
     return Ungrouped(locale).toString(double(B), 'f', 2);
 }
 
-QString SpeedReadout(float speed, const QLocale& locale) {
-    // A float's plain text: up to seven significant digits, no trailing zeros.
-    return Ungrouped(locale).toString(double(speed), 'g', 7);
+QString PlainNumber(float value, const QLocale& locale) {
+    return Ungrouped(locale).toString(double(value), 'g', 7);
+}
+
+QString WholeCentimetres(float metres, const QLocale& locale) {
+    return Ungrouped(locale).toString(std::nearbyint(100.0 * metres), 'f', 0);
 }
 
 }  // namespace helixar

@@ -25,6 +25,8 @@ helixar_packages=(
     qt6-tools-dev qt6-l10n-tools # the window's translations: lupdate, lrelease, qt_add_translations
     qt6-translations-l10n # Qt's own texts (scroll bar menu, message buttons) in the window's languages
     fonts-wqy-microhei # a face with the Chinese characters
+    emscripten      # the browser edition's compiler, and node to test it
+    chromium        # the browser the browser edition's page tests drive
 )
 
 helixar_install_missing() {
@@ -34,6 +36,8 @@ helixar_install_missing() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done
+    # npm comes with some builds of node; Debian's own node needs the package.
+    command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return 0
 
     local sudo=()

@@ -89,7 +89,7 @@ QMap<QString, QString> Texts(Window& w) {
 // The design's own texts and the languages' names, the same in every language.
 bool SpokenAlike(const QString& english) {
     static const QRegularExpression symbols(
-        QStringLiteral("^(HELIXAR|B \\[T\\]|U = 5000 V|V = [0-9.]+E06 m / s|[0-9.]*)$"));
+        QStringLiteral("^(HELIXAR|B \\[T\\]|U = [0-9.]+ V|V = [0-9.]+E06 m / s|[0-9.]*)$"));
     if (symbols.match(english).hasMatch()) return true;
     for (const Language& l : Languages())
         if (english == QString::fromUtf8(l.name)) return true;
@@ -127,6 +127,10 @@ private slots:
         // The choice is remembered in a folder of the test's own.
         QVERIFY(settingsDir.isValid());
         qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+        // The controls' designed places, in the design's own language.
+        Window w;
+        for (QWidget* c : w.form.findChildren<QWidget*>())
+            if (!c->objectName().isEmpty()) designed[c->objectName()] = c->geometry();
     }
     void init() {
         workDir = std::make_unique<QTemporaryDir>();
@@ -293,11 +297,14 @@ private slots:
                 qPrintable(g->title()));
         } else if (auto* l = qobject_cast<QLabel*>(c)) {
             QVERIFY(!l->text().isEmpty());
-            QVERIFY2(metrics.horizontalAdvance(l->text()) <= l->contentsRect().width(),
+            // A fixed label keeps its designed width; a readout sizes itself.
+            const bool fixed = control.startsWith(QLatin1String("Label"));
+            const int room = fixed ? designed.value(control).width() : l->contentsRect().width();
+            QVERIFY2(metrics.horizontalAdvance(l->text()) <= room,
                      qPrintable(QStringLiteral("%1: %2 px in %3")
                                     .arg(l->text())
                                     .arg(metrics.horizontalAdvance(l->text()))
-                                    .arg(l->width())));
+                                    .arg(room)));
             QVERIFY(metrics.height() <= l->contentsRect().height());
             // Inside its frame, clear of every other control there.
             QWidget* frame = l->parentWidget();
@@ -369,6 +376,7 @@ private:
     }
 
     QTemporaryDir settingsDir;
+    QMap<QString, QRect> designed;
     std::unique_ptr<Window> finished_;
     std::unique_ptr<QTemporaryDir> workDir;
 };

@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.001 V: some 10^11 steps; 0.1 V at 0.3 T: a few 10^8
         Refusal{"tinyVoltage", "--voltage 0.001", "more than the 100000000 steps a run may take"},
         Refusal{"justTooMany", "--voltage 0.1 --field 0.3", "more than the 100000000"},
-        // 1.1·10^8 steps, where the ideal cyclotron takes 9.6·10^7: refused
+        // 1.1·10^8 steps, where the ideal cyclotron takes 9.7·10^7: refused
         // before the first row is written
         Refusal{"beyondTheIdealsCountJson", "--field 1 --voltage 7.9 --json", "steps a run may take"},
         Refusal{"beyondTheIdealsCountCsv", "--field 1 --voltage 7.9 --csv", "steps a run may take"}),
@@ -398,6 +398,30 @@ TEST(OrbitLab, FigureWriteFailureFails) {
         EXPECT_TRUE(IsOneLine(o.err)) << o.err;
     }
 }
+
+// A file name is the user's, whatever Qt would make of it as an option: the
+// figure is written under that name, and the run's output comes whole.
+class OrbitFigureNameTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OrbitFigureNameTest, IsNeverTakenForOneOfQtsOptions) {
+    const std::string folder = TempPath("names");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    const Output o = RunOrbit({"--svg", GetParam(), "--json"});
+    const std::string text = ReadFile(GetParam());
+    std::remove(GetParam());
+    ASSERT_EQ(chdir(previous), 0);
+    std::free(previous);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NO_THROW(nlohmann::json::parse(o.out));
+    EXPECT_NE(text.find("Energy after each gap passage"), std::string::npos) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, OrbitFigureNameTest,
+                         ::testing::Values("-platform", "-reverse", "-style", "-qwindowgeometry"),
+                         [](const auto& info) { return std::string(info.param + 1); });
 
 // File names are bytes: one that is not UTF-8 is used as given, in any
 // locale, and never lands on another's file.

@@ -2,14 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>helixar::Form1</name>
+    <name>Captions</name>
     <message>
-        <source>HELIXAR</source>
-        <translation>HELIXAR</translation>
+        <source>V = %1E06 m / s</source>
+        <translation>V = %1E06 m / s</translation>
     </message>
     <message>
         <source>ACCELERATION OF A PROTON</source>
         <translation>PRZYSPIESZANIE PROTONU</translation>
+    </message>
+    <message>
+        <source>ACCELERATION OF A DEUTERON</source>
+        <translation>PRZYSPIESZANIE DEUTERONU</translation>
+    </message>
+    <message>
+        <source>ACCELERATION OF AN ALPHA PARTICLE</source>
+        <translation>PRZYSPIESZANIE CZĄSTKI ALFA</translation>
+    </message>
+    <message>
+        <source>U = %1 V</source>
+        <translation>U = %1 V</translation>
+    </message>
+    <message>
+        <source>d (DEES) = %1 cm</source>
+        <translation>d (DUANTY) = %1 cm</translation>
+    </message>
+    <message>
+        <source>Radius: %1 cm</source>
+        <translation>Promień: %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::Form1</name>
+    <message>
+        <source>HELIXAR</source>
+        <translation>HELIXAR</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -34,22 +61,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>U = 5000 V</source>
-        <translation>U = 5000 V</translation>
-    </message>
-    <message>
-        <source>d (DEES) = 4 cm</source>
-        <translation>d (DUANTY) = 4 cm</translation>
-    </message>
-    <message>
-        <source>Radius: 30 cm</source>
-        <translation>Promień: 30 cm</translation>
-    </message>
-    <message>
-        <source>V = %1E06 m / s</source>
-        <translation>V = %1E06 m / s</translation>
     </message>
     <message>
         <source>B = %1 T, from %2 to %3</source>

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "captions.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "language.h"
@@ -8,6 +9,7 @@
 #include "pace_menu.h"
 #include "picture_box.h"
 #include "readout.h"
+#include "run_watch.h"
 #include "twips.h"
 #include "window_fit.h"
 
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -104,11 +107,22 @@ void SetCaption(QLabel* label, const QString& caption) {
     NameByCaption(label);
 }
 
+// A fixed label keeps its designed size, and grows to the right only for a
+// caption that would not fit it.
+void SetFixedCaption(QLabel* label, const QString& caption) {
+    if (label->text() == caption) return;
+    if (!label->property("designedWidth").isValid()) label->setProperty("designedWidth", label->width());
+    label->setText(caption);
+    label->resize(std::max(label->property("designedWidth").toInt(), label->sizeHint().width()),
+                  label->height());
+}
+
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
+    pacer_->setOnPresented([this] { watch_.framePresented(); });
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
     new LanguageMenu(paceMenu_->menu());
@@ -157,6 +171,7 @@ void Form1::buildDesign() {
     scrB->setFocusPolicy(Qt::StrongFocus);
     lblB = Label(frB, "lblB", Rect(120, 960, 105, 360), windowFont);
 
+    // Their captions come from the parameter set, with the apparatus.
     Label1 = Label(Frame1, "Label1", Rect(8160, 4080, 1695, 375), windowFont);
     Label2 = Label(Frame1, "Label2", Rect(8160, 4560, 2535, 375), windowFont);
     Label3 = Label(Frame1, "Label3", Rect(8160, 5040, 2175, 375), windowFont);
@@ -182,22 +197,18 @@ void Form1::buildDesign() {
 
 void Form1::showTexts() {
     setWindowTitle(tr("HELIXAR"));
-    Frame1->setTitle(tr("ACCELERATION OF A PROTON"));
     btnReset->setText(tr("RESET"));
     btnQuit->setText(tr("QUIT"));
     btnRun->setText(tr("RUN"));
     btnStop->setText(tr("STOP"));
     btnSave->setText(tr("SAVE"));
     frB->setTitle(tr("B [T]"));
-    Label1->setText(tr("U = 5000 V"));
-    Label2->setText(tr("d (DEES) = 4 cm"));
-    Label3->setText(tr("Radius: 30 cm"));
-    if (!std::isnan(shownSpeed_)) SetCaption(lblVelocity, speedCaption(shownSpeed_));
+    // Once start-up has computed the parameters, there are numbers to state.
+    if (parameters.R > 0) showFixedCaptions();
+    if (!std::isnan(shownSpeed_)) SetCaption(lblVelocity, SpeedCaption(shownSpeed_));
     describe();
     if (saveFailure_) saveFailure_->setWindowTitle(windowTitle());
 }
-
-QString Form1::speedCaption(float speed) const { return tr("V = %1E06 m / s").arg(SpeedReadout(speed)); }
 
 void Form1::describeField() {
     scrB->setAccessibleDescription(tr("B = %1 T, from %2 to %3")
@@ -242,11 +253,29 @@ void Form1::Form_Load() {
 }
 
 void Form1::ComputeParameters() {
-    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()));
+    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()), choice_);
+}
+
+bool Form1::choiceOpen() const { return scrB->isEnabled() && !ending_; }
+
+bool Form1::setChoice(const ApparatusChoice& choice) {
+    if (!choiceOpen()) return false;
+    if (choice == choice_) return true;
+    choice_ = choice;
+    DrawApparatus();
+    return true;
+}
+
+void Form1::showFixedCaptions() {
+    Frame1->setTitle(FrameCaption(choice_.particle));
+    SetFixedCaption(Label1, VoltageCaption(parameters.U));
+    SetFixedCaption(Label2, GapCaption(parameters.d));
+    SetFixedCaption(Label3, RadiusCaption(parameters.R));
 }
 
 void Form1::DrawApparatus() {
     ComputeParameters();
+    showFixedCaptions();
     SetCaption(lblB, BReadout(parameters.B));
     describeField();
     DrawApparatusPicture(Picture1->surface(), parameters);
@@ -257,7 +286,7 @@ void Form1::setVelocityCaption(float speed) {
     // The number changes every few hundred steps; format only then.
     if (speed == shownSpeed_) return;
     shownSpeed_ = speed;
-    SetCaption(lblVelocity, speedCaption(speed));
+    SetCaption(lblVelocity, SpeedCaption(speed));
 }
 
 void Form1::btnRun_Click() {
@@ -282,6 +311,7 @@ void Form1::run() {
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
     RunPace::Run paced(pace_);
+    RunWatch::Run watched(watch_, parameters, choice_.particle, proton);
     for (;;) {
         Picture1->showChanges();
         pumpEvents(paced);
@@ -289,20 +319,19 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        StepProton(parameters, proton);
+        watched.stepTaken(StepProton(parameters, proton));
         paced.stepTaken();
         ++steps;
         ++stepsTaken_;
-        PlotPoint(picture, float(100.0 * proton.x), float(100.0 * proton.y));
+        passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
         setVelocityCaption(ReadoutSpeed(proton));
-        DrawGapArrows(picture, arrows, proton.x);
-        DrawRuler(picture);
     }
     lastRunSteps_ = steps;
     scrB->setEnabled(true);
     btnStop->setFocus();
     // The run's last pass is on the screen as soon as the run ends.
     pacer_->present();
+    watched.ended(running ? RunEnd::Escaped : RunEnd::Stopped);
 }
 
 void Form1::pumpEvents(RunPace::Run& run) {

@@ -2,7 +2,9 @@
 
 #include "accelerator.h"
 #include "apparatus_drawing.h"
+#include "pass_drawing.h"
 #include "run_pace.h"
+#include "run_watch.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +41,16 @@ public:
     int runsInProgress() const { return runsInProgress_; }
     // The speed and pause of the runs, shared by runs started inside others.
     RunPace& pace() { return pace_; }
+    // Whoever shows a run's numbers learns of its passes here.
+    RunWatch& watch() { return watch_; }
+
+    // The particle and gap voltage, taken like the field slider's position:
+    // only while the slider may move, and a change redraws the apparatus.
+    const ApparatusChoice& choice() const { return choice_; }
+    bool choiceOpen() const;
+    // False, changing nothing, while the choice is closed.
+    bool setChoice(const ApparatusChoice& choice);
+    const ParameterSet& parameterSet() const { return parameters; }
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -55,7 +67,6 @@ private:
     void buildDesign();
     // Every caption and description in the current language.
     void showTexts();
-    QString speedCaption(float speed) const;
     // Names and descriptions for screen readers.
     void describe();
     void describeField();
@@ -72,6 +83,8 @@ private:
 
     void ComputeParameters();
     void DrawApparatus();
+    // Label1 to Label3 and the frame's caption state the parameter set.
+    void showFixedCaptions();
     void setVelocityCaption(float speed);
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
@@ -95,9 +108,12 @@ private:
     QLabel* lblVelocity = nullptr;
 
     FramePacer* pacer_ = nullptr;
+    // Shared by runs inside one another: they draw on one picture.
+    PassDrawing passDrawing_;
 
     ParameterSet parameters;
     bool running = false;
+    ApparatusChoice choice_;
 
     bool ending_ = false;
     QPointer<QMessageBox> saveFailure_;
@@ -107,6 +123,7 @@ private:
     int runsInProgress_ = 0;
 
     RunPace pace_;
+    RunWatch watch_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };
