@@ -40,8 +40,10 @@ helixar="$root/usr/bin/${exec_line%% *}"
 [ -x "$helixar" ] || fail "the menu entry's program $exec_line is not installed"
 
 start_helixar
-# A loaded machine may map the window before its icon is set.
-has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; }
+# A loaded machine may map the window before its icon is set. grep reads all
+# of xprop's long answer: quitting at the first match would kill xprop with
+# SIGPIPE, and the pipe would fail.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep '_NET_WM_ICON(CARDINAL) = ' >/dev/null; }
 for _ in $(seq 50); do has_icon && break; sleep 0.1; done
 has_icon || fail "the window has no icon"
 click_run
