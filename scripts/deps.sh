@@ -25,6 +25,7 @@ helixar_packages=(
     qt6-tools-dev qt6-l10n-tools # the window's translations: lupdate, lrelease, qt_add_translations
     qt6-translations-l10n # Qt's own texts (scroll bar menu, message buttons) in the window's languages
     fonts-wqy-microhei # a face with the Chinese characters
+    man-db groff-base  # the manual pages' test renders them as man does
     emscripten      # the browser edition's compiler, and node to test it
     chromium        # the browser the browser edition's page tests drive
 )

@@ -1,13 +1,16 @@
 #include "form1.h"
 
 #include "captions.h"
+#include "enter_presses.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
+#include "lab_entry.h"
 #include "language.h"
 #include "language_menu.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
+#include "picture_commands.h"
 #include "readout.h"
 #include "run_watch.h"
 #include "twips.h"
@@ -123,8 +126,11 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     pacer_->setOnPresented([this] { watch_.framePresented(); });
+    watch_.add(passageCount_);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_, [this] { return pictureFacts(); });
+    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
@@ -186,6 +192,7 @@ void Form1::buildDesign() {
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
+    new EnterPresses(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -207,7 +214,6 @@ void Form1::showTexts() {
     if (parameters.R > 0) showFixedCaptions();
     if (!std::isnan(shownSpeed_)) SetCaption(lblVelocity, SpeedCaption(shownSpeed_));
     describe();
-    if (saveFailure_) saveFailure_->setWindowTitle(windowTitle());
 }
 
 void Form1::describeField() {
@@ -279,6 +285,7 @@ void Form1::DrawApparatus() {
     SetCaption(lblB, BReadout(parameters.B));
     describeField();
     DrawApparatusPicture(Picture1->surface(), parameters);
+    pictureHasRun_ = false;
     Picture1->showChanges();
 }
 
@@ -307,6 +314,7 @@ void Form1::run() {
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
     ParticleState proton = ReleasedProton(parameters);
+    pictureHasRun_ = true;
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
@@ -319,8 +327,9 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        watched.stepTaken(StepProton(parameters, proton));
-        paced.stepTaken();
+        const Region region = StepProton(parameters, proton);
+        watched.stepTaken(region);
+        paced.stepTaken(EndsPassage(parameters, region, proton));
         ++steps;
         ++stepsTaken_;
         passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
@@ -365,24 +374,16 @@ void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) return;
-    const QString reason = saved.fault == SaveFault::FolderGone
-                               ? tr("The folder %1 no longer exists.").arg(saved.folder)
-                               : saved.reason;
-    const QString message =
-        tr("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, reason);
-    // Not modal: a run in progress goes on while the message is up. One
-    // message at a time, however often SAVE fails.
-    if (!saveFailure_) {
-        saveFailure_ =
-            new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-        saveFailure_->setObjectName(QStringLiteral("saveFailed"));
-        saveFailure_->setAttribute(Qt::WA_DeleteOnClose);
-        saveFailure_->setWindowModality(Qt::NonModal);
-    }
-    saveFailure_->setText(message);
-    saveFailure_->show();
-    saveFailure_->raise();
+    if (!saved.ok) saveFailures_.show(saved);
+}
+
+PictureFacts Form1::pictureFacts() const {
+    return {.p = parameters,
+            .particle = choice_.particle,
+            .run = pictureHasRun_ || runsInProgress_ > 0,
+            .runEnded = runsInProgress_ == 0,
+            .passages = passageCount_.passages(),
+            .speed = lblVelocity->text()};
 }
 
 void Form1::btnQuit_Click() { close(); }

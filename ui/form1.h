@@ -5,13 +5,14 @@
 #include "pass_drawing.h"
 #include "run_pace.h"
 #include "run_watch.h"
+#include "save_as.h"
 
-#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -19,6 +20,7 @@ class QTimer;
 namespace helixar {
 
 class FramePacer;
+class LabEntry;
 class PaceMenu;
 class PictureBox;
 
@@ -51,6 +53,9 @@ public:
     // False, changing nothing, while the choice is closed.
     bool setChoice(const ApparatusChoice& choice);
     const ParameterSet& parameterSet() const { return parameters; }
+
+    // What a saved picture's caption says of it.
+    PictureFacts pictureFacts() const;
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -86,6 +91,7 @@ private:
     // Label1 to Label3 and the frame's caption state the parameter set.
     void showFixedCaptions();
     void setVelocityCaption(float speed);
+
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
     // The run loop's event pump, waiting while the run is paused or ahead of
@@ -116,7 +122,9 @@ private:
     ApparatusChoice choice_;
 
     bool ending_ = false;
-    QPointer<QMessageBox> saveFailure_;
+    SaveFailureNote saveFailures_{this};
+    // Whether the picture shows a run.
+    bool pictureHasRun_ = false;
     float shownSpeed_;
     int lastRunSteps_ = 0;
     long stepsTaken_ = 0;
@@ -124,6 +132,9 @@ private:
 
     RunPace pace_;
     RunWatch watch_;
+    PassageCount passageCount_;
+    // After watch_: the lab leaves the watch before the watch goes.
+    std::unique_ptr<LabEntry> lab_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };

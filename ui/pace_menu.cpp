@@ -1,6 +1,7 @@
 #include "pace_menu.h"
 
 #include "language.h"
+#include "picture_box.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,20 +15,6 @@ namespace helixar {
 
 namespace {
 
-QString SpeedItemText(RunPace::Speed speed) {
-    const QLocale locale;
-    const auto flight = [&](double microseconds) {
-        return PaceMenu::tr("%1 µs of flight a second").arg(locale.toString(microseconds));
-    };
-    switch (speed) {
-    case RunPace::Speed::Full: return PaceMenu::tr("Full speed");
-    case RunPace::Speed::Fast: return flight(1);
-    case RunPace::Speed::Slow: return flight(0.2);
-    case RunPace::Speed::Slowest: return flight(0.05);
-    }
-    return {};
-}
-
 const char* SpeedItemName(RunPace::Speed speed) {
     switch (speed) {
     case RunPace::Speed::Full: return "speedFull";
@@ -40,7 +27,21 @@ const char* SpeedItemName(RunPace::Speed speed) {
 
 }  // namespace
 
-PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
+QString PaceMenu::SpeedText(RunPace::Speed speed) {
+    const QLocale locale;
+    const auto flight = [&](double microseconds) {
+        return tr("%1 µs of flight a second").arg(locale.toString(microseconds));
+    };
+    switch (speed) {
+    case RunPace::Speed::Full: return tr("Full speed");
+    case RunPace::Speed::Fast: return flight(1);
+    case RunPace::Speed::Slow: return flight(0.2);
+    case RunPace::Speed::Slowest: return flight(0.05);
+    }
+    return {};
+}
+
+PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     : QObject(window), pace_(pace), picture_(picture), menu_(new QMenu(picture)) {
     menu_->setObjectName(QStringLiteral("paceMenu"));
     auto* group = new QActionGroup(this);
@@ -61,17 +62,24 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
     pause_->setShortcut(QKeySequence(Qt::Key_P));
     connect(pause_, &QAction::triggered, this, [this](bool on) { pace_.setPaused(on); });
 
-    Retranslate(this, [this] {
-        for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
-            speeds_[i]->setText(SpeedItemText(RunPace::kSpeeds[i]));
-        pause_->setText(tr("Pause"));
-    });
-
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());
+    // Right steps only on the picture: elsewhere it moves the slider.
+    step_ = menu_->addAction(QString());
+    step_->setObjectName(QStringLiteral("stepToCrossing"));
+    step_->setShortcut(QKeySequence(Qt::Key_Right));
+    step_->setShortcutContext(Qt::WidgetShortcut);
+    picture_->addAction(step_);
+    connect(step_, &QAction::triggered, this, [this] { pace_.stepToNextCrossing(); });
     picture_->installEventFilter(this);
     pace_.addObserver([this] { showState(); });
-    showState();
+    Retranslate(this, [this] {
+        for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+            speeds_[i]->setText(SpeedText(RunPace::kSpeeds[i]));
+        pause_->setText(tr("Pause"));
+        step_->setText(tr("Step to the next gap crossing"));
+        showState();
+    });
 }
 
 void PaceMenu::showState() {
@@ -80,6 +88,15 @@ void PaceMenu::showState() {
     // Only a run can be paused.
     pause_->setEnabled(pace_.runInProgress());
     pause_->setChecked(pace_.paused());
+    step_->setEnabled(pace_.paused() && !pace_.stepping());
+
+    QStringList legend;
+    if (pace_.stepping())
+        legend << tr("Stepping to the next gap crossing");
+    else if (pace_.paused())
+        legend << tr("Paused");
+    if (pace_.speed() != RunPace::Speed::Full) legend << SpeedText(pace_.speed());
+    picture_->setLegend(legend);
 }
 
 void PaceMenu::popUp(QPoint at) {
