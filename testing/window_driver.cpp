@@ -3,7 +3,9 @@
 #include "apparatus_drawing.h"
 #include "picture_reading.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace helixar::testing {
@@ -62,6 +64,20 @@ QStringList Window::focusOrder() const {
         at = at->nextInFocusChain();
     } while (at != Picture1);
     return order;
+}
+
+bool Window::openLab() {
+    QAction* entry = form.findChild<QAction*>(QStringLiteral("openLab"));
+    if (!entry) return false;
+    entry->trigger();
+    const QWidget* lab = form.findChild<QWidget*>(QStringLiteral("labWindow"));
+    return lab && lab->isVisible();
+}
+
+QString Window::labNumber(const char* name) const {
+    const QWidget* lab = form.findChild<QWidget*>(QStringLiteral("labWindow"));
+    const QLabel* number = lab ? lab->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+    return number ? number->text() : QString();
 }
 
 QString Window::state() const {

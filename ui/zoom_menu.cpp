@@ -1,5 +1,6 @@
 #include "zoom_menu.h"
 
+#include "language.h"
 #include "zoom.h"
 
 #include <QAction>
@@ -10,8 +11,8 @@ namespace helixar {
 
 namespace {
 
-QAction* Command(QObject* parent, const QString& text, const char* name, QList<QKeySequence> keys) {
-    auto* action = new QAction(text, parent);
+QAction* Command(QObject* parent, const char* name, QList<QKeySequence> keys) {
+    auto* action = new QAction(parent);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     return action;
@@ -23,12 +24,19 @@ ZoomMenu::ZoomMenu(Zoom& zoom, QWidget* window, QMenu* menu)
     : QObject(window),
       zoom_(zoom),
       // Ctrl+= is Ctrl+plus without the Shift on keyboards that need one for +.
-      zoomIn_(Command(this, tr("Zoom in"), "zoomIn",
+      zoomIn_(Command(this, "zoomIn",
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})),
-      zoomOut_(Command(this, tr("Zoom out"), "zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)})),
-      actualSize_(Command(this, tr("Actual size"), "actualSize", {QKeySequence(Qt::CTRL | Qt::Key_0)})),
-      fullScreen_(Command(this, tr("Full screen"), "fullScreen", {QKeySequence(Qt::Key_F11)})),
-      leaveFullScreen_(Command(this, tr("Leave full screen"), "leaveFullScreen", {QKeySequence(Qt::Key_Escape)})) {
+      zoomOut_(Command(this, "zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)})),
+      actualSize_(Command(this, "actualSize", {QKeySequence(Qt::CTRL | Qt::Key_0)})),
+      fullScreen_(Command(this, "fullScreen", {QKeySequence(Qt::Key_F11)})),
+      leaveFullScreen_(Command(this, "leaveFullScreen", {QKeySequence(Qt::Key_Escape)})) {
+    Retranslate(this, [this] {
+        zoomIn_->setText(tr("Zoom in"));
+        zoomOut_->setText(tr("Zoom out"));
+        actualSize_->setText(tr("Actual size"));
+        fullScreen_->setText(tr("Full screen"));
+        leaveFullScreen_->setText(tr("Leave full screen"));
+    });
     fullScreen_->setCheckable(true);
     connect(zoomIn_, &QAction::triggered, this, [this] { zoom_.zoomIn(); });
     connect(zoomOut_, &QAction::triggered, this, [this] { zoom_.zoomOut(); });
