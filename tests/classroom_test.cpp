@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "picture_box.h"
+#include "readout.h"
 #include "run_pace.h"
 #include "save_as.h"
 #include "trajectory.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 using namespace helixar;
@@ -341,6 +343,29 @@ private slots:
         w.runToTheEnd();
         if (reset) Window::click(w.btnReset);
         QCOMPARE(SaveAs::Caption(w.form.pictureFacts()), caption);
+    }
+
+    // With the lab's particle, the caption names it and counts the passages
+    // of the model's own flight; during the run, those so far.
+    void captionOfAChosenParticle() {
+        Window w;
+        ApparatusChoice choice;
+        choice.particle = Particle::Deuteron;
+        QVERIFY(w.form.setChoice(choice));
+        ParameterSet p;
+        ComputeParameters(p, 0, choice);
+        const Trajectory flight = Fly(p);
+        const auto gapRuns = std::count_if(flight.runs.begin(), flight.runs.end(),
+                                           [](const RegionRun& r) { return r.region == Region::Gap; });
+        QStringList during;
+        w.afterSteps(flight.steps / 2, [&] { during = SaveAs::Caption(w.form.pictureFacts()); });
+        w.runToTheEnd();
+        QCOMPARE(during.value(1).left(16), QString("Run in progress:"));
+        const QStringList caption = SaveAs::Caption(w.form.pictureFacts());
+        QCOMPARE(caption.value(0), QString("Deuteron, B = 0.10 T, U = 5000 V, d (DEES) = 4 cm, Radius: 30 cm"));
+        QCOMPARE(caption.value(1), QString("%1 gap passages, final speed %2")
+                                       .arg(gapRuns)
+                                       .arg(SpeedCaption(ReadoutSpeed(flight.final))));
     }
 
     // A name not yet in the folder, from the field and the particle.

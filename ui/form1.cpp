@@ -3,6 +3,7 @@
 #include "enter_presses.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
+#include "lab_entry.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
@@ -127,6 +128,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
     new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_, [this] { return pictureFacts(); });
+    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +20,7 @@ class QTimer;
 namespace helixar {
 
 class FramePacer;
+class LabEntry;
 class PaceMenu;
 class PictureBox;
 
@@ -127,6 +130,8 @@ private:
     RunPace pace_;
     RunWatch watch_;
     PassageCount passageCount_;
+    // After watch_: the lab leaves the watch before the watch goes.
+    std::unique_ptr<LabEntry> lab_;
     PaceMenu* paceMenu_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };

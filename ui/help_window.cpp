@@ -23,7 +23,11 @@ QString Row(const QString& key, const QString& what) {
     return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
 }
 
-QString Keys(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+QString Keys(const QList<QKeySequence>& keys) {
+    QStringList texts;
+    for (const QKeySequence& k : keys) texts << k.toString(QKeySequence::NativeText);
+    return texts.join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -37,7 +41,7 @@ QString HelpWindow::CommandKeys(const QWidget* window) {
         if (action->shortcut().isEmpty()) continue;
         QString what = action->text().remove(QLatin1Char('&'));
         if (action->shortcutContext() == Qt::WidgetShortcut) what = tr("%1 (on the picture)").arg(what);
-        rows += Row(Keys(action->shortcut()), what);
+        rows += Row(Keys(action->shortcuts()), what);
     }
     return rows;
 }

@@ -216,3 +216,35 @@ for (const [name, viewport] of [
     await page.close();
   });
 }
+
+test('Tab goes through the controls in the design\'s order, each showing its focus', async () => {
+  const page = await open();
+  const order = [];
+  for (let i = 0; i < 7; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => {
+      const e = document.activeElement;
+      return `${e.id}:${e.matches(':focus-visible') && getComputedStyle(e).outlineStyle !== 'none'}`;
+    }));
+  }
+  assert.deepEqual(order, ['Picture1', 'btnReset', 'btnRun', 'btnStop', 'btnQuit', 'scrB', 'btnSave'].map((id) => `${id}:true`));
+  await page.close();
+});
+
+test('the speed readout changes at most once a second, and at once at the end', async () => {
+  const page = await open();
+  await page.evaluate(() => {
+    window.captions = [];
+    new MutationObserver(() => captions.push(performance.now())).observe(
+      document.getElementById('lblVelocity'), { childList: true, characterData: true, subtree: true });
+  });
+  await page.keyboard.press('2'); // 5000 steps a second: the number changes many times a second
+  await page.click('#btnRun');
+  await ended(page);
+  const times = await page.evaluate(() => captions);
+  const gaps = times.slice(1, -1).map((t, i) => t - times[i]);
+  assert.ok(times.length >= 3, `${times.length} captions`);
+  assert.ok(gaps.every((g) => g >= 990), JSON.stringify(gaps));
+  assert.equal(await page.$eval('#lblVelocity', (l) => l.textContent), 'V = 2.68E06 m / s');
+  await page.close();
+});
