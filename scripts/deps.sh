@@ -22,9 +22,13 @@ helixar_packages=(
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test
+    qt6-tools-dev qt6-l10n-tools # the window's translations: lupdate, lrelease, qt_add_translations
+    qt6-translations-l10n # Qt's own texts (scroll bar menu, message buttons) in the window's languages
+    fonts-wqy-microhei # a face with the Chinese characters
     man-db groff-base  # the manual pages' test renders them as man does
     emscripten      # the browser edition's compiler, and node to test it
-    chromium        # the browser the browser edition's page tests drive
+    chromium        # the browsers the browser edition's page tests drive
+    firefox-esr
 )
 
 helixar_install_missing() {

@@ -1,5 +1,6 @@
 #include "pace_menu.h"
 
+#include "language.h"
 #include "picture_box.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i) {
         const RunPace::Speed speed = RunPace::kSpeeds[i];
-        QAction* action = group->addAction(SpeedText(speed));
+        QAction* action = group->addAction(QString());
         action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
@@ -55,7 +56,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     }
     menu_->addActions(group->actions());
     menu_->addSeparator();
-    pause_ = menu_->addAction(tr("Pause"));
+    pause_ = menu_->addAction(QString());
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_P));
@@ -64,7 +65,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());
     // Right steps only on the picture: elsewhere it moves the slider.
-    step_ = menu_->addAction(tr("Step to the next gap crossing"));
+    step_ = menu_->addAction(QString());
     step_->setObjectName(QStringLiteral("stepToCrossing"));
     step_->setShortcut(QKeySequence(Qt::Key_Right));
     step_->setShortcutContext(Qt::WidgetShortcut);
@@ -72,7 +73,13 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     connect(step_, &QAction::triggered, this, [this] { pace_.stepToNextCrossing(); });
     picture_->installEventFilter(this);
     pace_.addObserver([this] { showState(); });
-    showState();
+    Retranslate(this, [this] {
+        for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+            speeds_[i]->setText(SpeedText(RunPace::kSpeeds[i]));
+        pause_->setText(tr("Pause"));
+        step_->setText(tr("Step to the next gap crossing"));
+        showState();
+    });
 }
 
 void PaceMenu::showState() {
