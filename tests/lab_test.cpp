@@ -114,6 +114,10 @@ private slots:
         QCOMPARE(w.number("passages"), QString("8"));
         QCOMPARE(w.find<QLabel>("passages")->accessibleName(), QString("Gap passages: 8"));
         QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString("Kinetic energy: 37.5 keV"));
+        // q·B/(2π·m) at 0.10 T, and the last arc's radius m·v/(q·B) at 2.678e6 m/s.
+        QCOMPARE(w.number("frequency"), QString("1.522 MHz"));
+        QCOMPARE(w.number("radius"), QString("28.00 cm"));
+        QCOMPARE(w.number("flightTime"), QString("2.809 \u00b5s"));  // 14043 steps of 0.2 ns
     }
 
     void labOpensFromTheMenuAndTheKey() {
