@@ -20,6 +20,10 @@ helixar_packages=(
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test
+    orca            # the screen reader the end-to-end test listens to
+    speech-dispatcher speech-dispatcher-audio-plugins # its speech, a generic module writing to a file
+    libasound2      # ALSA's null device: speech without a sound card
+    libglib2.0-bin  # gsettings: the desktop's accessibility switch Orca reads
 )
 
 helixar_install_missing() {

@@ -1,5 +1,8 @@
 #include "form1.h"
 
+#include "accessible_roles.h"
+#include "announcer.h"
+#include "field_slider.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "open_form.h"
@@ -70,46 +73,24 @@ void PumpEvents() {
     QCoreApplication::sendPostedEvents();
 }
 
-// The field slider: the arrow keys step it by one position, as a click on
-// its arrows does. Qt's horizontal scroll bar leaves Left and Right alone.
-class FieldSlider : public QScrollBar {
-public:
-    explicit FieldSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool mirrored = isRightToLeft();
-        switch (event->key()) {
-        case Qt::Key_Left: triggerAction(mirrored ? SliderSingleStepAdd : SliderSingleStepSub); break;
-        case Qt::Key_Right: triggerAction(mirrored ? SliderSingleStepSub : SliderSingleStepAdd); break;
-        default: QScrollBar::keyPressEvent(event);
-        }
-    }
-};
-
-// Screen readers hear a readout by its caption, as any label. An empty one
-// would borrow its frame's caption; it is heard by what it reads instead.
-void NameByCaption(QLabel* readout) {
-    const QString name = readout->text().isEmpty() ? readout->accessibleDescription() : QString();
-    if (readout->accessibleName() != name) readout->setAccessibleName(name);
-}
-
 // Labels that size themselves keep their upper-left corner and take the size
 // of their caption.
 void SetCaption(QLabel* label, const QString& caption) {
     if (label->text() == caption) return;
     label->setText(caption);
     label->resize(label->sizeHint());
-    NameByCaption(label);
 }
 
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
+    // Before any control is asked how it reads.
+    InstallAccessibleRoles();
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
+    announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity);
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);
@@ -185,26 +166,26 @@ void Form1::describe() {
         w->setAccessibleName(name);
         w->setAccessibleDescription(description);
     };
-    tell(Picture1, QStringLiteral("Accelerator picture"),
-         QStringLiteral(
-             "The two dees seen from above, the field arrows in the gap and the proton's path. "
-             "The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; "
-             "keys 1 to 4 choose the speed and P pauses, from any control"));
+    tell(Picture1, tr("Accelerator picture"),
+         tr("The two dees seen from above, the field arrows in the gap and the proton's path. "
+            "The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; "
+            "keys 1 to 4 choose the speed and P pauses, from any control"));
     tell(btnReset, btnReset->text(),
-         QStringLiteral("Clears the picture, draws the apparatus afresh and turns RUN back on"));
-    tell(btnRun, btnRun->text(),
-         QStringLiteral("Releases the proton and follows it until it leaves the plot"));
-    tell(btnStop, btnStop->text(), QStringLiteral("Ends the run"));
+         tr("Clears the picture, draws the apparatus afresh and turns RUN back on"));
+    tell(btnRun, btnRun->text(), tr("Releases the proton and follows it until it leaves the plot"));
+    tell(btnStop, btnStop->text(), tr("Ends the run"));
     tell(btnSave, btnSave->text(),
-         QStringLiteral("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
-    tell(btnQuit, btnQuit->text(), QStringLiteral("Ends the program"));
-    tell(scrB, QStringLiteral("Magnetic field B in tesla"), QString());
-    lblB->setAccessibleDescription(QStringLiteral("Magnetic field B in tesla"));
-    lblVelocity->setAccessibleDescription(QStringLiteral("Proton speed"));
-    NameByCaption(lblB);
-    NameByCaption(lblVelocity);
-    // Unnamed, a frame inside a frame takes the outer one's caption.
-    frB->setAccessibleName(frB->title());
+         tr("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
+    tell(btnQuit, btnQuit->text(), tr("Ends the program"));
+    scrB->setAccessibleName(tr("Magnetic field B in tesla"));
+    lblB->setAccessibleDescription(tr("Magnetic field B in tesla"));
+    // Until the first run the readout is empty and heard by what it reads.
+    tell(lblVelocity, tr("Proton speed"), tr("Proton speed"));
+    // Units spelt out, as a speech engine reads them well.
+    frB->setAccessibleName(tr("B in tesla"));
+    Label1->setAccessibleName(tr("U = 5000 volts"));
+    Label2->setAccessibleName(tr("d, the gap between the dees, = 4 centimetres"));
+    Label3->setAccessibleName(tr("Radius: 30 centimetres"));
 }
 
 void Form1::Form_Load() {
@@ -225,7 +206,8 @@ void Form1::DrawApparatus() {
     ComputeParameters();
     const QString field = BReadout(parameters.B);
     SetCaption(lblB, field);
-    scrB->setAccessibleDescription(QStringLiteral("B = %1 T, from 0.10 to 0.20").arg(field));
+    lblB->setAccessibleName(FieldSlider::SpokenField(parameters.B));
+    scrB->setAccessibleDescription(tr("Steps of 0.01 from 0.10 to 0.20 tesla, now %1").arg(field));
     DrawApparatusPicture(Picture1->surface(), parameters);
     Picture1->showChanges();
 }
@@ -235,6 +217,7 @@ void Form1::setVelocityCaption(float speed) {
     if (speed == shownSpeed_) return;
     shownSpeed_ = speed;
     SetCaption(lblVelocity, SpeedCaption(speed));
+    announcer_->speedShown(speed);
 }
 
 void Form1::btnRun_Click() {
@@ -259,6 +242,7 @@ void Form1::run() {
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
     RunPace::Run paced(pace_);
+    announcer_->runStarted(parameters.B);
     for (;;) {
         Picture1->showChanges();
         pumpEvents(paced);
@@ -276,6 +260,8 @@ void Form1::run() {
         DrawRuler(picture);
     }
     lastRunSteps_ = steps;
+    // STOP ends every run under way: said once, by the last.
+    if (running || runsInProgress_ == 1) announcer_->runEnded(shownSpeed_, !running);
     scrB->setEnabled(true);
     btnStop->setFocus();
     // The run's last pass is on the screen as soon as the run ends.
@@ -307,13 +293,17 @@ void Form1::btnStop_Click() {
 void Form1::btnReset_Click() {
     DrawApparatus();
     btnRun->setEnabled(runsInProgress_ < kMostNestedRuns);
+    announcer_->pictureCleared(btnRun->isEnabled());
 }
 
 void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) return;
+    if (saved.ok) {
+        announcer_->pictureSaved(saved.fileName);
+        return;
+    }
     const QString message =
         QStringLiteral("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, saved.reason);
     // Not modal: a run in progress goes on while the message is up. One

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace helixar {
 
+class Announcer;
 class FramePacer;
 class PaceMenu;
 class PictureBox;
@@ -104,6 +105,7 @@ private:
 
     RunPace pace_;
     PaceMenu* paceMenu_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };
 

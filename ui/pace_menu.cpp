@@ -1,5 +1,7 @@
 #include "pace_menu.h"
 
+#include "accessible_roles.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -26,6 +28,24 @@ QString SpeedItemText(RunPace::Speed speed) {
     return {};
 }
 
+}  // namespace
+
+QString PaceMenu::SpokenSpeed(RunPace::Speed speed) {
+    const QLocale locale;
+    const auto flight = [&](double microseconds) {
+        return tr("%1 microseconds of flight a second").arg(locale.toString(microseconds));
+    };
+    switch (speed) {
+    case RunPace::Speed::Full: return tr("Full speed");
+    case RunPace::Speed::Fast: return tr("1 microsecond of flight a second");
+    case RunPace::Speed::Slow: return flight(0.2);
+    case RunPace::Speed::Slowest: return flight(0.05);
+    }
+    return {};
+}
+
+namespace {
+
 const char* SpeedItemName(RunPace::Speed speed) {
     switch (speed) {
     case RunPace::Speed::Full: return "speedFull";
@@ -46,9 +66,13 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
         const RunPace::Speed speed = RunPace::kSpeeds[i];
         QAction* action = group->addAction(SpeedItemText(speed));
         action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
+        action->setProperty(kSpokenNameProperty, SpokenSpeed(speed));
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
-        connect(action, &QAction::triggered, this, [this, speed] { pace_.setSpeed(speed); });
+        connect(action, &QAction::triggered, this, [this, speed] {
+            pace_.setSpeed(speed);
+            emit speedChosen(speed);
+        });
         speeds_[i] = action;
     }
     menu_->addActions(group->actions());
@@ -57,7 +81,10 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_P));
-    connect(pause_, &QAction::triggered, this, [this](bool on) { pace_.setPaused(on); });
+    connect(pause_, &QAction::triggered, this, [this](bool on) {
+        pace_.setPaused(on);
+        emit pauseChosen(pace_.paused());
+    });
 
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 #include <iterator>
 
@@ -23,6 +24,14 @@ public:
     PaceMenu(RunPace& pace, QWidget* window, QWidget* picture);
 
     QMenu* menu() const { return menu_; }
+
+    // A speed as a screen reader says it, units spelt out.
+    static QString SpokenSpeed(RunPace::Speed speed);
+
+signals:
+    // From a key or the menu, as the user chose.
+    void speedChosen(RunPace::Speed speed);
+    void pauseChosen(bool paused);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

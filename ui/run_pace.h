@@ -67,6 +67,7 @@ public:
     // Told after every change of speed, pause or runs under way.
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    std::chrono::nanoseconds now() const { return clock_(); }
 
     static Clock SteadyClock();
 

@@ -15,8 +15,8 @@ drive geometry | awk '$1 == "window" { w = $4; h = $5 } $1 == "frame" { fx = $2;
     END { print "window " w "x" h ", Frame1 at " fx "," fy
           exit !(w <= 1024 - 2 && h <= 768 - 20 && fx >= 0 && fy >= 0 && fx + fw <= w && fy + fh <= h) }' ||
     fail "the window does not fit the screen"
-drive expect "frames=ACCELERATION OF A PROTON,B [T]" expect field=0.10 expect "speed=Proton speed" \
-    slider 10 expect field=0.20 run expect "speed=V = 5.48E06 m / s"
+drive expect "frames=ACCELERATION OF A PROTON,B in tesla" expect "field=0.10 tesla" expect "speed=Proton speed" \
+    slider 10 expect "field=0.20 tesla" run expect "speed=5.48 million metres per second"
 save_heard
 shown=$(picture)
 echo "saved picture: $shown"

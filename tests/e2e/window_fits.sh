@@ -54,5 +54,5 @@ done
 echo "$verdict"
 [ "$settled" = 1 ] || fail "the window does not fit the screen"
 
-drive slider 10 run expect "speed=V = 5.48E06 m / s" press QUIT
+drive slider 10 run expect "speed=5.48 million metres per second" press QUIT
 expect_clean_exit
