@@ -42,7 +42,11 @@ CONF
     speech-dispatcher -s -t 0 -C "$speechd" >"$work/speechd.log" 2>&1 &
     orca_pids+=($!)
     gsettings set org.gnome.desktop.interface toolkit-accessibility true
-    orca --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
+    # Orca will not start beside another of the same user, such as the
+    # user's own: among processes of its own it sees none.
+    local alone=(unshare --pid --fork --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || alone=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+    "${alone[@]}" orca --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
     orca_pids+=($!)
     heard "Screen reader on" 60 || fail "Orca did not start: $(cat "$work/orca.log")"
 }
