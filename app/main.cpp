@@ -16,9 +16,9 @@ QIcon WindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    helixar::PreparePlatform();
+    helixar::PreparePlatform(argc, argv);
     QApplication app(argc, argv);
-    helixar::PlatformStarted();
+    if (!helixar::PlatformStarted()) return 1;
     QApplication::setApplicationName(QStringLiteral("helixar"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXAR_APP_ID));
     QApplication::setWindowIcon(WindowIcon());

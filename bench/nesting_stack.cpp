@@ -5,12 +5,10 @@
 // level. Runs on whatever platform QT_QPA_PLATFORM names (offscreen by
 // default; xcb under Xvfb).
 
-#include "form1.h"
-#include "platform.h"
+#include "driver_application.h"
+#include "window_driver.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +17,7 @@
 #include <vector>
 
 using namespace helixar;
+using helixar::testing::Window;
 
 namespace {
 
@@ -34,49 +33,33 @@ long StackKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    PreparePlatform();
-    QApplication app(argc, argv);
-    Form1 form;
-    form.show();
-    auto* reset = form.findChild<QPushButton*>("btnReset");
-    auto* run = form.findChild<QPushButton*>("btnRun");
-    auto* stop = form.findChild<QPushButton*>("btnStop");
+    helixar::testing::DriverApplication app(argc, argv);
+    Window w;
 
     const int deepest = Form1::kMostNestedRuns;
     // The frame, not a local: a sanitizer build keeps locals on a stack of its own.
     std::vector<std::uintptr_t> frames;
     long stackAtStart = StackKiB(), stackAtDeepest = 0;
-    long wakeAt = 0;  // the step at which the innermost run is next looked at
     bool painted = false;
     std::function<void()> nest = [&] {
-        if (form.stepsTaken() < wakeAt) {
-            QMetaObject::invokeMethod(qApp, nest, Qt::QueuedConnection);
-            return;
-        }
-        if (form.runsInProgress() < deepest) {
+        if (w.form.runsInProgress() < deepest) {
             frames.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-            reset->click();
-            run->click();
-            wakeAt = form.stepsTaken() + 2;  // two steps into the new run, from its own pump
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            w.afterSteps(2, nest);  // two steps into the new run, from its own pump
         } else if (!painted) {
             frames.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
             painted = true;  // let the deepest run draw and paint for a while
-            wakeAt = form.stepsTaken() + 2000;
+            w.afterSteps(2000, nest);
         } else {
             stackAtDeepest = StackKiB();
-            stop->click();
-            return;
+            Window::click(w.btnStop);
         }
-        QMetaObject::invokeMethod(qApp, nest, Qt::QueuedConnection);
     };
-    run->click();
-    QMetaObject::invokeMethod(qApp, nest, Qt::QueuedConnection);
-    do {
-        QCoreApplication::processEvents();
-    } while (form.runsInProgress() > 0);
+    w.afterSteps(2, nest);
+    w.runToTheEnd();
 
-    if (frames.size() != std::size_t(deepest) || form.runsInProgress() != 0) {
+    if (frames.size() != std::size_t(deepest) || w.form.runsInProgress() != 0) {
         std::fprintf(stderr, "the runs did not nest to %d levels\n", deepest);
         return 1;
     }

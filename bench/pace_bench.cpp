@@ -7,28 +7,22 @@
 //
 // Without runs it measures speeds 2, 3 and 4 at sliders 0 and 10.
 
-#include "form1.h"
-#include "picture_box.h"
-#include "platform.h"
+#include "driver_application.h"
 #include "run_pace.h"
 #include "trajectory.h"
+#include "window_driver.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <sys/resource.h>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 using namespace helixar;
+using helixar::testing::Window;
 
 namespace {
 
@@ -50,37 +44,15 @@ struct Stopwatch {
     Lap lap() const { return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuAtStart}; }
 };
 
-void ChooseSpeed(Form1& form, int key) {
-    const char* names[] = {"speedFull", "speedFast", "speedSlow", "speedSlowest"};
-    form.findChild<QAction*>(names[key - 1])->trigger();
-}
-
-void WaitForRunsToEnd(Form1& form) {
-    do {
-        QCoreApplication::processEvents();
-    } while (form.runsInProgress() > 0);
-}
-
-// Runs fn in the first pump at which ready() holds.
-void When(std::function<bool()> ready, std::function<void()> fn) {
-    if (ready()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        qApp, [ready, fn] { When(ready, fn); }, Qt::QueuedConnection);
-}
-
-bool WholeRun(Form1& form, int key, int slider) {
-    form.findChild<QPushButton*>("btnReset")->click();
-    form.findChild<QScrollBar*>("scrB")->setValue(slider);
-    ChooseSpeed(form, key);
+bool WholeRun(Window& w, int key, int slider) {
+    Window::click(w.btnReset);
+    w.scrB->setValue(slider);
+    w.speedItem(RunPace::kSpeeds[key - 1])->trigger();
     const Trajectory known = Fly(ParametersAt(slider));
     const Stopwatch watch;
-    form.findChild<QPushButton*>("btnRun")->click();
-    WaitForRunsToEnd(form);
+    w.runToTheEnd();
     const Stopwatch::Lap took = watch.lap();
-    if (form.lastRunSteps() != known.steps) {
+    if (w.form.lastRunSteps() != known.steps) {
         std::fprintf(stderr, "the run did not make its known course\n");
         return false;
     }
@@ -102,29 +74,24 @@ bool WholeRun(Form1& form, int key, int slider) {
 
 // Pauses a run after a few hundred steps and measures the program's CPU
 // over the pause; the step count and the picture must not move meanwhile.
-bool Pause(Form1& form, int key, double seconds) {
-    form.findChild<QPushButton*>("btnReset")->click();
-    ChooseSpeed(form, key);
-    QAction* pause = form.findChild<QAction*>("pause");
-    const PlotSurface& picture = form.findChild<PictureBox*>("Picture1")->surface();
+bool Pause(Window& w, int key, double seconds) {
+    Window::click(w.btnReset);
+    w.speedItem(RunPace::kSpeeds[key - 1])->trigger();
     bool held = false;
     Stopwatch::Lap paused{};
-    const long at = form.stepsTaken() + 300;
-    When([&] { return form.stepsTaken() >= at; },
-         [&] {
-             pause->trigger();
-             const long steps = form.stepsTaken();
-             const QImage image = picture.image().copy();
-             auto* watch = new Stopwatch;
-             QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &form, [&, steps, image, watch] {
-                 paused = watch->lap();
-                 delete watch;
-                 held = form.stepsTaken() == steps && picture.image() == image;
-                 form.findChild<QPushButton*>("btnStop")->click();
-             });
-         });
-    form.findChild<QPushButton*>("btnRun")->click();
-    WaitForRunsToEnd(form);
+    w.afterSteps(300, [&] {
+        w.pause->trigger();
+        const long steps = w.form.stepsTaken();
+        const QImage image = w.picture();
+        auto* watch = new Stopwatch;
+        QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &w.form, [&, steps, image, watch] {
+            paused = watch->lap();
+            delete watch;
+            held = w.form.stepsTaken() == steps && w.picture() == image;
+            Window::click(w.btnStop);
+        });
+    });
+    w.runToTheEnd();
     if (!held) {
         std::fprintf(stderr, "the pause did not hold the run still\n");
         return false;
@@ -138,9 +105,7 @@ bool Pause(Form1& form, int key, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    PreparePlatform();
-    QApplication app(argc, argv);
+    helixar::testing::DriverApplication app(argc, argv);
 
     std::vector<std::pair<int, int>> runs;
     double pauseSeconds = 5;
@@ -158,16 +123,15 @@ int main(int argc, char** argv) {
     }
     if (runs.empty()) runs = {{2, 0}, {2, 10}, {3, 0}, {3, 10}, {4, 0}, {4, 10}};
 
-    Form1 form;
-    form.show();
+    Window w;
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
 
-    if (!WholeRun(form, 1, 10)) return 1;  // the design's pace, for comparison
+    if (!WholeRun(w, 1, 10)) return 1;  // the design's pace, for comparison
     for (const auto& [key, slider] : runs)
-        if (!WholeRun(form, key, slider)) return 1;
-    if (!Pause(form, 1, pauseSeconds) || !Pause(form, 4, pauseSeconds)) return 1;
+        if (!WholeRun(w, key, slider)) return 1;
+    if (!Pause(w, 1, pauseSeconds) || !Pause(w, 4, pauseSeconds)) return 1;
     return 0;
 }

@@ -5,21 +5,17 @@
 // under Xvfb, wayland under weston: see desktops.sh). --whole-run-only stops
 // after the whole run.
 
-#include "form1.h"
-#include "picture_box.h"
-#include "platform.h"
+#include "driver_application.h"
+#include "window_driver.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPaintEvent>
-#include <QPushButton>
-#include <QScrollBar>
 
 #include <sys/resource.h>
 #include <cstdio>
 
 using namespace helixar;
+using helixar::testing::Window;
 
 namespace {
 
@@ -40,41 +36,30 @@ long PeakRssKiB() {
     return usage.ru_maxrss;
 }
 
-void RunToTheEnd(Form1& form) {
-    form.findChild<QPushButton*>("btnRun")->click();
-    do {
-        QCoreApplication::processEvents();
-    } while (form.runsInProgress() > 0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QElapsedTimer clock;
     clock.start();
-    PreparePlatform();
-    QApplication app(argc, argv);
-    PlatformStarted();
+    helixar::testing::DriverApplication app(argc, argv);
 
-    Form1 form;
+    // Shown, but painted only once the events are handled below.
+    Window w;
     PaintCount pictureUpdates;
-    form.findChild<PictureBox*>("Picture1")->installEventFilter(&pictureUpdates);
-    form.show();
+    w.Picture1->installEventFilter(&pictureUpdates);
     while (pictureUpdates.paints == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start-up to the first painted picture: %.1f ms\n", clock.nsecsElapsed() / 1e6);
 
-    form.findChild<QScrollBar*>("scrB")->setValue(10);
-    const long before = form.stepsTaken();
+    w.scrB->setValue(10);
+    const long before = w.form.stepsTaken();
     const long paintsBefore = pictureUpdates.paints;
     clock.restart();
-    RunToTheEnd(form);
+    w.runToTheEnd();
     const double seconds = clock.nsecsElapsed() / 1e9;
-    const long passes = form.stepsTaken() - before + 1;
+    const long passes = w.form.stepsTaken() - before + 1;
     const long updates = pictureUpdates.paints - paintsBefore;
-    if (form.lastRunSteps() != 28571 ||
-        form.findChild<QLabel*>("lblVelocity")->text() != QStringLiteral("V = 5.48E06 m / s")) {
+    if (w.form.lastRunSteps() != 28571 || w.lblVelocity->text() != QStringLiteral("V = 5.48E06 m / s")) {
         std::fprintf(stderr, "the run did not make its known course\n");
         return 1;
     }
@@ -85,29 +70,21 @@ int main(int argc, char** argv) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--whole-run-only"))) return 0;
 
     // STOP queued the way a click arrives: handled at the run's next pump.
-    QPushButton* stop = form.findChild<QPushButton*>("btnStop");
     double worst = 0, total = 0;
     constexpr int kStops = 20;
     for (int i = 0; i < kStops; ++i) {
-        form.findChild<QPushButton*>("btnReset")->click();
+        Window::click(w.btnReset);
         QElapsedTimer sinceClick;
-        const long at = form.stepsTaken() + 500 + 37 * i;
-        std::function<void()> waitForStep;
-        waitForStep = [&] {
-            if (form.stepsTaken() < at) {
-                QMetaObject::invokeMethod(qApp, waitForStep, Qt::QueuedConnection);
-                return;
-            }
+        w.afterSteps(500 + 37 * i, [&] {
             QMetaObject::invokeMethod(
-                stop,
+                w.btnStop,
                 [&] {
                     sinceClick.start();
-                    stop->click();
+                    Window::click(w.btnStop);
                 },
                 Qt::QueuedConnection);
-        };
-        QMetaObject::invokeMethod(qApp, waitForStep, Qt::QueuedConnection);
-        RunToTheEnd(form);
+        });
+        w.runToTheEnd();
         const double us = sinceClick.nsecsElapsed() / 1e3;
         total += us;
         worst = std::max(worst, us);

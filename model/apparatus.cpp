@@ -1,7 +1,6 @@
 #include "apparatus.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace helixar {
 
@@ -32,11 +31,15 @@ double IdealPassages(const ParameterSet& p) {
     return qm * B * B * R * R / (2 * U) + 0.5;
 }
 
-double EstimatedSteps(const ParameterSet& p) {
-    const double qm = p.qm, B = p.B, R = p.R, U = p.U, d = p.d;
-    const double halfTurn = std::numbers::pi / (qm * B);
-    const double inGap = B * R * d / U;
-    return (IdealPassages(p) * halfTurn + inGap) / dt;
+std::optional<int> StepsToEscape(const ParameterSet& p, int limit) {
+    // The flight's own loop, without its record of region runs, which a
+    // long run would fill for nothing.
+    ParticleState s = ReleasedProton(p);
+    for (int steps = 0;; ++steps) {
+        if (EscapedScaled(p, s)) return steps;
+        if (steps == limit) return std::nullopt;
+        StepProton(p, s);
+    }
 }
 
 }  // namespace helixar

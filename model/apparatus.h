@@ -2,6 +2,8 @@
 
 #include "accelerator.h"
 
+#include <optional>
+
 namespace helixar {
 
 // Accelerators other than the window's: any field, voltage, gap, dee radius
@@ -25,11 +27,12 @@ bool EscapedScaled(const ParameterSet& p, const ParticleState& s);
 // the energy per charge there, ½·qm·B²·R², in steps of U, and the first half.
 double IdealPassages(const ParameterSet& p);
 
-// About how many steps a flight from rest to the escape circle takes, from
-// the ideal cyclotron: IdealPassages, each followed by a half-turn of
-// π/(qm·B), and the gap crossings together one uniform
-// acceleration from rest to qm·B·R. Runs of the window's apparatus come out
-// 10 to 15% above the true count.
-double EstimatedSteps(const ParameterSet& p);
+// The steps of the flight from rest until the particle has left the escape
+// circle, counted by flying it; nullopt when it is still inside after limit
+// steps. Counted, since the ideal cyclotron bounds neither way what the
+// stepper does in a strong field: a step's turn of qm·B·dt moves the orbit's
+// centre a little at every passage, and once the orbit grazes the gap,
+// where x is held, a run can take several times the ideal's time there.
+std::optional<int> StepsToEscape(const ParameterSet& p, int limit);
 
 }  // namespace helixar

@@ -17,6 +17,8 @@ helixar_packages=(
     xwayland        # X clients inside weston
     openbox         # window manager on Xvfb for the end-to-end tests
     xfwm4           # a second window manager for the end-to-end tests
+    x11-xserver-utils # xrandr: screens that change size or go dark under the end-to-end tests
+    wmctrl          # maximising and restoring the window as its title bar does
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -43,15 +45,48 @@ TEST_P(WindowApparatusTest, IsTheSlidersParameterSetAndFlight) {
     EXPECT_EQ(t.final.vy, expected.final.vy);
 }
 
-TEST_P(WindowApparatusTest, EstimateIsAboveTheTrueCountByLittle) {
-    const double steps = Fly(ParametersAt(GetParam())).steps;
-    const double estimate = EstimatedSteps(WindowApparatus(GetParam()));
-    EXPECT_GT(estimate, steps);
-    EXPECT_LT(estimate, 1.2 * steps);
+// A run of exactly the limit is allowed, one step more is not.
+void ExpectCountedToTheStep(const ParameterSet& p) {
+    const int steps = FlyScaled(p).steps;
+    EXPECT_EQ(StepsToEscape(p, steps), steps);
+    EXPECT_EQ(StepsToEscape(p, steps - 1), std::nullopt);
+    EXPECT_EQ(StepsToEscape(p, std::numeric_limits<int>::max()), steps);
+}
+
+TEST_P(WindowApparatusTest, StepsAreCountedToTheStep) {
+    ExpectCountedToTheStep(WindowApparatus(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slider, WindowApparatusTest, ::testing::Range(0, 11),
                          [](const auto& info) { return "slider" + std::to_string(info.param); });
+
+// Apparatus where the stepper parts from the ideal cyclotron, each way.
+struct CountCase {
+    const char* name;
+    float B, U, d, R, qm;
+    friend std::ostream& operator<<(std::ostream& out, const CountCase& c) { return out << c.name; }
+};
+
+class StepCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(StepCountTest, IsTheFlightsOwn) {
+    const CountCase c = GetParam();
+    ExpectCountedToTheStep(ParametersFor(c.B, c.U, c.d, c.R, c.qm));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Apparatus, StepCountTest,
+    ::testing::Values(
+        // 0.06 rad a step: the orbit drifts onto the gap, leaves at half the
+        // dees' radius, a fifth of the ideal cyclotron's steps
+        CountCase{"strongFieldGrazesTheGap", 3, 1000, 0.002f, 0.3f, 9.5788e7f},
+        // released near the dees' edge: one more passage than the ideal
+        CountCase{"releasedNearTheEdge", 0.05f, 10000, 0.04f, 0.3f, 4.79e7f},
+        // the gap four fifths of the radius: leaves from inside a dee
+        CountCase{"wideGapSmallDees", 0.1f, 1000, 0.04f, 0.05f, 9.5788e7f},
+        CountCase{"narrowGapLargeDees", 0.1f, 10000, 0.002f, 1, 9.5788e7f},
+        CountCase{"alpha", 0.5f, 10000, 0.04f, 0.3f, 4.8224507e7f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Points on either side of the escape circle, as floats one step apart.
 struct EscapeCase {

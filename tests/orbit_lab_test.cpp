@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <nlohmann/json.hpp>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -288,9 +290,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"fieldMissing", "--field", "--field needs a value"},
         Refusal{"svgMissing", "--json --svg", "--svg needs a value"},
         // 0.001 V: some 10^11 steps; 0.1 V at 0.3 T: a few 10^8
-        Refusal{"tinyVoltage", "--voltage 0.001", "about 7.7e+10 steps"},
-        Refusal{"justTooMany", "--voltage 0.1 --field 0.3", "more than the 100000000"}),
+        Refusal{"tinyVoltage", "--voltage 0.001", "more than the 100000000 steps a run may take"},
+        Refusal{"justTooMany", "--voltage 0.1 --field 0.3", "more than the 100000000"},
+        // 1.1·10^8 steps, where the ideal cyclotron takes 9.6·10^7: refused
+        // before the first row is written
+        Refusal{"beyondTheIdealsCountJson", "--field 1 --voltage 7.9 --json", "steps a run may take"},
+        Refusal{"beyondTheIdealsCountCsv", "--field 1 --voltage 7.9 --csv", "steps a run may take"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// 95% of the limit, a quarter more than the ideal cyclotron's count: it
+// runs, to the end.
+TEST(OrbitLab, RunJustWithinTheLimitRuns) {
+    const Output o = RunOrbit("--field 1 --voltage 10 --json");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const int steps = nlohmann::json::parse(o.out)["steps"];
+    EXPECT_GT(steps, 90'000'000);
+    EXPECT_LE(steps, 100'000'000);
+}
 
 std::string TempPath(const char* name) {
     return testing::TempDir() + "helixar-" + std::to_string(getpid()) + "-" + name;
@@ -382,6 +398,62 @@ TEST(OrbitLab, FigureWriteFailureFails) {
         EXPECT_TRUE(IsOneLine(o.err)) << o.err;
     }
 }
+
+// File names are bytes: one that is not UTF-8 is used as given, in any
+// locale, and never lands on another's file.
+struct ByteName {
+    const char* name;
+    std::string folder;  // made beforehand, inside a fresh one
+    std::string file;
+    const char* locale;
+    friend std::ostream& operator<<(std::ostream& out, const ByteName& c) { return out << c.name; }
+};
+
+class OrbitByteNameTest : public ::testing::TestWithParam<ByteName> {};
+
+TEST_P(OrbitByteNameTest, FigureIsWrittenUnderTheBytesGiven) {
+    const ByteName c = GetParam();
+    const std::string top = TempPath(c.name);
+    ASSERT_EQ(mkdir(top.c_str(), 0700), 0) << top;
+    const std::string folder = c.folder.empty() ? top : top + "/" + c.folder;
+    if (!c.folder.empty()) {
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    }
+    const std::string path = folder + "/" + c.file;
+
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    setenv("LC_ALL", c.locale, 1);
+    const Output o = RunOrbit({"--json", "--svg", path});
+    if (before)
+        setenv("LC_ALL", saved.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(ReadFile(path).rfind("<?xml", 0), 0u) << "no figure under the name given";
+    std::vector<std::string> entries;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+                entries.push_back(entry->d_name);
+        closedir(dir);
+    }
+    EXPECT_EQ(entries, std::vector<std::string>{c.file});
+    std::remove(path.c_str());
+    if (!c.folder.empty()) rmdir(folder.c_str());
+    rmdir(top.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OrbitByteNameTest,
+    ::testing::Values(ByteName{"byteFF", "", "fig\xff.svg", "C.UTF-8"},
+                      ByteName{"byteFFInTheCLocale", "", "fig\xff.svg", "C"},
+                      ByteName{"halfASequence", "", "fig\xc3.svg", "C.UTF-8"},
+                      ByteName{"intoAFolderOfBytes", "d\xff", "x.svg", "C.UTF-8"},
+                      ByteName{"intoAFolderOfBytesInTheCLocale", "d\xfe", "x\xfe.svg", "C"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace helixar

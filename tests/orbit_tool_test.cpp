@@ -195,7 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"givenTwice", "--slider 3 --slider 3", "once"},
                       BadArguments{"formatTwice", "--json --json", "once"},
                       BadArguments{"valueForgotten", "--slider --json", "'--json'"},
-                      BadArguments{"afterSeparator", "-- --json", "'--json'"}),
+                      BadArguments{"afterSeparator", "-- --json", "'--json'"},
+                      // a flag takes no value, not even one that turns it off
+                      BadArguments{"flagSetFalse", "--json=false", "--json takes no value"},
+                      BadArguments{"flagSetZero", "--json=0", "'--json=0'"},
+                      BadArguments{"flagSetOffBesideAnother", "--csv=off --json", "--csv takes no value"},
+                      BadArguments{"flagSetEmpty", "--csv=", "--csv takes no value"},
+                      // nothing after '=' is no value, whatever follows
+                      BadArguments{"emptyValueThenNumber", "--field= 0.2", "--field needs a value after '='"},
+                      BadArguments{"emptyValueLast", "--json --svg=", "--svg needs a value after '='"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One rule for every number: plain decimal, a sign allowed, leading zeros

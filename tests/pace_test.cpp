@@ -3,7 +3,7 @@
 #include "picture_box.h"
 #include "run_pace.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +27,7 @@ using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
 using Speed = RunPace::Speed;
 using helixar::testing::When;
+using helixar::testing::Window;
 
 Q_DECLARE_METATYPE(RunPace::Speed)
 
@@ -47,17 +48,6 @@ nanoseconds Period(Speed speed) { return nanoseconds{1'000'000'000 / RunPace::St
 void Later(QObject* window, std::function<void()> fn) {
     QTimer::singleShot(100ms, window, std::move(fn));
 }
-
-// The window with its menu of speeds.
-struct Window : helixar::testing::Window {
-    QMenu* menu = form.findChild<QMenu*>("paceMenu");
-    QAction* pause = form.findChild<QAction*>("pause");
-
-    QAction* speedItem(Speed speed) const {
-        const char* names[] = {"speedFull", "speedFast", "speedSlow", "speedSlowest"};
-        return form.findChild<QAction*>(names[int(speed)]);
-    }
-};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "apparatus_drawing.h"
+#include "picture_reading.h"
 #include "plot_surface.h"
 #include "readout.h"
 
@@ -19,6 +20,7 @@
 #include <csignal>
 
 using namespace helixar;
+using namespace helixar::testing;
 
 namespace {
 
@@ -26,38 +28,6 @@ namespace {
 constexpr int kPicturePixels = 516;
 
 ParameterSet Parameters() { return ParametersAt(0); }
-
-QRgb PixelAt(const PlotSurface& s, float x, float y) {
-    return s.image().pixel(s.toPixel(x, y)) | 0xff000000;
-}
-
-// Pixels of one colour inside a box of plot centimetres, edges included.
-int CountIn(const PlotSurface& s, QRgb colour, float left, float top, float right, float bottom) {
-    const QPoint a = s.toPixel(left, top);
-    const QPoint b = s.toPixel(right, bottom);
-    int n = 0;
-    for (int row = a.y(); row <= b.y(); ++row)
-        for (int column = a.x(); column <= b.x(); ++column)
-            if (s.image().valid(column, row) && (s.image().pixel(column, row) | 0xff000000) == colour)
-                ++n;
-    return n;
-}
-
-int CountAll(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column)
-            if ((image.pixel(column, row) | 0xff000000) == colour) ++n;
-    return n;
-}
-
-// Magenta in the strip beside the shaft where a head's left stroke runs:
-// just left of the shaft's column, from the tip 1 cm along the shaft.
-bool HeadAt(const PlotSurface& s, float x, float tipY, int direction) {
-    const float back = tipY - direction * 0.9f;
-    return CountIn(s, colours::magenta, x - 0.4f, std::max(tipY, back), x - 0.2f, std::min(tipY, back)) >
-           0;
-}
 
 // The names in a folder, read as bytes.
 QList<QByteArray> EntriesIn(const QByteArray& folder) {
@@ -525,16 +495,16 @@ private slots:
             for (const int run : Runs(s.image(), colours::black, at.x(), false))
                 if (run >= pen) edges << run;
             QVERIFY2(edges.size() >= 2, qPrintable(QString::number(x)));
-            QCOMPARE(Runs(s.image().copy(at.x(), s.toPixel(0, 3).y(), 1, s.toPixel(0, -3).y() -
-                                                                            s.toPixel(0, 3).y()),
+            QCOMPARE(Runs(s.image().copy(at.x(), s.toPixel(0, 3).y(), 1,
+                                         s.toPixel(0, -3).y() - s.toPixel(0, 3).y()),
                           colours::black, 0, false),
                      QList<int>({pen, pen}));
         }
         // Across every arrow's shaft between its heads: one pen wide.
         for (float y = -1.0f; y <= 1.0f; y += 0.1f) {
             const int row = s.toPixel(0, y).y();
-            const QImage band = s.image().copy(s.toPixel(-31, 0).x(), row, s.toPixel(31, 0).x() -
-                                                                             s.toPixel(-31, 0).x(), 1);
+            const QImage band = s.image().copy(s.toPixel(-31, 0).x(), row,
+                                               s.toPixel(31, 0).x() - s.toPixel(-31, 0).x(), 1);
             QCOMPARE(Runs(band, colours::magenta, 0, true), QList<int>(11, pen));
         }
     }
@@ -577,7 +547,8 @@ private slots:
         while (!todo.empty()) {
             const QPoint p = todo.back();
             todo.pop_back();
-            if (!image.valid(p) || reached.pixelIndex(p) || (image.pixel(p) | 0xff000000) != colours::blue)
+            if (!image.valid(p) || reached.pixelIndex(p) ||
+                (image.pixel(p) | 0xff000000) != colours::blue)
                 continue;
             reached.setPixel(p, 1);
             ++flooded;

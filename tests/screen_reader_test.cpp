@@ -2,7 +2,7 @@
 #include "form1.h"
 #include "readout.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QMenu>

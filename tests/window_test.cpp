@@ -2,11 +2,14 @@
 #include "form1.h"
 #include "open_form.h"
 #include "picture_box.h"
+#include "picture_reading.h"
 #include "trajectory.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,6 +25,9 @@
 #include <memory>
 
 using namespace helixar;
+using helixar::testing::CountAll;
+using helixar::testing::HeadAt;
+using helixar::testing::PixelAt;
 using helixar::testing::When;
 using helixar::testing::Window;
 
@@ -36,6 +42,24 @@ public:
         return false;
     }
 };
+
+// How the eleven gap arrows point after a pass ("up", "down" or "mixed"),
+// and whether the ruler lies over their shafts: the axis and the tick black on
+// each shaft, the shaft above the tick magenta.
+QString GapAfterAPass(const PlotSurface& s) {
+    int up = 0, down = 0;
+    bool rulerOver = true;
+    for (int i = 0; i <= 10; ++i) {
+        const float x = -30.0f + 6.0f * i;
+        const bool upper = HeadAt(s, x, 2, +1), lower = HeadAt(s, x, -2, -1);
+        up += upper && !lower;
+        down += lower && !upper;
+        rulerOver = rulerOver && PixelAt(s, x, 0) == colours::black &&
+                    PixelAt(s, x, 0.3f) == colours::black && PixelAt(s, x, 1.3f) == colours::magenta;
+    }
+    const QString arrows = up == 11 ? "up" : down == 11 ? "down" : "mixed";
+    return arrows + (rulerOver ? ", ruler over the shafts" : ", ruler under a shaft");
+}
 
 // Stand-ins measuring in twips, for fitting a window to any screen.
 struct FakeWindow {
@@ -165,8 +189,16 @@ private slots:
         QCOMPARE(w.Frame1->font().weight(), QFont::Normal);
         QCOMPARE(w.frB->font().pointSizeF(), 13.5);
         QCOMPARE(w.lblB->font().weight(), QFont::Bold);
-        // The face stands in for the design's where that is missing.
-        QVERIFY(!QFontInfo(w.btnRun->font()).family().isEmpty());
+        // The design's face and sizes as they come out on the screen, the
+        // metric match the set-up installs standing in where the face is missing.
+        const QString face =
+            QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans";
+        const QFontInfo caption(w.btnRun->font());
+        QCOMPARE(caption.family(), face);
+        QCOMPARE(caption.pointSizeF(), 13.5);
+        QVERIFY(caption.bold());
+        QCOMPARE(QFontInfo(w.Frame1->font()).family(), face);
+        QCOMPARE(QFontInfo(w.Frame1->font()).pointSizeF(), 8.25);
 
         QStringList order;
         QWidget* at = w.Picture1;
@@ -300,8 +332,19 @@ private slots:
         w.scrB->setValue(slider);
         QString firstCaption;
         w.afterSteps(2, [&] { firstCaption = w.lblVelocity->text(); });
+        // The arrows turn at the first pass in the left half of the plot.
+        const int left =
+            FlyUntil(
+                ParametersAt(slider), [](const Trajectory&, const ParticleState& s) { return s.x < 0; },
+                [](int, Region, const ParticleState&) {})
+                .steps;
+        QString beforeLeft, atLeft;
+        w.afterSteps(left - 1, [&] { beforeLeft = GapAfterAPass(w.Picture1->surface()); });
+        w.afterSteps(left, [&] { atLeft = GapAfterAPass(w.Picture1->surface()); });
         w.runToTheEnd();
         QCOMPARE(firstCaption, QString("V = 0E06 m / s"));  // from rest
+        QCOMPARE(beforeLeft, QString("up, ruler over the shafts"));
+        QCOMPARE(atLeft, QString("down, ruler over the shafts"));
         QCOMPARE(w.form.lastRunSteps(), steps);
         QCOMPARE(w.lblVelocity->text(), caption);
         QVERIFY(w.trailPixels() > 1000);
@@ -313,6 +356,8 @@ private slots:
         const ParticleState last = Fly(ParametersAt(slider)).final;
         const QPoint mark = w.Picture1->surface().toPixel(float(100.0 * last.x), float(100.0 * last.y));
         QCOMPARE(w.picture().pixel(mark) | 0xff000000, colours::blue);
+        QCOMPARE(GapAfterAPass(w.Picture1->surface()),
+                 QString(last.x > 0 ? "up" : "down") + ", ruler over the shafts");
 
         // Redrawing the apparatus leaves the speed readout as it was.
         Window::click(w.btnReset);
@@ -423,6 +468,22 @@ private slots:
         QVERIFY(w.trailPixels() > 500);
         QCOMPARE(w.state(), QString("Ready"));
         QCOMPARE(w.lblVelocity->text(), QString("V = 2.68E06 m / s"));
+
+        // RUN again: the new run draws over the trail the picture still shows.
+        const QImage before = w.picture();
+        int kept = -1;
+        w.afterSteps(2, [&] {
+            const QImage now = w.picture();
+            kept = 0;
+            for (int row = 0; row < now.height(); ++row)
+                for (int column = 0; column < now.width(); ++column)
+                    if ((before.pixel(column, row) | 0xff000000) == colours::blue)
+                        kept += (now.pixel(column, row) | 0xff000000) == colours::blue;
+            Window::click(w.btnStop);
+        });
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 2);
+        QCOMPARE(kept, CountAll(before, colours::blue));
     }
 
     void runInsideARun() {
@@ -458,7 +519,7 @@ private slots:
         w.runToTheEnd();
         QCOMPARE(depthAtStop, 2);
         QCOMPARE(w.form.runsInProgress(), 0);
-        QVERIFY(w.form.lastRunSteps() <= 51);  // the outer run ended right after the inner one
+        QCOMPARE(w.form.lastRunSteps(), 50);  // the outer run ended right after the inner one
         QCOMPARE(w.picture(), atStop);
         QCOMPARE(w.state(), QString("Halted"));
     }

@@ -233,6 +233,20 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
         {radius, "the dee radius in metres"},    {qm, "the charge-to-mass ratio in C/kg"},
         {particle, "proton, deuteron or alpha"}, {svg, "the figure's file name"}};
 
+    // The library reads "--json=false" as the flag turned off and "--field= 0.2"
+    // as "--field 0.2"; neither is what was typed.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        for (const CLI::Option* flag : {json, csv})
+            if (arg.starts_with(flag->get_name() + "="))
+                throw UsageError{flag->get_name() + " takes no value (given as " + Quoted(arg) +
+                                 "); write " + flag->get_name() + " alone"};
+        for (const auto& [option, wants] : valued)
+            if (arg == option->get_name() + "=")
+                throw UsageError{option->get_name() + " needs a value after '=', " + wants};
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ArgumentMismatch&) {
@@ -241,7 +255,7 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
         for (int i = argc - 1; i > 0; --i) {
             const std::string_view arg = argv[i];
             for (const auto& [option, wants] : valued)
-                if (arg == option->get_name() || arg == option->get_name() + "=")
+                if (arg == option->get_name())
                     throw UsageError{option->get_name() + " needs a value, " + wants};
         }
         throw UsageError{"an option needs a value"};

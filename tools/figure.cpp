@@ -9,8 +9,13 @@
 #include <QPainterPath>
 #include <QSvgGenerator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace helixar::orbit {
@@ -262,8 +267,15 @@ std::string WriteFigure(const std::string& path, const FigureData& data, int& ar
     });
     QGuiApplication app(argc, argv);
 
-    QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString().toStdString();
+    // The name goes to the system byte for byte: as a QString it would have to
+    // be text in the locale's encoding, and what is not becomes U+FFFD.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString().toStdString();
+    }
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(QSize(kWidth, kHeight));

@@ -71,12 +71,12 @@ Lab BuildLab(const Options& options) {
                     exitSpeed)};
     if (!std::isfinite(float(double(p.qm) * p.U / p.d)))
         throw UsageError{"the gap's acceleration qm*U/d is too large for a 32-bit float"};
-    const double steps = EstimatedSteps(p);
-    if (steps > kMaxSteps)
+    // Counted before anything is written, so that a refusal leaves no output.
+    if (!StepsToEscape(p, kMaxSteps))
         throw UsageError{
-            Printed("the run would take about %.2g steps, more than the %.0f a run may "
-                    "take; lower the field, the radius or q/m, or raise the voltage",
-                    steps, kMaxSteps)};
+            Printed("the run would take more than the %.0f steps a run may take; lower "
+                    "the field, the radius or q/m, or raise the voltage",
+                    kMaxSteps)};
     return lab;
 }
 

@@ -227,6 +227,8 @@ int main(int argc, char** argv) {
     if (csv) out.Write("step,region,x,y,vx,vy\n");
     Recorder recorder(lab, !options->svg.empty());
     const ParameterSet& p = lab.p;
+    // BuildLab has counted the run's steps already; the limit here only
+    // keeps a run finite should the two flights ever part.
     const Trajectory t = FlyUntil(
         p,
         [&p](const Trajectory& so, const ParticleState& s) {

@@ -22,9 +22,9 @@ class PaceMenu;
 class PictureBox;
 
 // The main window: the picture of the accelerator, the field slider and the
-// five commands. Everything runs on one thread; a run is one long RUN
-// handler that pumps events once per time step, so the other commands (and
-// RUN itself, once RESET re-enables it) run inside it.
+// five commands. Everything runs on one thread. RUN's click queues the run,
+// which then pumps events once per time step until it ends, so the other
+// commands (and RUN itself, once RESET re-enables it) run inside it.
 class Form1 : public QWidget {
     Q_OBJECT
 

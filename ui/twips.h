@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,15 @@ inline QRect Rect(int left, int top, int width, int height) {
     return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
 }
 
+// A top-level window's outer rectangle in pixels, title bar and borders
+// included. The window system's own reading: a widget's is only renewed when
+// the window moves or is resized, not when the window manager changes the
+// borders it draws (as it does on maximising and restoring).
+inline QRect Outer(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 // A top-level window's outer size and its screen, in twips. The screen is
 // the part of it that windows may take: without a window manager, all of it.
 class Window {
@@ -31,9 +41,9 @@ public:
     // No more than the screen: a compositor may count an invisible shadow
     // around the window as part of its frame.
     double outerHeight() const {
-        return FromPixels(std::min(window_.frameGeometry().height(), screen().height()));
+        return FromPixels(std::min(Outer(window_).height(), screen().height()));
     }
-    double outerWidth() const { return FromPixels(std::min(window_.frameGeometry().width(), screen().width())); }
+    double outerWidth() const { return FromPixels(std::min(Outer(window_).width(), screen().width())); }
     // A maximised window has the size its window manager gives it.
     void setOuterHeight(double height) {
         if (!window_.isMaximized()) window_.resize(window_.width(), ToPixels(height) - decoration().height());
@@ -45,7 +55,7 @@ public:
 private:
     QRect screen() const { return window_.screen()->availableGeometry(); }
     // Title bar and borders; unknown, so none, until the window is first shown.
-    QSize decoration() const { return window_.frameGeometry().size() - window_.size(); }
+    QSize decoration() const { return Outer(window_).size() - window_.size(); }
 
     QWidget& window_;
 };

@@ -4,7 +4,12 @@
 #include "twips.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace helixar {
 
@@ -13,38 +18,87 @@ QSizeF OuterSize(QWidget& window) {
     const twips::Window outer(window);
     return {outer.outerWidth(), outer.outerHeight()};
 }
+
+// Moves one edge's start so that a length lies between the free area's ends,
+// as far as it can.
+int Inside(int start, int length, int freeStart, int freeLength) {
+    return std::max(freeStart, std::min(start, freeStart + freeLength - length));
+}
 }  // namespace
 
 WindowFit::WindowFit(QWidget& window, QWidget& frame)
     : QObject(&window), window_(window), frame_(frame), fittedOuter_(OuterSize(window)) {
     window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
     window_.installEventFilter(this);
+    watch(window_.screen());
+    // The window manager may change the borders after the move or resize
+    // that goes with them, and nothing tells the window: look once more when
+    // things have settled.
+    settled_.setSingleShot(true);
+    settled_.setInterval(250);
+    connect(&settled_, &QTimer::timeout, this, &WindowFit::follow);
 }
 
 bool WindowFit::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowStateChange:
-        // Restored by the user: the layout stays as it is from now on.
-        if (!window_.isMaximized()) following_ = false;
-        [[fallthrough]];
+    case QEvent::ScreenChangeInternal:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-        if (following_ && window_.isMaximized()) refit();
+        follow();
+        settled_.start();
         break;
     default: break;
     }
     return false;
 }
 
-void WindowFit::refit() {
-    // The frame's extents become known some time after the window is shown.
+void WindowFit::follow() {
+    QScreen* screen = window_.screen();
+    watch(screen);
+    // An output turned off leaves a screen of no size: wait for a real one.
+    if (!screen || screen->geometry().isEmpty()) return;
+    if (window_.isMaximized()) {
+        // The frame's extents become known some time after the window is shown.
+        if (OuterSize(window_) != fittedOuter_) fit();
+        return;
+    }
+    if (window_.isMinimized() || window_.isFullScreen()) return;
+    const QSize outer = twips::Outer(window_).size();
+    const QRect free = screen->availableGeometry();
+    if (outer.width() <= free.width() && outer.height() <= free.height()) return;
+    fit();
+    moveOntoScreen();
+}
+
+void WindowFit::fit() {
     twips::Window window(window_);
-    const QSizeF outer = OuterSize(window_);
-    if (outer == fittedOuter_) return;
-    fittedOuter_ = outer;
     twips::Control frame(frame_);
     OpenForm().opf(frame, window);
+    fittedOuter_ = OuterSize(window_);
+}
+
+void WindowFit::moveOntoScreen() {
+    QWindow* handle = window_.windowHandle();
+    if (!handle) return;
+    const QRect free = window_.screen()->availableGeometry();
+    const QRect outer = handle->frameGeometry();
+    // Placed by the outer corner through the window system's own reading of
+    // the borders: the widget's may be out of date.
+    handle->setFramePosition({Inside(outer.x(), outer.width(), free.x(), free.width()),
+                              Inside(outer.y(), outer.height(), free.y(), free.height())});
+}
+
+// A screen's size changes under a window without the window system moving
+// or resizing it.
+void WindowFit::watch(QScreen* screen) {
+    if (screen == watched_) return;
+    if (watched_) disconnect(watched_, nullptr, this, nullptr);
+    watched_ = screen;
+    if (screen)
+        connect(screen, &QScreen::availableGeometryChanged, this, &WindowFit::follow,
+                Qt::QueuedConnection);
 }
 
 }  // namespace helixar

@@ -9,6 +9,8 @@
 #   weston-pixman   a native Wayland client of weston, pixman renderer
 #   weston          a native Wayland client of weston's default renderer
 # and stop_desktop when done (the caller's EXIT trap should call it).
+# On Xvfb, set_screen_size and screen_off change the screen as a monitor
+# does that switches modes or is turned off.
 # Everything lives in $desktop_dir, made here.
 
 desktop_dir=$(mktemp -d)
@@ -64,6 +66,25 @@ start_xvfb() {
         wait "$pid" 2>/dev/null || true
     done
     desktop_fail "no Xvfb answered"
+}
+
+# set_screen_size WIDTHxHEIGHT, no larger than the size the server started with.
+set_screen_size() {
+    local size=$1 w=${1%x*} h=${1#*x}
+    # A mode of that size, unless there is one already.
+    xrandr --newmode "$size" 60 "$w" $((w + 1)) $((w + 2)) $((w + 3)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) \
+        2>/dev/null || true
+    xrandr --addmode screen "$size" 2>/dev/null || true
+    xrandr --output screen --mode "$size" || desktop_fail "the screen cannot take the size $size"
+}
+
+# The server's only output off: the display answers but has no screen.
+screen_off() {
+    # Xvfb refuses to shrink its root window to nothing, and says so, but
+    # turns the output off all the same.
+    xrandr --output screen --off 2>/dev/null || true
+    xrandr | grep -q '^screen connected [0-9]' && desktop_fail "the screen's output is still on"
+    return 0
 }
 
 start_window_manager() {

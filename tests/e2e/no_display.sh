@@ -3,24 +3,9 @@
 # exits with status 1, not with Qt's abort.
 set -uo pipefail
 helixar=$1
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+source "$(dirname "$0")/refusal.sh"
 
-check() {
-    local what=$1
-    shift
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY "$@" "$helixar" 2>"$err" >/dev/null
-    local status=$?
-    local lines
-    lines=$(wc -l <"$err")
-    if [ "$status" != 1 ] || [ "$lines" != 1 ] || ! grep -q '^helixar: .*display.*DISPLAY' "$err"; then
-        echo "FAIL: $what: status $status, $lines lines on stderr:" >&2
-        sed 's/^/  /' "$err" >&2
-        exit 1
-    fi
-    echo "$what: $(cat "$err")"
-}
-
-check "DISPLAY unset"
-check "a display nobody serves" DISPLAY=:7777
-check "X11 asked for, no display" QT_QPA_PLATFORM=xcb
+no_display='^helixar: .*display.*DISPLAY'
+refused "DISPLAY unset" "$no_display"
+refused "a display nobody serves" "$no_display" DISPLAY=:7777
+refused "X11 asked for, no display" "$no_display" QT_QPA_PLATFORM=xcb
