@@ -149,6 +149,9 @@ private slots:
         QFETCH(QStringList, said);
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        // A millisecond each time it is asked: steps at any speed come at
+        // once, and no run lasts long enough to be told of on the way.
+        w.form.pace().setClock([now = nanoseconds{1000s}]() mutable { return now += 1ms; });
         auto* announcer = w.form.findChild<Announcer*>();
         QVERIFY(announcer);
         QSignalSpy spy(announcer, &Announcer::said);
