@@ -1,9 +1,13 @@
 #include "apparatus_drawing.h"
+#include "pass_drawing.h"
 #include "plot_surface.h"
+#include "trajectory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+
+#include <vector>
 
 using namespace helixar;
 
@@ -11,52 +15,104 @@ namespace {
 
 constexpr int kPicturePixels = 516;
 
-ParameterSet Parameters() { return ParametersAt(10); }
-
+// The picture as a run finds it: the apparatus just drawn.
 struct Picture {
-    PlotSurface surface{QSize(kPicturePixels, kPicturePixels)};
-    Picture() {
+    PlotSurface surface;
+    Picture(const ParameterSet& p, qreal ratio) : surface(QSize(kPicturePixels, kPicturePixels), ratio) {
         SetPlotScale(surface);
-        DrawApparatusPicture(surface, Parameters());
+        DrawApparatusPicture(surface, p);
         surface.takeChanges();
     }
 };
 
-// What every pass of a run draws: one trail mark, eleven arrows, the ruler;
-// then the picture hands over what changed, as the window does before it pumps.
-void BM_RunPassDrawing(benchmark::State& state) {
-    Picture picture;
-    const ParameterSet p = Parameters();
+// What a run hands to each pass: the mark's place and the side.
+struct Pass {
+    float px, py, side;
+};
+
+std::vector<Pass> PassesOfARun(const ParameterSet& p) {
+    std::vector<Pass> passes;
+    Fly(p, [&](int, Region, const ParticleState& s) {
+        passes.push_back({float(100.0 * s.x), float(100.0 * s.y), s.x});
+    });
+    return passes;
+}
+
+// Arguments: the slider and the device pixel ratio in hundredths.
+ParameterSet Parameters(const benchmark::State& state) { return ParametersAt(int(state.range(0))); }
+qreal Ratio(const benchmark::State& state) { return state.range(1) / 100.0; }
+
+// The passes of a whole run, one after another and again from its start,
+// as drawn by `draw`; then the picture hands over what changed, as the
+// window does before it pumps.
+template <typename Draw>
+void RunPasses(benchmark::State& state, Draw&& draw) {
+    const ParameterSet p = Parameters(state);
+    Picture picture(p, Ratio(state));
     const GapArrows arrows = ArrowsFor(p);
-    ParticleState proton = ReleasedProton(p);
-    for (int i = 0; i < 2000; ++i) StepProton(p, proton);  // out in the upper dee
-    PlotPoint(picture.surface, float(100.0 * proton.x), float(100.0 * proton.y));
-    if ((picture.surface.image().pixel(
-             picture.surface.toPixel(float(100.0 * proton.x), float(100.0 * proton.y))) &
-         0xffffff) != (colours::blue & 0xffffff)) {
-        state.SkipWithError("the trail mark is not where the proton is");
-        return;
-    }
-    float side = 1;
+    const std::vector<Pass> passes = PassesOfARun(p);
+    std::size_t i = 0;
     for (auto _ : state) {
-        PlotPoint(picture.surface, float(100.0 * proton.x), float(100.0 * proton.y));
-        DrawGapArrows(picture.surface, arrows, side);
-        DrawRuler(picture.surface);
+        const Pass& pass = passes[i];
+        draw(picture.surface, arrows, pass);
         benchmark::DoNotOptimize(picture.surface.takeChanges());
-        side = -side;  // the arrows turn every pass: the costliest case
+        if (++i == passes.size()) i = 0;
     }
 }
-BENCHMARK(BM_RunPassDrawing)->Unit(benchmark::kMicrosecond);
+
+// The run's own pass drawing.
+void BM_RunPassDrawing(benchmark::State& state) {
+    PassDrawing drawing;
+    RunPasses(state, [&](PlotSurface& s, const GapArrows& arrows, const Pass& pass) {
+        drawing.draw(s, arrows, pass.px, pass.py, pass.side);
+    });
+}
+BENCHMARK(BM_RunPassDrawing)->ArgsProduct({{0, 10}, {100, 200}})->Unit(benchmark::kMicrosecond);
+
+// Every stroke of the pass drawn again, as designed.
+void BM_PassDrawnInFull(benchmark::State& state) {
+    RunPasses(state, [](PlotSurface& s, const GapArrows& arrows, const Pass& pass) {
+        DrawPassInFull(s, arrows, pass.px, pass.py, pass.side);
+    });
+}
+BENCHMARK(BM_PassDrawnInFull)->ArgsProduct({{0, 10}, {100, 200}})->Unit(benchmark::kMicrosecond);
+
+// The costliest case for the run's drawing: the arrows turn every pass.
+void BM_RunPassDrawingSideTurning(benchmark::State& state) {
+    PassDrawing drawing;
+    float side = 1;
+    RunPasses(state, [&](PlotSurface& s, const GapArrows& arrows, const Pass& pass) {
+        drawing.draw(s, arrows, pass.px, pass.py, side);
+        side = -side;
+    });
+}
+BENCHMARK(BM_RunPassDrawingSideTurning)->ArgsProduct({{10}, {100, 200}})->Unit(benchmark::kMicrosecond);
+
+// The first pass on a picture of a new size: the arrows and the ruler
+// captured for either side.
+void BM_FirstPassCapturesTheLayers(benchmark::State& state) {
+    const ParameterSet p = Parameters(state);
+    Picture picture(p, Ratio(state));
+    const GapArrows arrows = ArrowsFor(p);
+    for (auto _ : state) {
+        PassDrawing drawing;
+        drawing.draw(picture.surface, arrows, 10, 10, 1);
+        benchmark::DoNotOptimize(picture.surface.takeChanges());
+    }
+}
+BENCHMARK(BM_FirstPassCapturesTheLayers)
+    ->ArgsProduct({{10}, {100, 200, 300}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawApparatus(benchmark::State& state) {
-    Picture picture;
-    const ParameterSet p = Parameters();
+    const ParameterSet p = Parameters(state);
+    Picture picture(p, Ratio(state));
     for (auto _ : state) {
         DrawApparatusPicture(picture.surface, p);
         benchmark::DoNotOptimize(picture.surface.image().constBits());
     }
 }
-BENCHMARK(BM_DrawApparatus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawApparatus)->Args({10, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

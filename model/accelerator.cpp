@@ -1,6 +1,5 @@
 #include "accelerator.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace helixar {
@@ -96,14 +95,12 @@ ParticleState ReleasedProton(const ParameterSet& p) { return {p.r0, 0, 0, 0}; }
 
 float ReadoutSpeed(const ParticleState& s) {
     const float speed = r32(std::sqrt(double(s.vx) * s.vx + double(s.vy) * s.vy) / 1000000);
-    // The readout rounds through its "0.00" text and reads the text back; the
-    // decimal separator does not change the number, so locale-free text serves.
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, double(speed), std::chars_format::fixed, 2);
-    float rounded = 0;
-    std::from_chars(text, written.ptr, rounded);
-    return rounded;
+    // The readout rounds through its "0.00" text and reads the text back. A
+    // float times 100 is exact in a double, so rounding that to a whole number
+    // (ties to even, as the text's digits do) and dividing gives the same float
+    // as the text would, without a formatter.
+    const double hundredths = std::nearbyint(double(speed) * 100);
+    return r32(hundredths / 100);
 }
 
 const char* RegionName(Region r) {

@@ -37,6 +37,7 @@ struct GapArrows {
     float y1 = 0;
     float y2 = 0;
     std::array<float, 11> x{};
+    friend bool operator==(const GapArrows&, const GapArrows&) = default;
 };
 
 GapArrows ArrowsFor(const ParameterSet& p);

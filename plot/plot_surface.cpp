@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -93,13 +94,33 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
     return true;
 }
 
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
 PlotSurface::PlotSurface(QSize pixels, qreal ratio)
-    : image_(QSize(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio)), QImage::Format_RGB32),
+    : image_(QSize(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio)),
+             QImage::Format_RGB32),
       ratio_(ratio),
-      penWidth_(std::max(1, qRound(ratio))) {
+      penWidth_(std::max(1, qRound(ratio))),
+      version_(NextVersion()) {
     image_.fill(Qt::white);
+    image_.setDevicePixelRatio(ratio_);
+}
+
+PlotSurface::PlotSurface(const PlotSurface& like, QRgb background)
+    : image_(like.image_.size(), QImage::Format_RGB32),
+      ratio_(like.ratio_),
+      penWidth_(like.penWidth_),
+      left_(like.left_),
+      top_(like.top_),
+      right_(like.right_),
+      bottom_(like.bottom_),
+      version_(NextVersion()) {
+    image_.fill(background);
     image_.setDevicePixelRatio(ratio_);
 }
 
@@ -118,28 +139,39 @@ QPoint PlotSurface::toPixel(float x, float y) const {
     return {int(std::floor(column)), int(std::floor(row))};
 }
 
+QRect PlotSurface::pointReach(float x, float y) const {
+    return withMargin(QRect(toPixel(x, y), QSize(1, 1)));
+}
+
 void PlotSurface::clear() {
     finishPainting();
     image_.fill(Qt::white);
     changes_.assign(1, image_.rect());
+    version_ = NextVersion();
 }
 
-QPainter& PlotSurface::painterFor(QRgb colour) {
+QPainter& PlotSurface::painter() {
     if (!painter_.isActive()) {
         // A painter scales by the image's ratio; this one speaks device pixels.
         image_.setDevicePixelRatio(1);
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
-        penColour_ = ~colour;
-    }
-    if (colour != penColour_) {
-        QPen pen{QColor::fromRgb(colour), qreal(penWidth_), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
-        pen.setCosmetic(true);
-        painter_.setPen(pen);
-        painter_.setBrush(Qt::NoBrush);
-        penColour_ = colour;
+        penSet_ = false;
     }
     return painter_;
+}
+
+QPainter& PlotSurface::painterFor(QRgb colour) {
+    QPainter& painter = this->painter();
+    if (!penSet_ || colour != penColour_) {
+        QPen pen{QColor::fromRgb(colour), qreal(penWidth_), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        penColour_ = colour;
+        penSet_ = true;
+    }
+    return painter;
 }
 
 void PlotSurface::finishPainting() const {
@@ -148,10 +180,14 @@ void PlotSurface::finishPainting() const {
     image_.setDevicePixelRatio(ratio_);
 }
 
-void PlotSurface::touched(const QRect& pixels) {
-    // A pen's width of margin: a stroke spreads about its path and may round
-    // to its neighbour.
-    QRect area = pixels.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_) & image_.rect();
+QRect PlotSurface::withMargin(const QRect& pixels) const {
+    return pixels.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_) & image_.rect();
+}
+
+void PlotSurface::touched(const QRect& pixels) { changed(withMargin(pixels)); }
+
+void PlotSurface::changed(QRect area) {
+    version_ = NextVersion();
     // Overlapping strokes (an arrow's five, the ruler across all the arrows)
     // become one rectangle, so a pass reaches the screen as a few
     // rectangles, not one per stroke.
@@ -198,6 +234,44 @@ void PlotSurface::arc(float cx, float cy, float radius, QRgb colour, float start
     painterFor(colour).drawArc(box, qRound(start * sixteenthsPerRadian),
                                qRound(span * sixteenthsPerRadian));
     touched(box.toAlignedRect());
+}
+
+PixelLayer PlotSurface::capture(const std::function<void(PlotSurface&)>& draw) const {
+    // A pixel the drawing set has its colour on either background; every
+    // other pixel keeps the background.
+    PlotSurface scratch(*this, 0xff000000);
+    draw(scratch);
+    QRect bounds;
+    for (const QRect& r : scratch.changes_) bounds |= r;
+    PixelLayer layer;
+    if (bounds.isEmpty()) return layer;
+    const QImage onBlack = scratch.image().copy(bounds);
+    scratch.image_.fill(0xffffffff);
+    draw(scratch);
+    const QImage& onWhite = scratch.image();
+    layer.origin_ = bounds.topLeft();
+    layer.pixels_ = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.pixels_.fill(Qt::transparent);
+    for (int row = 0; row < bounds.height(); ++row) {
+        const auto* a = reinterpret_cast<const QRgb*>(onBlack.constScanLine(row));
+        const auto* b =
+            reinterpret_cast<const QRgb*>(onWhite.constScanLine(bounds.top() + row)) + bounds.left();
+        auto* set = reinterpret_cast<QRgb*>(layer.pixels_.scanLine(row));
+        for (int column = 0; column < bounds.width(); ++column)
+            if (a[column] == b[column]) set[column] = a[column];
+    }
+    return layer;
+}
+
+void PlotSurface::stamp(const PixelLayer& layer) { stamp(layer, layer.bounds()); }
+
+void PlotSurface::stamp(const PixelLayer& layer, const QRect& pixels) {
+    const QRect part = pixels & layer.bounds() & image_.rect();
+    if (part.isEmpty()) return;
+    // Every layer pixel is opaque or clear, so drawn over the picture it
+    // takes exactly the pixels it holds, in their colours.
+    painter().drawImage(part.topLeft(), layer.pixels_, part.translated(-layer.origin_));
+    changed(part);
 }
 
 const QImage& PlotSurface::image() const {

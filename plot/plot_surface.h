@@ -6,6 +6,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace helixar {
@@ -14,6 +16,21 @@ struct SaveResult {
     bool ok = false;
     QString reason;    // why it failed, for the user
     QString fileName;  // the file, named as the user knows it
+};
+
+// What some drawing leaves on a picture, whatever lay beneath: the device
+// pixels it sets and their colours. Drawing is aliased and opaque, so that is
+// the same on every picture of one size and scale.
+class PixelLayer {
+public:
+    // In device pixels: every pixel the drawing set lies inside.
+    QRect bounds() const { return {origin_, pixels_.size()}; }
+
+private:
+    friend class PlotSurface;
+    QPoint origin_;
+    // Opaque where the drawing set a pixel, clear elsewhere.
+    QImage pixels_;
 };
 
 // The persistent picture everything is drawn on: a white image with a user
@@ -56,14 +73,47 @@ public:
 
     // The device pixel a plot point falls on.
     QPoint toPixel(float x, float y) const;
+    // The device pixels a point drawn at a plot point may change.
+    QRect pointReach(float x, float y) const;
+
+    // What sets the pixels: the image's size, its ratio and the scale. A
+    // layer captured on one picture stamps onto another of equal geometry.
+    struct Geometry {
+        QSize pixels;
+        qreal ratio = 1;
+        float left = 0, top = 0, right = 1, bottom = 1;
+        friend bool operator==(const Geometry&, const Geometry&) = default;
+    };
+    Geometry geometry() const { return {image_.size(), ratio_, left_, top_, right_, bottom_}; }
+
+    // Changes whenever anything is drawn, and is never the same on two
+    // pictures: equal versions mean nothing was drawn in between.
+    std::uint64_t version() const { return version_; }
+
+    // What `draw` leaves on a picture of this geometry; this one is untouched.
+    PixelLayer capture(const std::function<void(PlotSurface&)>& draw) const;
+    // Sets the layer's pixels to its colours, as drawing it again would:
+    // everywhere, or only inside some device pixels.
+    void stamp(const PixelLayer& layer);
+    void stamp(const PixelLayer& layer, const QRect& pixels);
 
     // The device pixels changed since the last call.
     QRegion takeChanges();
 
 private:
+    // A blank picture of another's geometry, filled with a background.
+    PlotSurface(const PlotSurface& like, QRgb background);
+
+    QPainter& painter();
     QPainter& painterFor(QRgb colour);
     void finishPainting() const;
+    // Notes a stroke and the device pixels it lies on.
     void touched(const QRect& pixels);
+    // Notes a drawing call and the device pixels it changed.
+    void changed(QRect area);
+    // A stroke's pixels and a pen's width around them: a stroke spreads about
+    // its path and may round to its neighbour.
+    QRect withMargin(const QRect& pixels) const;
 
     // Carries the ratio except while it is painted on, which is done in
     // device pixels.
@@ -72,7 +122,9 @@ private:
     int penWidth_;
     mutable QPainter painter_;
     QRgb penColour_ = 0;
+    bool penSet_ = false;
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    std::uint64_t version_;
     // What changed, as a few rectangles: merging every stroke into a QRegion
     // costs more than drawing it.
     std::vector<QRect> changes_;

@@ -17,3 +17,13 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== web build"
+[ -f build/web/CMakeCache.txt ] || cmake --preset web
+cmake --build --preset web -j "$jobs"
+# The page tests' packages, exactly as locked.
+if [ ! -f web/node_modules/.package-lock.json ] ||
+    [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --no-audit --no-fund)
+fi
+ctest --preset web -j "$jobs"

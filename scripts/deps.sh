@@ -26,6 +26,8 @@ helixar_packages=(
     speech-dispatcher speech-dispatcher-audio-plugins # its speech, a generic module writing to a file
     libasound2      # ALSA's null device: speech without a sound card
     libglib2.0-bin  # gsettings: the desktop's accessibility switch Orca reads
+    emscripten      # the browser edition's compiler, and node to test it
+    chromium        # the browser the browser edition's page tests drive
 )
 
 helixar_install_missing() {
@@ -35,6 +37,8 @@ helixar_install_missing() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done
+    # npm comes with some builds of node; Debian's own node needs the package.
+    command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return 0
 
     local sudo=()

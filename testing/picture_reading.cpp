@@ -3,6 +3,7 @@
 #include "apparatus_drawing.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace helixar::testing {
 
@@ -33,6 +34,24 @@ bool HeadAt(const PlotSurface& s, float x, float tipY, int direction) {
     const float back = tipY - direction * 0.9f;
     return CountIn(s, colours::magenta, x - 0.4f, std::max(tipY, back), x - 0.2f, std::min(tipY, back)) >
            0;
+}
+
+bool SameIn(const QImage& a, const QImage& b, const QRect& area) {
+    const QRect inside = area & a.rect();
+    const std::size_t bytes = std::size_t(inside.width()) * 4;
+    for (int row = inside.top(); row <= inside.bottom(); ++row)
+        if (std::memcmp(a.constScanLine(row) + 4 * inside.left(),
+                        b.constScanLine(row) + 4 * inside.left(), bytes) != 0)
+            return false;
+    return true;
+}
+
+QString FirstDifference(const QImage& a, const QImage& b) {
+    for (int row = 0; row < a.height(); ++row)
+        for (int column = 0; column < a.width(); ++column)
+            if (a.pixel(column, row) != b.pixel(column, row))
+                return QStringLiteral("first at (%1, %2)").arg(column).arg(row);
+    return QStringLiteral("none");
 }
 
 }  // namespace helixar::testing

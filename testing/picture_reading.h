@@ -20,4 +20,9 @@ int CountAll(const QImage& image, QRgb colour);
 // just left of the shaft's column, from the tip 1 cm along the shaft.
 bool HeadAt(const PlotSurface& s, float x, float tipY, int direction);
 
+// Whether two images of one size and format hold the same pixels inside a
+// rectangle of device pixels, and where they first differ, for a report.
+bool SameIn(const QImage& a, const QImage& b, const QRect& area);
+QString FirstDifference(const QImage& a, const QImage& b);
+
 }  // namespace helixar::testing

@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.001 V: some 10^11 steps; 0.1 V at 0.3 T: a few 10^8
         Refusal{"tinyVoltage", "--voltage 0.001", "more than the 100000000 steps a run may take"},
         Refusal{"justTooMany", "--voltage 0.1 --field 0.3", "more than the 100000000"},
-        // 1.1·10^8 steps, where the ideal cyclotron takes 9.6·10^7: refused
+        // 1.1·10^8 steps, where the ideal cyclotron takes 9.7·10^7: refused
         // before the first row is written
         Refusal{"beyondTheIdealsCountJson", "--field 1 --voltage 7.9 --json", "steps a run may take"},
         Refusal{"beyondTheIdealsCountCsv", "--field 1 --voltage 7.9 --csv", "steps a run may take"}),

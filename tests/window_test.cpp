@@ -1,6 +1,7 @@
 #include "apparatus_drawing.h"
 #include "form1.h"
 #include "open_form.h"
+#include "pass_drawing.h"
 #include "picture_box.h"
 #include "picture_reading.h"
 #include "trajectory.h"
@@ -23,11 +24,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace helixar;
 using helixar::testing::CountAll;
 using helixar::testing::HeadAt;
 using helixar::testing::PixelAt;
+using helixar::testing::SameIn;
 using helixar::testing::When;
 using helixar::testing::Window;
 
@@ -41,6 +44,87 @@ public:
         if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
         return false;
     }
+};
+
+// Compares the window's picture with the designed one after every pass of
+// its runs: in each event pump of a run, the passes made since the last pump
+// are drawn stroke by stroke on a picture of its own, and the gap and the new
+// marks, all that a pass changes, must be the same.
+class EveryPass {
+public:
+    // The runs' passes in the order the window will make them: passes first
+    // to last of a run from rest at the slider's field.
+    struct Stretch {
+        int slider, first, last;
+    };
+    EveryPass(Window& w, const std::vector<Stretch>& order)
+        : w_(w),
+          designed_(w.Picture1->surface().image().deviceIndependentSize().toSize(),
+                    w.Picture1->surface().ratio()),
+          stepsAtStart_(w.form.stepsTaken()) {
+        SetPlotScale(designed_);
+        apparatus();
+        gap_ = QRect(designed_.toPixel(-31, 3), designed_.toPixel(31, -3));
+        for (const Stretch& s : order) {
+            const ParameterSet p = ParametersAt(s.slider);
+            const GapArrows arrows = ArrowsFor(p);
+            Fly(p, [&](int step, Region, const ParticleState& at) {
+                if (step >= s.first && step <= s.last)
+                    passes_.push_back({arrows, float(100.0 * at.x), float(100.0 * at.y), at.x});
+            });
+        }
+        post();
+    }
+
+    // RESET as the window draws it.
+    void apparatus() { DrawApparatusPicture(designed_, ParametersAt(0)); }
+    // Called in each pump after the comparison.
+    void alsoInEachPump(std::function<void()> fn) { inEachPump_ = std::move(fn); }
+
+    const PlotSurface& designed() const { return designed_; }
+    // The first pass after which the pictures differed, if any.
+    QString fault() const { return fault_; }
+    // Passes compared on their own, in the pump right after them.
+    long passesCompared() const { return compared_; }
+
+private:
+    struct Pass {
+        GapArrows arrows;
+        float px, py, side;
+    };
+
+    void post() {
+        QMetaObject::invokeMethod(
+            &w_.form, [this] { check(); }, Qt::QueuedConnection);
+    }
+
+    void check() {
+        const auto made = std::size_t(w_.form.stepsTaken() - stepsAtStart_);
+        const bool one = made == drawn_ + 1;
+        const QImage& shown = w_.Picture1->surface().image();
+        for (; drawn_ < made && drawn_ < passes_.size(); ++drawn_) {
+            const Pass& p = passes_[drawn_];
+            DrawPassInFull(designed_, p.arrows, p.px, p.py, p.side);
+            const QRect mark = QRect(designed_.toPixel(p.px, p.py), QSize(1, 1)).adjusted(-4, -4, 4, 4);
+            if (fault_.isEmpty() && !SameIn(shown, designed_.image(), mark))
+                fault_ = QStringLiteral("the mark of pass %1").arg(drawn_ + 1);
+        }
+        if (fault_.isEmpty() && !SameIn(shown, designed_.image(), gap_))
+            fault_ = QStringLiteral("the gap after pass %1").arg(drawn_);
+        if (one) ++compared_;
+        if (inEachPump_) inEachPump_();
+        if (w_.form.runsInProgress() > 0 || made == 0) post();
+    }
+
+    Window& w_;
+    PlotSurface designed_;
+    long stepsAtStart_;
+    QRect gap_;
+    std::vector<Pass> passes_;
+    std::size_t drawn_ = 0;
+    long compared_ = 0;
+    QString fault_;
+    std::function<void()> inEachPump_;
 };
 
 // How the eleven gap arrows point after a pass ("up", "down" or "mixed"),
@@ -341,7 +425,11 @@ private slots:
         QString beforeLeft, atLeft;
         w.afterSteps(left - 1, [&] { beforeLeft = GapAfterAPass(w.Picture1->surface()); });
         w.afterSteps(left, [&] { atLeft = GapAfterAPass(w.Picture1->surface()); });
+        EveryPass designed(w, {{slider, 1, steps}});
         w.runToTheEnd();
+        QCOMPARE(designed.fault(), QString());
+        QCOMPARE(designed.passesCompared(), long(steps));
+        QCOMPARE(w.picture(), designed.designed().image());
         QCOMPARE(firstCaption, QString("V = 0E06 m / s"));  // from rest
         QCOMPARE(beforeLeft, QString("up, ruler over the shafts"));
         QCOMPARE(atLeft, QString("down, ruler over the shafts"));
@@ -489,12 +577,22 @@ private slots:
     void runInsideARun() {
         Window w;
         int deepest = 0;
-        w.afterSteps(500, [&] {
+        // RESET wipes the outer run's first passes; the inner run draws its
+        // whole course, then the outer one the rest of its own.
+        EveryPass designed(w, {{0, 1, 500}, {0, 1, 14043}, {0, 501, 14043}});
+        bool reset = false;
+        designed.alsoInEachPump([&] {
+            if (reset || w.form.stepsTaken() < 500) return;
+            reset = true;
             Window::click(w.btnReset);
+            designed.apparatus();
             Window::click(w.btnRun);
             w.afterSteps(3, [&] { deepest = w.form.runsInProgress(); });
         });
         w.runToTheEnd();
+        QCOMPARE(designed.fault(), QString());
+        QCOMPARE(designed.passesCompared(), 2 * 14043L);
+        QCOMPARE(w.picture(), designed.designed().image());
         QCOMPARE(deepest, 2);
         QCOMPARE(w.form.runsInProgress(), 0);
         // Once the inner run had escaped, the outer one resumed where it stood

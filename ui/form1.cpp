@@ -254,10 +254,8 @@ void Form1::run() {
         paced.stepTaken();
         ++steps;
         ++stepsTaken_;
-        PlotPoint(picture, float(100.0 * proton.x), float(100.0 * proton.y));
+        passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
         setVelocityCaption(ReadoutSpeed(proton));
-        DrawGapArrows(picture, arrows, proton.x);
-        DrawRuler(picture);
     }
     lastRunSteps_ = steps;
     // STOP ends every run under way: said once, by the last.

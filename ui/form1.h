@@ -2,6 +2,7 @@
 
 #include "accelerator.h"
 #include "apparatus_drawing.h"
+#include "pass_drawing.h"
 #include "run_pace.h"
 
 #include <QPointer>
@@ -92,6 +93,8 @@ private:
     QLabel* lblVelocity = nullptr;
 
     FramePacer* pacer_ = nullptr;
+    // Shared by runs inside one another: they draw on one picture.
+    PassDrawing passDrawing_;
 
     ParameterSet parameters;
     bool running = false;

@@ -6,8 +6,12 @@ shift
 source "$(dirname "$0")/common.sh" "$@"
 
 start_helixar
-# The strongest field gives the longest run.
+# The strongest field gives the longest run; at full speed it is over too
+# soon to be met, at 1 µs of flight a second it lasts almost six seconds. A
+# click on the window's empty part gives it the keyboard.
 for _ in $(seq 10); do click_slider_right; done
+click_at 700 400 10 10
+xdotool key 2
 click_run
 sleep 0.3
 click_save

@@ -38,7 +38,10 @@ helixar="$root/usr/bin/${exec_line%% *}"
 [ -x "$helixar" ] || fail "the menu entry's program $exec_line is not installed"
 
 start_helixar
-xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+# A loaded machine may map the window before its icon is set.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; }
+for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+has_icon || fail "the window has no icon"
 click_run
 sleep 2
 click_save
