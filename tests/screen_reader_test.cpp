@@ -233,12 +233,13 @@ private slots:
                 heard = readout->text(QAccessible::Name);
                 named.push_back(now);
             }
+            // Queued to the window, so none is left to run once it is gone.
             if (w.form.runsInProgress() > 0)
-                QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(&w.form, watch, Qt::QueuedConnection);
         };
         const nanoseconds start = now;
         Window::click(w.btnRun);
-        QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&w.form, watch, Qt::QueuedConnection);
         do {
             QCoreApplication::processEvents();
         } while (w.form.runsInProgress() > 0);
