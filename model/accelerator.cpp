@@ -1,6 +1,7 @@
 #include "accelerator.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace helixar {
 
@@ -45,14 +46,18 @@ void OutsideStep(ParticleState& s) {
 
 }  // namespace
 
-void ComputeParameters(ParameterSet& p, std::int16_t slider) {
+void ComputeParameters(ParameterSet& p, std::int16_t slider, const ApparatusChoice& choice) {
     p.B = r32(0.1 + double(slider) / 100);
-    p.U = 5000;
-    p.qm = 95659000;
+    p.U = choice.U;
+    p.qm = DataOf(choice.particle).qm;
     p.d = r32(0.04);
     p.R = r32(0.3);
-    p.r0 = r32(std::sqrt(double(p.qm) * p.U) / p.B / p.qm);
+    p.r0 = ReleaseRadius(p.qm, p.U, p.B);
 }
+
+float ReleaseRadius(float qm, float U, float B) { return r32(std::sqrt(double(qm) * U) / B / qm); }
+
+double IdealHalfTurn(const ParameterSet& p) { return std::numbers::pi / (double(p.qm) * p.B); }
 
 ParameterSet ParametersAt(int slider) {
     ParameterSet p;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "particles.h"
+
 #include <cstdint>
 
 namespace helixar {
@@ -9,7 +11,7 @@ struct ParameterSet {
     float B = 0;   // T, flux density inside the dees
     float d = 0;   // m, gap width
     float U = 0;   // V, gap voltage
-    float qm = 0;  // C/kg, the proton's charge-to-mass ratio
+    float qm = 0;  // C/kg, the charge-to-mass ratio of the particle flown
     float R = 0;   // m, dee radius
     float r0 = 0;  // m, where the proton is released
 };
@@ -18,8 +20,23 @@ struct ParameterSet {
 inline constexpr int kSliderMin = 0;
 inline constexpr int kSliderMax = 10;
 
-// Rewrites all six members from the field slider's position.
-void ComputeParameters(ParameterSet& p, std::int16_t slider);
+// What the window lets the user choose besides the field. The default is
+// the design's apparatus.
+struct ApparatusChoice {
+    Particle particle = Particle::WindowProton;
+    float U = 5000;  // V
+    friend bool operator==(const ApparatusChoice&, const ApparatusChoice&) = default;
+};
+
+// Rewrites all six members from the field slider's position and the choice.
+void ComputeParameters(ParameterSet& p, std::int16_t slider, const ApparatusChoice& choice = {});
+
+// Where a particle is released: r32(√(qm·U) / B / qm), the radius of the
+// circle it would turn on after half the gap voltage.
+float ReleaseRadius(float qm, float U, float B);
+
+// The ideal cyclotron's half-turn, π/(qm·B), in seconds.
+double IdealHalfTurn(const ParameterSet& p);
 
 // A fresh set for a slider position, for callers that hold none.
 ParameterSet ParametersAt(int slider);

@@ -11,8 +11,19 @@ ParameterSet ParametersFor(float B, float U, float d, float R, float qm) {
     p.qm = qm;
     p.d = d;
     p.R = R;
-    p.r0 = static_cast<float>(std::sqrt(double(p.qm) * p.U) / p.B / p.qm);
+    p.r0 = ReleaseRadius(p.qm, p.U, p.B);
     return p;
+}
+
+double ExitSpeed(const ParameterSet& p) { return double(p.qm) * p.B * p.R; }
+
+ApparatusFault CheckApparatus(const ParameterSet& p) {
+    if (!(p.d < p.R)) return ApparatusFault::GapNotNarrower;
+    if (!(p.r0 < p.R)) return ApparatusFault::StartsBeyondDees;
+    if (!(ExitSpeed(p) < kSpeedOfLight)) return ApparatusFault::FasterThanLight;
+    if (!std::isfinite(float(double(p.qm) * p.U / p.d))) return ApparatusFault::GapFieldTooStrong;
+    if (!StepsToEscape(p, kMostSteps)) return ApparatusFault::TooManySteps;
+    return ApparatusFault::None;
 }
 
 double EscapeCircleSquared(const ParameterSet& p) {

@@ -12,8 +12,30 @@ namespace helixar {
 // The window's dee radius, r32(0.3); other escape circles are scaled to it.
 inline constexpr float kWindowRadius = 0.3f;
 
-// B, U, d, R and qm as given; r0 = r32(√(qm·U) / B / qm), the window's rule.
+// B, U, d, R and qm as given; r0 by ReleaseRadius, the window's rule.
 ParameterSet ParametersFor(float B, float U, float d, float R, float qm);
+
+// A run allows this many steps at most; one that would need more is refused
+// before it starts.
+inline constexpr int kMostSteps = 100'000'000;
+
+// Why an apparatus cannot be flown; the caller says it in words.
+enum class ApparatusFault {
+    None,
+    GapNotNarrower,     // the gap is not narrower than the dee radius
+    StartsBeyondDees,   // r0 >= R: at rest outside the dees it would never move
+    FasterThanLight,    // the exit speed qm·B·R; the model is not relativistic
+    GapFieldTooStrong,  // qm·U/d does not fit a float
+    TooManySteps,       // the flight still inside the escape circle after kMostSteps
+};
+
+// The steps are counted by flying the run, up to kMostSteps.
+ApparatusFault CheckApparatus(const ParameterSet& p);
+
+// m/s: the speed of an arc as wide as the dees, qm·B·R.
+double ExitSpeed(const ParameterSet& p);
+
+inline constexpr double kSpeedOfLight = 299792458;  // m/s
 
 // r² of the escape circle, R² + 0.06·(R/R₀)² with R₀ = kWindowRadius: the
 // window's circle to the bit at R = R₀, and as far outside the dees, to

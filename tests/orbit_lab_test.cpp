@@ -399,6 +399,30 @@ TEST(OrbitLab, FigureWriteFailureFails) {
     }
 }
 
+// A file name is the user's, whatever Qt would make of it as an option: the
+// figure is written under that name, and the run's output comes whole.
+class OrbitFigureNameTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OrbitFigureNameTest, IsNeverTakenForOneOfQtsOptions) {
+    const std::string folder = TempPath("names");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    const Output o = RunOrbit({"--svg", GetParam(), "--json"});
+    const std::string text = ReadFile(GetParam());
+    std::remove(GetParam());
+    ASSERT_EQ(chdir(previous), 0);
+    std::free(previous);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NO_THROW(nlohmann::json::parse(o.out));
+    EXPECT_NE(text.find("Energy after each gap passage"), std::string::npos) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, OrbitFigureNameTest,
+                         ::testing::Values("-platform", "-reverse", "-style", "-qwindowgeometry"),
+                         [](const auto& info) { return std::string(info.param + 1); });
+
 // File names are bytes: one that is not UTF-8 is used as given, in any
 // locale, and never lands on another's file.
 struct ByteName {

@@ -178,14 +178,19 @@ private slots:
 
     // Only a run can be paused; a new proton starts moving, and the pause
     // ends with the last run. The observer, which keeps the menu, is told of
-    // every change.
+    // every change, and so is a second observer beside it.
     void pauseHoldsOnlyRuns() {
         RunPace pace;
         struct Shown {
             bool paused, running;
             Speed speed;
         } shown{};
-        pace.setObserver([&] { shown = {pace.paused(), pace.runInProgress(), pace.speed()}; });
+        int toldFirst = 0, toldSecond = 0;
+        pace.addObserver([&] {
+            shown = {pace.paused(), pace.runInProgress(), pace.speed()};
+            ++toldFirst;
+        });
+        pace.addObserver([&] { ++toldSecond; });
         const auto is = [&](bool paused, bool running) {
             return pace.paused() == paused && pace.runInProgress() == running &&
                    shown.paused == paused && shown.running == running && shown.speed == pace.speed();
@@ -208,6 +213,8 @@ private slots:
         }
         QVERIFY(is(false, false));
         QCOMPARE(shown.speed, Speed::Slow);
+        QVERIFY(toldFirst >= 7);
+        QCOMPARE(toldSecond, toldFirst);
     }
 
     void everyStartIsAtFullSpeed() {

@@ -1,4 +1,5 @@
 #include "apparatus_drawing.h"
+#include "figure.h"
 #include "picture_reading.h"
 #include "plot_surface.h"
 #include "readout.h"
@@ -573,6 +574,59 @@ private slots:
         QCOMPARE(saved.size(), QSize(side, side));
         saved.setDevicePixelRatio(ratio);  // a bitmap holds pixels only
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), s.image());
+    }
+
+    // Simulated points that lie on the ideal line are drawn over it, so they
+    // show however many there are.
+    void energyPointsShowOverTheIdealLine_data() {
+        QTest::addColumn<int>("passages");
+        QTest::addRow("markers") << 20;
+        QTest::addRow("a line through them") << 100;
+    }
+    void energyPointsShowOverTheIdealLine() {
+        QFETCH(int, passages);
+        ChartSeries run;
+        run.p = ParametersAt(0);
+        for (int n = 1; n <= passages; ++n) run.energyKeV.push_back(5.0 * (n - 0.5));
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawEnergyPanel(painter, QRectF(0, 0, 400, 400), run);
+        painter.end();
+        int blue = 0, red = 0;
+        for (int y = 80; y < 350; ++y)  // below the legend
+            for (int x = 0; x < 400; ++x) {
+                const QRgb c = image.pixel(x, y);
+                blue += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
+                red += qRed(c) > 150 && qBlue(c) < 60 && qGreen(c) < 60;
+            }
+        QVERIFY2(blue > 200, qPrintable(QString("%1 blue, %2 red pixels").arg(blue).arg(red)));
+    }
+
+    void fixedCaptionsStateTheParameters_data() {
+        QTest::addColumn<int>("particle");
+        QTest::addColumn<float>("U");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("voltage");
+        QTest::addRow("window") << int(Particle::WindowProton) << 5000.0f << "ACCELERATION OF A PROTON"
+                                << "U = 5000 V";
+        QTest::addRow("proton") << int(Particle::Proton) << 50000.0f << "ACCELERATION OF A PROTON"
+                                << "U = 50000 V";
+        QTest::addRow("deuteron") << int(Particle::Deuteron) << 12000.0f << "ACCELERATION OF A DEUTERON"
+                                  << "U = 12000 V";
+        QTest::addRow("alpha") << int(Particle::Alpha) << 500.0f << "ACCELERATION OF AN ALPHA PARTICLE"
+                               << "U = 500 V";
+    }
+    void fixedCaptionsStateTheParameters() {
+        QFETCH(int, particle);
+        QFETCH(float, U);
+        QFETCH(QString, frame);
+        QFETCH(QString, voltage);
+        QCOMPARE(FrameCaption(Particle(particle)), frame);
+        QCOMPARE(VoltageCaption(U, QLocale::c()), voltage);
+        QCOMPARE(VoltageCaption(U, QLocale(QLocale::German)), voltage);  // no group separator
+        QCOMPARE(GapCaption(Parameters().d), QString("d (DEES) = 4 cm"));
+        QCOMPARE(RadiusCaption(Parameters().R), QString("Radius: 30 cm"));
     }
 
     void bReadout_data() {

@@ -58,6 +58,11 @@ private slots:
             << "scrB" << int(QAccessible::SpinBox) << "Magnetic field B in tesla";
         QTest::addRow("the field's frame") << "frB" << int(QAccessible::Grouping) << "B in tesla";
         QTest::addRow("the field readout") << "lblB" << int(QAccessible::StaticText) << "0.10 tesla";
+        QTest::addRow("the voltage") << "Label1" << int(QAccessible::StaticText) << "U = 5000 volts";
+        QTest::addRow("the gap") << "Label2" << int(QAccessible::StaticText)
+                                 << "d, the gap between the dees, = 4 centimetres";
+        QTest::addRow("the radius") << "Label3" << int(QAccessible::StaticText)
+                                    << "Radius: 30 centimetres";
         QTest::addRow("the announcements, a notification")
             << "announcement" << int(QAccessible::Notification) << "";
     }
@@ -212,7 +217,7 @@ private slots:
         QTest::addColumn<int>("tickMs");
         QTest::addRow("a quick run") << 0;
         QTest::addRow("a run of a few seconds") << 10;
-        QTest::addRow("a long run") << 100;
+        QTest::addRow("a long run") << 500;
     }
     void aRunChangesWhatIsHeardSeldom() {
         QFETCH(int, tickMs);

@@ -4,6 +4,7 @@
 #include "pass_drawing.h"
 #include "picture_box.h"
 #include "picture_reading.h"
+#include "run_watch.h"
 #include "trajectory.h"
 #include "window_driver.h"
 
@@ -855,6 +856,116 @@ private slots:
         QVERIFY(!w.form.isVisible());
         QCOMPARE(w.form.runsInProgress(), 0);
         QCOMPARE(w.picture(), atQuit);  // nothing more was drawn
+    }
+
+    // The captions state what flies and at what voltage; the default
+    // choice gives back the design's captions and places.
+    void captionsFollowTheChoice_data() {
+        QTest::addColumn<int>("particle");
+        QTest::addColumn<float>("voltage");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("label1");
+        QTest::addRow("the window's proton") << int(Particle::WindowProton) << 5000.0f
+                                             << "ACCELERATION OF A PROTON" << "U = 5000 V";
+        QTest::addRow("proton at 12 kV") << int(Particle::Proton) << 12000.0f << "ACCELERATION OF A PROTON"
+                                         << "U = 12000 V";
+        QTest::addRow("deuteron") << int(Particle::Deuteron) << 5000.0f << "ACCELERATION OF A DEUTERON"
+                                  << "U = 5000 V";
+        QTest::addRow("alpha at 500 V") << int(Particle::Alpha) << 500.0f
+                                        << "ACCELERATION OF AN ALPHA PARTICLE" << "U = 500 V";
+        QTest::addRow("window's proton at 50 kV") << int(Particle::WindowProton) << 50000.0f
+                                                  << "ACCELERATION OF A PROTON" << "U = 50000 V";
+    }
+    void captionsFollowTheChoice() {
+        QFETCH(int, particle);
+        QFETCH(float, voltage);
+        QFETCH(QString, frame);
+        QFETCH(QString, label1);
+        Window w;
+        QLabel* labels[] = {w.form.findChild<QLabel*>("Label1"), w.form.findChild<QLabel*>("Label2"),
+                            w.form.findChild<QLabel*>("Label3")};
+        QRect designed[3];
+        for (int i = 0; i < 3; ++i) designed[i] = labels[i]->geometry();
+        const QImage before = w.picture();
+
+        QVERIFY(w.form.setChoice({Particle(particle), voltage}));
+        QCOMPARE(w.Frame1->title(), frame);
+        QCOMPARE(labels[0]->text(), label1);
+        QVERIFY(labels[0]->width() >= labels[0]->sizeHint().width());  // never cut off
+        QCOMPARE(labels[1]->text(), QString("d (DEES) = 4 cm"));
+        QCOMPARE(labels[2]->text(), QString("Radius: 30 cm"));
+        QCOMPARE(w.form.parameterSet().U, voltage);
+        QCOMPARE(w.form.parameterSet().qm, DataOf(Particle(particle)).qm);
+
+        QVERIFY(w.form.setChoice({}));
+        QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF A PROTON"));
+        QCOMPARE(labels[0]->text(), QString("U = 5000 V"));
+        for (int i = 0; i < 3; ++i) QCOMPARE(labels[i]->geometry(), designed[i]);
+        QCOMPARE(w.picture(), before);
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 14043);
+    }
+
+    // A choice is taken as the slider's position is: not while a run may
+    // still feel it.
+    void choiceIsRefusedDuringARun() {
+        Window w;
+        bool taken = true;
+        ApparatusChoice during;
+        w.afterSteps(10, [&] {
+            taken = w.form.setChoice({Particle::Alpha, 9000});
+            during = w.form.choice();
+        });
+        w.runToTheEnd();
+        QVERIFY(!taken);
+        QCOMPARE(during.particle, Particle::WindowProton);
+        QCOMPARE(w.form.lastRunSteps(), 14043);
+        QVERIFY(w.form.setChoice({Particle::Alpha, 9000}));  // free again once it has ended
+        QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF AN ALPHA PARTICLE"));
+    }
+
+    // Whoever watches learns of a run's start, of its frames with the state
+    // on the screen, and of its end, with the whole course at the end; a
+    // run inside another is told apart by its depth.
+    void watchersLearnOfEveryRun() {
+        struct Log : RunWatcher {
+            QStringList seen;
+            int frames = 0, lastSteps = 0, lastPassages = 0;
+            bool framesInStep = true;
+            void runStarted(const RunView& v) override { seen << QString("start %1").arg(v.depth); }
+            void framePresented(const RunView& v) override {
+                ++frames;
+                framesInStep = framesInStep && v.steps >= lastSteps;
+                lastSteps = v.steps;
+            }
+            void runEnded(const RunView& v, RunEnd how) override {
+                seen << QString("end %1 %2").arg(v.depth).arg(how == RunEnd::Escaped ? "escaped" : "stopped");
+                lastSteps = v.steps;
+                lastPassages = int(v.passages.passages().size());
+            }
+        } first, second;
+        Window w;
+        w.form.watch().add(first);
+        w.form.watch().add(second);
+        w.runToTheEnd();
+        QCOMPARE(first.seen, (QStringList{"start 1", "end 1 escaped"}));
+        QCOMPARE(first.lastSteps, 14043);
+        QCOMPARE(first.lastPassages, 8);
+        QVERIFY(first.frames > 0);
+        QVERIFY(first.framesInStep);
+        QCOMPARE(second.seen, first.seen);
+
+        w.form.watch().remove(second);
+        Window::click(w.btnReset);
+        w.afterSteps(100, [&] {
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            w.afterSteps(50, [&] { Window::click(w.btnStop); });
+        });
+        w.runToTheEnd();
+        QCOMPARE(first.seen, (QStringList{"start 1", "end 1 escaped", "start 1", "start 2", "end 2 stopped",
+                                          "end 1 stopped"}));
+        QCOMPARE(second.seen.size(), 2);
     }
 
 private:

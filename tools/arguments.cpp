@@ -195,7 +195,7 @@ RealError ParseReal(std::string_view text, float& value) {
     const auto [end, ec] = std::from_chars(first, last, magnitude);
     if (ec == std::errc::result_out_of_range) {
         // Beyond the largest float, or below the smallest, where it rounds to 0.
-        // strtod reads the C locale's point: no locale has been set yet.
+        // strtod reads the C locale's point, which the tool keeps for numbers.
         if (std::fabs(std::strtod(std::string(body).c_str(), nullptr)) >= 1) return RealError::TooLarge;
         magnitude = 0;
     } else if (ec != std::errc{} || end != last) {

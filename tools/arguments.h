@@ -1,5 +1,7 @@
 #pragma once
 
+#include "particles.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@ namespace helixar::orbit {
 
 enum class Format { Report, Json, Csv };
 
-enum class Particle { Proton, Deuteron, Alpha };
+using Particle = helixar::Particle;
 
 // The command line as given; a number is held as the 32-bit float nearest
 // to the decimal typed, rounded once.

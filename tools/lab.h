@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "apparatus.h"
 #include "arguments.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace helixar::orbit {
 
 // A run allows this many steps at most; one that would need more is refused
 // before it starts.
-inline constexpr int kMaxSteps = 100'000'000;
+inline constexpr int kMaxSteps = kMostSteps;
 
 // The apparatus and particle a run flies.
 struct Lab {

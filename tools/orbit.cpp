@@ -7,15 +7,22 @@
 #include "figure.h"
 #include "lab.h"
 #include "output.h"
+#include "passages.h"
 #include "trajectory.h"
+
+#include <QFile>
+#include <QGuiApplication>
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,49 +51,20 @@ std::string Float9(float v) {
 
 double Speed(const ParticleState& s) { return std::hypot(double(s.vx), double(s.vy)); }
 
-// Kinetic energy per charge is v²/(2·q/m) volts; times the charge number
-// that is keV.
-double KineticEnergyKeV(const ParticleState& s, const Lab& lab) {
-    const double v = Speed(s);
-    return v * v / (2.0 * lab.p.qm) / 1000.0 * lab.charge;
-}
-
-// One passage through the gap and the dee stretch that follows it.
-struct Passage {
-    double energyKeV = 0;
-    Region dee = Region::Outside;
-    int deeSteps = 0;
-    bool completeTurn = false;  // the dee stretch ended back in the gap
-};
-
 // Gathers, step by step, what the report and the figure show.
 class Recorder {
 public:
-    Recorder(const Lab& lab, bool traceOrbit) : lab_(lab) {
+    Recorder(const Lab& lab, bool traceOrbit) : log(lab.p, lab.charge) {
         if (traceOrbit) orbit.emplace(lab.p);
     }
 
     void Add(Region region, const ParticleState& s) {
-        if (region == Region::Gap) {
-            if (previous_ != Region::Gap) {
-                if (!passages.empty()) passages.back().completeTurn = true;
-                passages.emplace_back();
-            }
-            passages.back().energyKeV = KineticEnergyKeV(s, lab_);
-        } else if (region != Region::Outside && !passages.empty()) {
-            passages.back().dee = region;
-            ++passages.back().deeSteps;
-        }
+        log.Add(region, s);
         if (orbit) orbit->Add(region, s);
-        previous_ = region;
     }
 
-    std::vector<Passage> passages;
+    PassageLog log;
     std::optional<OrbitTrace> orbit;
-
-private:
-    const Lab& lab_;
-    Region previous_ = Region::Outside;
 };
 
 void PrintApparatus(Output& out, const Lab& lab) {
@@ -104,12 +82,9 @@ void PrintApparatus(Output& out, const Lab& lab) {
     out.Printf("  r0                %.9g m\n", double(p.r0));
 }
 
-void PrintReport(Output& out, const Lab& lab, const Trajectory& t,
-                 const std::vector<Passage>& passages) {
+void PrintReport(Output& out, const Lab& lab, const Trajectory& t, const PassageLog& log) {
     const ParameterSet& p = lab.p;
-    const double idealHalfTurnNs = std::numbers::pi / (double(p.qm) * p.B) * 1e9;
-    const double idealFirstKeV = p.U / 2.0 / 1000.0 * lab.charge;
-    const double idealCrossingKeV = p.U / 1000.0 * lab.charge;
+    const std::vector<Passage>& passages = log.passages();
 
     if (lab.window) {
         out.Printf("Helixar trajectory, field slider %d\n\n", lab.slider);
@@ -135,19 +110,17 @@ void PrintReport(Output& out, const Lab& lab, const Trajectory& t,
 
     out.Printf("%-8s %13s %12s   %-8s %10s %11s\n", "passage", "energy (keV)", "ideal (keV)", "then in",
                "time (ns)", "ideal (ns)");
-    double ideal = idealFirstKeV;
     for (std::size_t i = 0; i < passages.size(); ++i) {
         const Passage& g = passages[i];
-        out.Printf("%-8zu %13.4f %12.4f", i + 1, g.energyKeV, ideal);
+        out.Printf("%-8zu %13.4f %12.4f", i + 1, log.EnergyKeV(g), g.idealKeV);
         if (g.deeSteps > 0) {
-            out.Printf("   %-8s %10.1f", RegionName(g.dee), g.deeSteps * dt * 1e9);
+            out.Printf("   %-8s %10.1f", RegionName(g.dee), PassageLog::HalfTurnNs(g));
             if (g.completeTurn)
-                out.Printf(" %11.1f", idealHalfTurnNs);
+                out.Printf(" %11.1f", log.IdealHalfTurnNs());
             else
                 out.Printf("   (leaves the dee)");
         }
         out.Printf("\n");
-        ideal += idealCrossingKeV;
     }
 }
 
@@ -179,11 +152,11 @@ void PrintJson(Output& out, const Lab& lab, const Trajectory& t) {
 FigureData Figure(const Lab& lab, Recorder& recorder) {
     recorder.orbit->Finish();
     FigureData f(std::move(*recorder.orbit));
-    f.p = lab.p;
-    f.charge = lab.charge;
-    for (const Passage& g : recorder.passages) {
-        f.energyKeV.push_back(g.energyKeV);
-        if (g.completeTurn) f.halfTurnNs.push_back(g.deeSteps * dt * 1e9);
+    f.chart.p = lab.p;
+    f.chart.charge = lab.charge;
+    for (const Passage& g : recorder.log.passages()) {
+        f.chart.energyKeV.push_back(recorder.log.EnergyKeV(g));
+        if (g.completeTurn) f.chart.halfTurnNs.push_back(PassageLog::HalfTurnNs(g));
     }
     char title[256];
     if (lab.window)
@@ -195,8 +168,28 @@ FigureData Figure(const Lab& lab, Recorder& recorder) {
                       "B = %.6g T, U = %.6g V, d = %.6g m, R = %.6g m, %s%sq/m = %.8g C/kg",
                       double(lab.p.B), double(lab.p.U), double(lab.p.d), double(lab.p.R),
                       lab.particle.c_str(), lab.particle.empty() ? "" : ", ", double(lab.p.qm));
-    f.title = title;
+    f.title = QString::fromUtf8(title);
     return f;
+}
+
+// The reason, when the figure could not be written.
+std::string WriteFigure(const std::string& path, const FigureData& data) {
+    // The name goes to the system byte for byte: as a QString it would have to
+    // be text in the locale's encoding, and what is not becomes U+FFFD.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString().toStdString();
+    }
+    if (!WriteFigureSvg(file, data,
+                        "helixar-orbit: orbit, energy after each gap passage, time of each half-turn"))
+        return "cannot start the drawing";
+    if (!file.flush() || file.error() != QFileDevice::NoError) return file.errorString().toStdString();
+    file.close();
+    if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
+    return "";
 }
 
 int Finish(Output& out) {
@@ -205,10 +198,36 @@ int Finish(Output& out) {
     return kRunFailed;
 }
 
+// Standard output as given: -1 when it is closed, so that writing to it
+// fails as it would have. The three standard descriptors are then all
+// taken, so that none of Qt's own lands on one of them.
+int StandardOutput() {
+    const int fd = fcntl(STDOUT_FILENO, F_GETFD) == -1 ? -1 : STDOUT_FILENO;
+    for (int standard = 0; standard <= STDERR_FILENO; ++standard)
+        if (fcntl(standard, F_GETFD) == -1) open("/dev/null", O_RDWR);
+    return fd;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Output out(STDOUT_FILENO);
+    const int stdoutFd = StandardOutput();
+    // The figure's text needs Qt's font database, and so an application
+    // object: one, made before anything is read. It sees no argument of the
+    // user's, so that a file name can never be taken for one of Qt's options;
+    // no window is ever shown, and Qt's start-up chatter is not the tool's to
+    // print.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) std::fprintf(stderr, "helixar-orbit: %s\n", qPrintable(message));
+    });
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argv[0], nullptr};
+    const QGuiApplication app(qtArgc, qtArgv);
+    // Qt takes the user's locale; numbers are read and printed in C's.
+    std::setlocale(LC_NUMERIC, "C");
+
+    Output out(stdoutFd);
     std::optional<Options> options;
     Lab lab;
     try {
@@ -249,11 +268,11 @@ int main(int argc, char** argv) {
     }
 
     if (options->format == Format::Json) PrintJson(out, lab, t);
-    if (options->format == Format::Report) PrintReport(out, lab, t, recorder.passages);
+    if (options->format == Format::Report) PrintReport(out, lab, t, recorder.log);
     const int status = Finish(out);
     if (status != 0 || options->svg.empty()) return status;
 
-    const std::string failure = WriteFigure(options->svg, Figure(lab, recorder), argc, argv);
+    const std::string failure = WriteFigure(options->svg, Figure(lab, recorder));
     if (failure.empty()) return 0;
     std::fprintf(stderr, "helixar-orbit: cannot write the figure %s: %s\n", Quoted(options->svg).c_str(),
                  failure.c_str());

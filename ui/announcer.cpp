@@ -9,8 +9,6 @@
 #include <QLocale>
 #include <QMenu>
 
-#include <cmath>
-
 namespace helixar {
 
 Announcement::Announcement(QWidget* window) : QWidget(window) {
@@ -42,12 +40,14 @@ QString Announcer::SpokenSpeed(float speed) {
     return tr("%1 million metres per second").arg(QLocale().toString(double(speed), 'f', 2));
 }
 
-void Announcer::runStarted(float B) {
+void Announcer::runStarted(const RunView& run) {
     progressTold_ = pace_.now();
-    say(tr("Running, B %1").arg(FieldSlider::SpokenField(B)));
+    stopTold_ = false;
+    say(tr("Running, B %1").arg(FieldSlider::SpokenField(run.p.B)));
 }
 
-void Announcer::speedShown(float speed) {
+void Announcer::framePresented(const RunView& run) {
+    const float speed = ReadoutSpeed(run.state);
     const std::chrono::nanoseconds now = pace_.now();
     if (now - readoutNamed_ >= kReadoutEvery) {
         readoutNamed_ = now;
@@ -59,10 +59,16 @@ void Announcer::speedShown(float speed) {
     }
 }
 
-void Announcer::runEnded(float speed, bool stopped) {
-    if (!std::isnan(speed)) nameReadout(speed);
-    const QString how = stopped ? tr("Run stopped") : tr("Run ended");
-    say(std::isnan(speed) ? how : tr("%1: %2").arg(how, SpokenSpeed(speed)));
+void Announcer::runEnded(const RunView& run, RunEnd how) {
+    if (how == RunEnd::Closed) return;
+    // STOP ends every run under way, the innermost, whose numbers the
+    // readout shows, first: said once, by it.
+    if (how == RunEnd::Stopped && stopTold_) return;
+    stopTold_ = how == RunEnd::Stopped;
+    const float speed = ReadoutSpeed(run.state);
+    nameReadout(speed);
+    const QString end = how == RunEnd::Stopped ? tr("Run stopped") : tr("Run ended");
+    say(tr("%1: %2").arg(end, SpokenSpeed(speed)));
 }
 
 void Announcer::pictureCleared(bool runEnabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run_pace.h"
+#include "run_watch.h"
 
 #include <QObject>
 #include <QString>
@@ -34,18 +35,16 @@ private:
 // change of speed, the picture drawn afresh or saved. During a run it names
 // the speed readout and tells of the speed at most every so often, so the
 // accessibility bus carries a few events a second however fast the run.
-class Announcer : public QObject {
+class Announcer : public QObject, public RunWatcher {
     Q_OBJECT
 
 public:
     // Keeps the readout's accessible name; the pace's clock times it.
     Announcer(QWidget* window, const RunPace& pace, const PaceMenu& menu, QLabel& speedReadout);
 
-    void runStarted(float B);
-    // A new number on the speed readout, in 1e6 m/s.
-    void speedShown(float speed);
-    // speed is what the readout shows at the end, NaN when it shows none.
-    void runEnded(float speed, bool stopped);
+    void runStarted(const RunView& run) override;
+    void framePresented(const RunView& run) override;
+    void runEnded(const RunView& run, RunEnd how) override;
     void pictureCleared(bool runEnabled);
     void pictureSaved(const QString& fileName);
 
@@ -67,6 +66,7 @@ private:
     Announcement* announcement_;
     std::chrono::nanoseconds readoutNamed_{0};
     std::chrono::nanoseconds progressTold_{0};
+    bool stopTold_ = false;
 };
 
 }  // namespace helixar

@@ -9,6 +9,7 @@
 #include "pace_menu.h"
 #include "picture_box.h"
 #include "readout.h"
+#include "run_watch.h"
 #include "twips.h"
 #include "window_fit.h"
 
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -81,6 +83,16 @@ void SetCaption(QLabel* label, const QString& caption) {
     label->resize(label->sizeHint());
 }
 
+// A fixed label keeps its designed size, and grows to the right only for a
+// caption that would not fit it.
+void SetFixedCaption(QLabel* label, const QString& caption) {
+    if (label->text() == caption) return;
+    if (!label->property("designedWidth").isValid()) label->setProperty("designedWidth", label->width());
+    label->setText(caption);
+    label->resize(std::max(label->property("designedWidth").toInt(), label->sizeHint().width()),
+                  label->height());
+}
+
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
@@ -88,9 +100,11 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     InstallAccessibleRoles();
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
+    pacer_->setOnPresented([this] { watch_.framePresented(); });
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
     announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity);
+    watch_.add(*announcer_);
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);
@@ -138,9 +152,10 @@ void Form1::buildDesign() {
     scrB->setFocusPolicy(Qt::StrongFocus);
     lblB = Label(frB, "lblB", "", Rect(120, 960, 105, 360), windowFont);
 
-    Label1 = Label(Frame1, "Label1", "U = 5000 V", Rect(8160, 4080, 1695, 375), windowFont);
-    Label2 = Label(Frame1, "Label2", "d (DEES) = 4 cm", Rect(8160, 4560, 2535, 375), windowFont);
-    Label3 = Label(Frame1, "Label3", "Radius: 30 cm", Rect(8160, 5040, 2175, 375), windowFont);
+    // Their captions come from the parameter set, with the apparatus.
+    Label1 = Label(Frame1, "Label1", "", Rect(8160, 4080, 1695, 375), windowFont);
+    Label2 = Label(Frame1, "Label2", "", Rect(8160, 4560, 2535, 375), windowFont);
+    Label3 = Label(Frame1, "Label3", "", Rect(8160, 5040, 2175, 375), windowFont);
     lblVelocity = Label(Frame1, "lblVelocity", "", Rect(8280, 7200, 105, 360), windowFont);
 
     describe();
@@ -181,11 +196,9 @@ void Form1::describe() {
     lblB->setAccessibleDescription(tr("Magnetic field B in tesla"));
     // Until the first run the readout is empty and heard by what it reads.
     tell(lblVelocity, tr("Proton speed"), tr("Proton speed"));
-    // Units spelt out, as a speech engine reads them well.
+    // Units spelt out, as a speech engine reads them well; the fixed
+    // captions are named as they are drawn.
     frB->setAccessibleName(tr("B in tesla"));
-    Label1->setAccessibleName(tr("U = 5000 volts"));
-    Label2->setAccessibleName(tr("d, the gap between the dees, = 4 centimetres"));
-    Label3->setAccessibleName(tr("Radius: 30 centimetres"));
 }
 
 void Form1::Form_Load() {
@@ -199,11 +212,32 @@ void Form1::Form_Load() {
 }
 
 void Form1::ComputeParameters() {
-    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()));
+    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()), choice_);
+}
+
+bool Form1::choiceOpen() const { return scrB->isEnabled() && !ending_; }
+
+bool Form1::setChoice(const ApparatusChoice& choice) {
+    if (!choiceOpen()) return false;
+    if (choice == choice_) return true;
+    choice_ = choice;
+    DrawApparatus();
+    return true;
+}
+
+void Form1::showFixedCaptions() {
+    Frame1->setTitle(FrameCaption(choice_.particle));
+    SetFixedCaption(Label1, VoltageCaption(parameters.U));
+    SetFixedCaption(Label2, GapCaption(parameters.d));
+    SetFixedCaption(Label3, RadiusCaption(parameters.R));
+    Label1->setAccessibleName(SpokenVoltage(parameters.U));
+    Label2->setAccessibleName(SpokenGap(parameters.d));
+    Label3->setAccessibleName(SpokenRadius(parameters.R));
 }
 
 void Form1::DrawApparatus() {
     ComputeParameters();
+    showFixedCaptions();
     const QString field = BReadout(parameters.B);
     SetCaption(lblB, field);
     lblB->setAccessibleName(FieldSlider::SpokenField(parameters.B));
@@ -217,7 +251,6 @@ void Form1::setVelocityCaption(float speed) {
     if (speed == shownSpeed_) return;
     shownSpeed_ = speed;
     SetCaption(lblVelocity, SpeedCaption(speed));
-    announcer_->speedShown(speed);
 }
 
 void Form1::btnRun_Click() {
@@ -242,7 +275,7 @@ void Form1::run() {
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
     RunPace::Run paced(pace_);
-    announcer_->runStarted(parameters.B);
+    RunWatch::Run watched(watch_, parameters, choice_.particle, proton);
     for (;;) {
         Picture1->showChanges();
         pumpEvents(paced);
@@ -250,7 +283,7 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        StepProton(parameters, proton);
+        watched.stepTaken(StepProton(parameters, proton));
         paced.stepTaken();
         ++steps;
         ++stepsTaken_;
@@ -258,12 +291,11 @@ void Form1::run() {
         setVelocityCaption(ReadoutSpeed(proton));
     }
     lastRunSteps_ = steps;
-    // STOP ends every run under way: said once, by the last.
-    if (running || runsInProgress_ == 1) announcer_->runEnded(shownSpeed_, !running);
     scrB->setEnabled(true);
     btnStop->setFocus();
     // The run's last pass is on the screen as soon as the run ends.
     pacer_->present();
+    watched.ended(running ? RunEnd::Escaped : RunEnd::Stopped);
 }
 
 void Form1::pumpEvents(RunPace::Run& run) {

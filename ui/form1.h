@@ -4,6 +4,7 @@
 #include "apparatus_drawing.h"
 #include "pass_drawing.h"
 #include "run_pace.h"
+#include "run_watch.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,16 @@ public:
     int runsInProgress() const { return runsInProgress_; }
     // The speed and pause of the runs, shared by runs started inside others.
     RunPace& pace() { return pace_; }
+    // Whoever shows a run's numbers learns of its passes here.
+    RunWatch& watch() { return watch_; }
+
+    // The particle and gap voltage, taken like the field slider's position:
+    // only while the slider may move, and a change redraws the apparatus.
+    const ApparatusChoice& choice() const { return choice_; }
+    bool choiceOpen() const;
+    // False, changing nothing, while the choice is closed.
+    bool setChoice(const ApparatusChoice& choice);
+    const ParameterSet& parameterSet() const { return parameters; }
 
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
@@ -70,6 +81,8 @@ private:
 
     void ComputeParameters();
     void DrawApparatus();
+    // Label1 to Label3 and the frame's caption state the parameter set.
+    void showFixedCaptions();
     void setVelocityCaption(float speed);
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
@@ -98,6 +111,7 @@ private:
 
     ParameterSet parameters;
     bool running = false;
+    ApparatusChoice choice_;
 
     bool ending_ = false;
     QPointer<QMessageBox> saveFailure_;
@@ -107,6 +121,7 @@ private:
     int runsInProgress_ = 0;
 
     RunPace pace_;
+    RunWatch watch_;
     PaceMenu* paceMenu_ = nullptr;
     Announcer* announcer_ = nullptr;
     QTimer* stepDue_ = nullptr;

@@ -19,6 +19,7 @@ void FramePacer::present() {
     QCoreApplication::sendEvent(&window_, &request);
     presenting_ = false;
     ++presented_;
+    if (onPresented_) onPresented_();
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <utility>
+
 class QWidget;
 class QWindow;
 
@@ -25,6 +28,9 @@ public:
     // Times the window was brought up to date on the screen.
     long presented() const { return presented_; }
 
+    // Called after each time, once the window is up to date.
+    void setOnPresented(std::function<void()> onPresented) { onPresented_ = std::move(onPresented); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,6 +41,7 @@ private:
     bool frameAsked_ = false;
     bool presenting_ = false;
     long presented_ = 0;
+    std::function<void()> onPresented_;
 };
 
 }  // namespace helixar

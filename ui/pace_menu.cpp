@@ -89,7 +89,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());
     picture_->installEventFilter(this);
-    pace_.setObserver([this] { showState(); });
+    pace_.addObserver([this] { showState(); });
     showState();
 }
 

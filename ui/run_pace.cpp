@@ -40,7 +40,7 @@ void RunPace::setPaused(bool paused) {
 
 void RunPace::changed() {
     ++epoch_;
-    if (observer_) observer_();
+    for (const auto& observer : observers_) observer();
 }
 
 RunPace::Run::Run(RunPace& pace) : pace_(pace) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace helixar {
 
@@ -64,8 +65,8 @@ public:
 
     bool runInProgress() const { return runs_ > 0; }
 
-    // Told after every change of speed, pause or runs under way.
-    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Each is told after every change of speed, pause or runs under way.
+    void addObserver(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
     std::chrono::nanoseconds now() const { return clock_(); }
 
@@ -75,7 +76,7 @@ private:
     void changed();
 
     Clock clock_;
-    std::function<void()> observer_;
+    std::vector<std::function<void()>> observers_;
     Speed speed_ = Speed::Full;
     bool paused_ = false;
     int runs_ = 0;

@@ -2,23 +2,17 @@
 
 #include "apparatus.h"
 
-#include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
-namespace helixar::orbit {
+namespace helixar {
 
 namespace {
 
@@ -128,14 +122,14 @@ public:
                           Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 
-    void Markers(const std::vector<QPointF>& points, const QColor& colour) {
+    void Markers(const std::vector<QPointF>& points, const QColor& colour, double radius = 2.5) {
         painter_.setPen(QPen(colour, 1));
         if (points.size() > 80) {  // too many to tell apart: a line through them
             painter_.drawPolyline(points.data(), int(points.size()));
             return;
         }
         painter_.setBrush(colour);
-        for (const QPointF& p : points) painter_.drawEllipse(p, 2.5, 2.5);
+        for (const QPointF& p : points) painter_.drawEllipse(p, radius, radius);
         painter_.setBrush(Qt::NoBrush);
     }
 
@@ -147,8 +141,10 @@ private:
     double xLo_, xHi_, yLo_, yHi_;
 };
 
+QString Tr(const char* text) { return QCoreApplication::translate("Chart", text); }
+
 void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
-    const ParameterSet& p = data.p;
+    const ParameterSet& p = data.chart.p;
     const double edge = 100 * data.orbit.Edge();  // cm
     Panel panel(painter, frame, -edge, edge, -edge, edge, true);
     painter.setClipRect(panel.Area());
@@ -188,44 +184,80 @@ void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
         painter.drawPolyline(path.data(), int(path.size()));
     }
     painter.setClipping(false);
-    panel.Axes("Orbit in the apparatus", "x (cm)", "y (cm)");
+    panel.Axes(Tr("Orbit in the apparatus"), Tr("x (cm)"), Tr("y (cm)"));
 }
 
-void DrawEnergy(QPainter& painter, QRectF frame, const FigureData& data) {
-    const double perPassage = double(data.p.U) * data.charge / 1000;  // keV
-    const std::size_t n = data.energyKeV.size();
-    const double last =
-        std::max(perPassage * (double(n) - 0.5),
-                 n ? *std::max_element(data.energyKeV.begin(), data.energyKeV.end()) : 0);
-    Panel panel(painter, frame, 0, double(n) + 0.5, 0, std::max(last * 1.18, perPassage));
-    std::vector<QPointF> points;
-    for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), data.energyKeV[i]));
-    panel.Markers(points, kOrbit);
-    // The ideal over the markers, so that it shows through where they crowd.
-    painter.setPen(QPen(kIdeal, 1.5));
-    painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage * (double(n) - 0.5)));
-    panel.Axes("Energy after each gap passage", "gap passage n", "kinetic energy (keV)", true);
-    panel.Legend(0, kOrbit, true, "simulated");
-    panel.Legend(1, kIdeal, false, QString::fromUtf8("ideal q\u00b7U\u00b7(n \u2212 \u00bd)"));
-}
-
-void DrawHalfTurns(QPainter& painter, QRectF frame, const FigureData& data) {
-    const double ideal = std::numbers::pi / (double(data.p.qm) * data.p.B) * 1e9;  // ns
-    const std::size_t n = data.halfTurnNs.size();
-    const double right = double(std::max<std::size_t>(n, 1)) + 0.5;
-    Panel panel(painter, frame, 0, right, 0, ideal * 1.3);
-    std::vector<QPointF> points;
-    for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), data.halfTurnNs[i]));
-    panel.Markers(points, kOrbit);
-    painter.setPen(QPen(kIdeal, 1.5));
-    painter.drawLine(panel.At(0, ideal), panel.At(right, ideal));
-    panel.Axes("Time of each half-turn", "half-turn", "time (ns)", true);
-    panel.Legend(0, kOrbit, true, n ? QString("simulated") : QString("no complete half-turn"));
-    panel.Legend(1, kIdeal, false,
-                 QString::fromUtf8("ideal \u03c0\u00b7m/(q\u00b7B) = %1 ns").arg(ideal, 0, 'f', 1));
+// The range and markers of earlier runs, faded, under the run's own.
+void EarlierMarkers(Panel& panel, std::span<const ChartSeries> earlier,
+                    const std::vector<double> ChartSeries::*values) {
+    for (std::size_t k = 0; k < earlier.size(); ++k) {
+        const std::vector<double>& v = earlier[k].*values;
+        std::vector<QPointF> points;
+        for (std::size_t i = 0; i < v.size(); ++i) points.push_back(panel.At(double(i + 1), v[i]));
+        panel.Markers(points, EarlierRunColour(k), 2);
+    }
 }
 
 }  // namespace
+
+QColor EarlierRunColour(std::size_t index) {
+    static const QColor kFaded[] = {{110, 170, 255}, {255, 165, 80}, {100, 190, 110}, {200, 130, 220}};
+    return kFaded[index % std::size(kFaded)];
+}
+
+void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                     std::span<const ChartSeries> earlier) {
+    const auto perPassage = [](const ChartSeries& c) { return double(c.p.U) * c.charge / 1000; };  // keV
+    const std::size_t n = run.energyKeV.size();
+    std::size_t most = n;
+    double last = std::max(perPassage(run) * (double(n) - 0.5),
+                           n ? *std::max_element(run.energyKeV.begin(), run.energyKeV.end()) : 0);
+    double lowest = perPassage(run);
+    for (const ChartSeries& c : earlier) {
+        most = std::max(most, c.energyKeV.size());
+        if (!c.energyKeV.empty())
+            last = std::max(last, *std::max_element(c.energyKeV.begin(), c.energyKeV.end()));
+        lowest = std::max(lowest, perPassage(c));
+    }
+    Panel panel(painter, frame, 0, double(most) + 0.5, 0, std::max(last * 1.18, lowest));
+    EarlierMarkers(panel, earlier, &ChartSeries::energyKeV);
+    // The simulated points over the ideal line, so that they show where it
+    // runs through them.
+    painter.setPen(QPen(kIdeal, 1.5));
+    painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
+    panel.Markers(points, kOrbit);
+    panel.Axes(Tr("Energy after each gap passage"), Tr("gap passage n"), Tr("kinetic energy (keV)"),
+               true);
+    panel.Legend(0, kOrbit, true, Tr("simulated"));
+    panel.Legend(1, kIdeal, false, Tr("ideal q\u00b7U\u00b7(n \u2212 \u00bd)"));
+    for (std::size_t k = 0; k < earlier.size(); ++k)
+        panel.Legend(int(k) + 2, EarlierRunColour(k), true, earlier[k].label);
+}
+
+void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                       std::span<const ChartSeries> earlier) {
+    const double ideal = IdealHalfTurn(run.p) * 1e9;  // ns
+    const std::size_t n = run.halfTurnNs.size();
+    std::size_t most = std::max<std::size_t>(n, 1);
+    double top = ideal;
+    for (const ChartSeries& c : earlier) {
+        most = std::max(most, c.halfTurnNs.size());
+        top = std::max(top, IdealHalfTurn(c.p) * 1e9);
+    }
+    const double right = double(most) + 0.5;
+    Panel panel(painter, frame, 0, right, 0, top * 1.3);
+    EarlierMarkers(panel, earlier, &ChartSeries::halfTurnNs);
+    painter.setPen(QPen(kIdeal, 1.5));
+    painter.drawLine(panel.At(0, ideal), panel.At(right, ideal));
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.halfTurnNs[i]));
+    panel.Markers(points, kOrbit);
+    panel.Axes(Tr("Time of each half-turn"), Tr("half-turn"), Tr("time (ns)"), true);
+    panel.Legend(0, kOrbit, true, n ? Tr("simulated") : Tr("no complete half-turn"));
+    panel.Legend(1, kIdeal, false, Tr("ideal \u03c0\u00b7m/(q\u00b7B) = %1 ns").arg(ideal, 0, 'f', 1));
+}
 
 OrbitTrace::OrbitTrace(const ParameterSet& p)
     : edge_(std::sqrt(EscapeCircleSquared(p))), visible_(p.R / 500.0) {
@@ -258,50 +290,32 @@ void OrbitTrace::Finish() {
     if (!AsCells()) Keep(last_);
 }
 
-std::string WriteFigure(const std::string& path, const FigureData& data, int& argc, char** argv) {
-    // Text needs Qt's font database, and so an application object; no window
-    // is ever shown, and Qt's own start-up chatter is not the tool's to print.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg) std::fprintf(stderr, "helixar-orbit: %s\n", qPrintable(message));
-    });
-    QGuiApplication app(argc, argv);
+QSize FigureSize() { return {kWidth, kHeight}; }
 
-    // The name goes to the system byte for byte: as a QString it would have to
-    // be text in the locale's encoding, and what is not becomes U+FFFD.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return std::strerror(errno);
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString().toStdString();
-    }
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(QSize(kWidth, kHeight));
-    svg.setViewBox(QRect(0, 0, kWidth, kHeight));
-    svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(data.title));
-    svg.setDescription("helixar-orbit: orbit, energy after each gap passage, time of each half-turn");
-
-    QPainter painter;
-    if (!painter.begin(&svg)) return "cannot start the drawing";
+void DrawFigure(QPainter& painter, const FigureData& data) {
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setFont(Font(kTextPx));
     painter.setPen(kApparatus);
-    painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromStdString(data.title));
+    painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop, data.title);
     const double panelWidth = kWidth / 3.0;
     const QRectF below(0, 30, panelWidth, kHeight - 30);
     DrawOrbit(painter, below, data);
-    DrawEnergy(painter, below.translated(panelWidth, 0), data);
-    DrawHalfTurns(painter, below.translated(2 * panelWidth, 0), data);
-    painter.end();
-
-    if (!file.flush() || file.error() != QFileDevice::NoError) return file.errorString().toStdString();
-    file.close();
-    if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
-    return "";
+    DrawEnergyPanel(painter, below.translated(panelWidth, 0), data.chart);
+    DrawHalfTurnPanel(painter, below.translated(2 * panelWidth, 0), data.chart);
 }
 
-}  // namespace helixar::orbit
+bool WriteFigureSvg(QIODevice& device, const FigureData& data, const QString& description) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(QSize(kWidth, kHeight));
+    svg.setViewBox(QRect(0, 0, kWidth, kHeight));
+    svg.setResolution(96);
+    svg.setTitle(data.title);
+    svg.setDescription(description);
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    DrawFigure(painter, data);
+    return painter.end();
+}
+
+}  // namespace helixar

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "accelerator.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+class QIODevice;
+class QPainter;
+
+namespace helixar {
+
+struct OrbitPoint {
+    float x = 0;  // m
+    float y = 0;  // m
+};
+
+// The orbit as the figure draws it: a line through points a visible bit
+// apart; or, where the ideal cyclotron's turns would lie closer than the
+// figure can part them, the cells of a fine grid the path has crossed, so
+// that a run of 10^5 turns makes a figure of kilobytes, not gigabytes.
+class OrbitTrace {
+public:
+    static constexpr double kMostPassagesAsLine = 200;
+    static constexpr int kCellsPerSide = 800;
+
+    explicit OrbitTrace(const ParameterSet& p);
+    void Add(Region region, const ParticleState& s);
+    void Finish();
+
+    double Edge() const { return edge_; }  // m: the grid spans -Edge to Edge
+    bool AsCells() const { return !cells_.empty(); }
+    const std::vector<OrbitPoint>& Points() const { return points_; }
+    const std::vector<std::uint8_t>& Cells() const { return cells_; }  // rows from the top
+
+private:
+    void Keep(const ParticleState& s) { points_.push_back({s.x, s.y}); }
+
+    double edge_;
+    double visible_;  // m
+    Region previous_ = Region::Outside;
+    ParticleState last_;
+    std::vector<OrbitPoint> points_;
+    std::vector<std::uint8_t> cells_;
+};
+
+// One run's points in the chart panels.
+struct ChartSeries {
+    ParameterSet p;
+    int charge = 1;                  // elementary charges
+    std::vector<double> energyKeV;   // after each gap passage
+    std::vector<double> halfTurnNs;  // of each complete half-turn
+    QString label;                   // the apparatus, where earlier runs are shown beside it
+};
+
+// The kinetic energy after each gap passage beside the ideal q·U·(n − ½),
+// and the time of each half-turn beside the ideal π·m/(q·B), in the frame
+// given. Earlier runs, faded, share the axes.
+void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                     std::span<const ChartSeries> earlier = {});
+void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                       std::span<const ChartSeries> earlier = {});
+
+// The colour an earlier run is drawn in, by its place among them.
+QColor EarlierRunColour(std::size_t index);
+
+// What the figure shows: the orbit, the energy after each gap passage and
+// the time of each complete half-turn.
+struct FigureData {
+    explicit FigureData(OrbitTrace trace) : orbit(std::move(trace)) {}
+    QString title;
+    OrbitTrace orbit;
+    ChartSeries chart;
+};
+
+// The figure's size in pixels at 96 to the inch: 265 mm wide, for A4
+// landscape.
+QSize FigureSize();
+
+// The title and the three panels side by side, on any paint device of at
+// least FigureSize().
+void DrawFigure(QPainter& painter, const FigureData& data);
+
+// Writes the figure as SVG to a device open for writing, with a line of
+// description in its metadata; false when the drawing could not start.
+bool WriteFigureSvg(QIODevice& device, const FigureData& data, const QString& description);
+
+}  // namespace helixar
