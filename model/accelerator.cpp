@@ -96,6 +96,10 @@ bool Escaped(const ParameterSet& p, const ParticleState& s) {
     return x * x + y * y > double(p.R) * p.R + 0.06;
 }
 
+bool EndsPassage(const ParameterSet& p, Region region, const ParticleState& after) {
+    return region == Region::Gap && RegionOf(p, after) != Region::Gap;
+}
+
 ParticleState ReleasedProton(const ParameterSet& p) { return {p.r0, 0, 0, 0}; }
 
 float ReadoutSpeed(const ParticleState& s) {

@@ -63,6 +63,10 @@ Region StepProton(const ParameterSet& p, ParticleState& s);
 // just inside the plot's edge.
 bool Escaped(const ParameterSet& p, const ParticleState& s);
 
+// Whether a step taken in `region` has brought the proton out of the gap,
+// ending a passage through it.
+bool EndsPassage(const ParameterSet& p, Region region, const ParticleState& after);
+
 // The proton at rest at (r0, 0), where every run starts.
 ParticleState ReleasedProton(const ParameterSet& p);
 

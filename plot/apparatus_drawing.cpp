@@ -15,9 +15,9 @@ std::int16_t WholeCm(float metres) { return static_cast<std::int16_t>(std::nearb
 
 }  // namespace
 
-void SetPlotScale(PlotSurface& picture) { picture.setScale(-39, 39, 39, -39); }
+void SetPlotScale(Canvas& picture) { picture.setScale(-39, 39, 39, -39); }
 
-void DrawApparatusPicture(PlotSurface& picture, const ParameterSet& p) {
+void DrawApparatusPicture(Canvas& picture, const ParameterSet& p) {
     const std::int16_t gapWholeCm = WholeCm(p.d);
     const std::int16_t radiusWholeCm = WholeCm(p.R);
     const double halfGap = gapWholeCm / 2.0;
@@ -45,9 +45,9 @@ void DrawApparatusPicture(PlotSurface& picture, const ParameterSet& p) {
     }
 }
 
-void DrawFieldArrow(PlotSurface& picture, float side, float x1, float y1, float x2, float y2) {
+void DrawFieldArrow(Canvas& picture, float side, float x1, float y1, float x2, float y2) {
     // The head's two strokes, from the tip to 0.4 cm either side, 1 cm back.
-    const auto head = [&picture](float x, float y, double back, QRgb colour) {
+    const auto head = [&picture](float x, float y, double back, Colour colour) {
         picture.line(x, y, float(x - 0.4), float(y + back), colour);
         picture.line(x, y, float(x + 0.4), float(y + back), colour);
     };
@@ -74,11 +74,11 @@ GapArrows ArrowsFor(const ParameterSet& p) {
     return arrows;
 }
 
-void DrawGapArrows(PlotSurface& picture, const GapArrows& arrows, float side) {
+void DrawGapArrows(Canvas& picture, const GapArrows& arrows, float side) {
     for (const float x : arrows.x) DrawFieldArrow(picture, side, x, arrows.y1, x, arrows.y2);
 }
 
-void DrawRuler(PlotSurface& picture) {
+void DrawRuler(Canvas& picture) {
     float h = 0.5f;
     picture.line(-30, 0, 30, 0, colours::black);
     for (std::int16_t i = 0; i <= 60; ++i) {
@@ -92,6 +92,12 @@ void DrawRuler(PlotSurface& picture) {
     }
 }
 
-void PlotPoint(PlotSurface& picture, float px, float py) { picture.point(px, py, colours::blue); }
+void PlotPoint(Canvas& picture, float px, float py) { picture.point(px, py, colours::blue); }
+
+void DrawPassInFull(Canvas& picture, const GapArrows& arrows, float px, float py, float side) {
+    PlotPoint(picture, px, py);
+    DrawGapArrows(picture, arrows, side);
+    DrawRuler(picture);
+}
 
 }  // namespace helixar

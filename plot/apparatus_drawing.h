@@ -1,9 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
-#include "plot_surface.h"
-
-#include <QRgb>
+#include "canvas.h"
 
 #include <array>
 
@@ -11,25 +9,17 @@
 // at the centre of the gap.
 namespace helixar {
 
-namespace colours {
-inline constexpr QRgb black = 0xff000000;
-inline constexpr QRgb blue = 0xff0000ff;
-inline constexpr QRgb magenta = 0xffff00ff;
-inline constexpr QRgb white = 0xffffffff;
-inline constexpr QRgb lightGrey = 0xffdcdcdc;
-}  // namespace colours
-
 // The plot's coordinate system: 39 cm either way from the centre.
-void SetPlotScale(PlotSurface& picture);
+void SetPlotScale(Canvas& picture);
 
 // Clears the picture and draws the shaded dees, their outlines and straight
 // edges, and the eleven gap arrows pointing up. Needs the set's d and R.
-void DrawApparatusPicture(PlotSurface& picture, const ParameterSet& p);
+void DrawApparatusPicture(Canvas& picture, const ParameterSet& p);
 
 // One field arrow from the lower end (x1, y1) to the upper end (x2, y2): its
 // head at the upper end when side > 0, else at the lower end. The other head
 // is painted out in white.
-void DrawFieldArrow(PlotSurface& picture, float side, float x1, float y1, float x2, float y2);
+void DrawFieldArrow(Canvas& picture, float side, float x1, float y1, float x2, float y2);
 
 // Where a run draws the eleven gap arrows: from the lower gap edge y1 to the
 // upper y2, at x[i]. Fixed for the run from the gap width and dee radius.
@@ -43,12 +33,16 @@ struct GapArrows {
 GapArrows ArrowsFor(const ParameterSet& p);
 
 // The eleven gap arrows, turned by the proton's x in metres.
-void DrawGapArrows(PlotSurface& picture, const GapArrows& arrows, float side);
+void DrawGapArrows(Canvas& picture, const GapArrows& arrows, float side);
 
 // The centimetre scale along the centre line of the gap.
-void DrawRuler(PlotSurface& picture);
+void DrawRuler(Canvas& picture);
 
 // One blue trail mark.
-void PlotPoint(PlotSurface& picture, float px, float py);
+void PlotPoint(Canvas& picture, float px, float py);
+
+// A run's pass, stroke by stroke: the trail mark at (px, py), then the gap
+// arrows turned by the side value, then the ruler.
+void DrawPassInFull(Canvas& picture, const GapArrows& arrows, float px, float py, float side);
 
 }  // namespace helixar

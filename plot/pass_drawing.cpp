@@ -2,12 +2,6 @@
 
 namespace helixar {
 
-void DrawPassInFull(PlotSurface& picture, const GapArrows& arrows, float px, float py, float side) {
-    PlotPoint(picture, px, py);
-    DrawGapArrows(picture, arrows, side);
-    DrawRuler(picture);
-}
-
 void PassDrawing::draw(PlotSurface& picture, const GapArrows& arrows, float px, float py, float side) {
     if (!layers_ || layers_->geometry != picture.geometry() || layers_->arrows != arrows) {
         const auto over = [&](float turned) {

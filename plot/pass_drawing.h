@@ -8,12 +8,8 @@
 
 namespace helixar {
 
-// A run's pass, stroke by stroke: the trail mark at (px, py), then the gap
-// arrows turned by the side value, then the ruler.
-void DrawPassInFull(PlotSurface& picture, const GapArrows& arrows, float px, float py, float side);
-
-// The same pass, to the same pixels, drawing only what it changes. Arrows
-// and ruler cover the same pixels in the same colours in every pass on one
+// A run's pass, to the pixels DrawPassInFull sets, drawing only what it
+// changes. Arrows and ruler cover the same pixels in the same colours in every pass on one
 // side, so they are captured once for each side and the picture's geometry;
 // a pass puts them back only over its new mark, or whole when the side has
 // turned or something else has drawn on the picture since the last pass.

@@ -207,19 +207,19 @@ void PlotSurface::changed(QRect area) {
     changes_.push_back(area);
 }
 
-void PlotSurface::line(float x1, float y1, float x2, float y2, QRgb colour) {
+void PlotSurface::line(float x1, float y1, float x2, float y2, Colour colour) {
     const QLine stroke(toPixel(x1, y1), toPixel(x2, y2));
     painterFor(colour).drawLine(stroke);
     touched(QRect(stroke.p1(), stroke.p2()).normalized());
 }
 
-void PlotSurface::point(float x, float y, QRgb colour) {
+void PlotSurface::point(float x, float y, Colour colour) {
     const QPoint at = toPixel(x, y);
     painterFor(colour).drawPoint(at);
     touched(QRect(at, at));
 }
 
-void PlotSurface::arc(float cx, float cy, float radius, QRgb colour, float start, float end) {
+void PlotSurface::arc(float cx, float cy, float radius, Colour colour, float start, float end) {
     const QPoint centre = toPixel(cx, cy);
     const double r = double(radius) * image_.width() / std::fabs(double(right_) - left_);
     if (r < 0.5) {
@@ -286,7 +286,9 @@ QRegion PlotSurface::takeChanges() {
     return changes;
 }
 
-SaveResult PlotSurface::save(const QString& fileName) const {
+SaveResult PlotSurface::save(const QString& fileName) const { return SaveImage(image(), fileName, "bmp"); }
+
+SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format) {
     const Target target = Locate(fileName);
     if (!target.deletedFolder.isEmpty())
         return {false, QStringLiteral("The folder %1 no longer exists.").arg(target.deletedFolder),
@@ -295,8 +297,8 @@ SaveResult PlotSurface::save(const QString& fileName) const {
     QByteArray bitmap;
     QBuffer encoded(&bitmap);
     encoded.open(QIODevice::WriteOnly);
-    QImageWriter writer(&encoded, "bmp");
-    if (!writer.write(image())) return {false, writer.errorString(), target.shown};
+    QImageWriter writer(&encoded, format);
+    if (!writer.write(image)) return {false, writer.errorString(), target.shown};
 
     const FileSizeSignalIgnored fileSizeLimitReported;
     QSaveFile file(target.opened);

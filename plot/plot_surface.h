@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -17,6 +19,12 @@ struct SaveResult {
     QString reason;    // why it failed, for the user
     QString fileName;  // the file, named as the user knows it
 };
+
+// Writes an image in the named format (as QImageWriter names them: "bmp",
+// "png"), replacing an existing file only once the new one is complete; a
+// bare name lands in the working directory. In a folder that takes no new
+// file, a file that may be written is rewritten in place.
+SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format);
 
 // What some drawing leaves on a picture, whatever lay beneath: the device
 // pixels it sets and their colours. Drawing is aliased and opaque, so that is
@@ -42,28 +50,26 @@ private:
 //
 // One painter stays open across consecutive drawing calls and closes when the
 // image is read, so a run's pass costs one painter, not one per stroke.
-class PlotSurface {
+class PlotSurface : public Canvas {
 public:
     // The size in logical pixels, and device pixels to a logical one.
     explicit PlotSurface(QSize pixels, qreal ratio = 1);
-    ~PlotSurface();
+    ~PlotSurface() override;
     PlotSurface(const PlotSurface&) = delete;
     PlotSurface& operator=(const PlotSurface&) = delete;
 
     // Names the plot coordinates of the image's upper-left and lower-right
     // corners; kept by clear().
-    void setScale(float left, float top, float right, float bottom);
+    void setScale(float left, float top, float right, float bottom) override;
 
-    void clear();
-    void line(float x1, float y1, float x2, float y2, QRgb colour);
-    void point(float x, float y, QRgb colour);
+    void clear() override;
+    void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void point(float x, float y, Colour colour) override;
     // An open arc running counter-clockwise (y up) from start to end, in radians.
-    void arc(float cx, float cy, float radius, QRgb colour, float start, float end);
+    void arc(float cx, float cy, float radius, Colour colour, float start, float end) override;
 
     // Writes the image as a Windows bitmap, whatever the name's extension,
-    // replacing an existing file only once the new one is complete; a bare
-    // name lands in the working directory. In a folder that takes no new
-    // file, a file that may be written is rewritten in place.
+    // as SaveImage does.
     SaveResult save(const QString& fileName) const;
 
     // In device pixels, with the ratio set.

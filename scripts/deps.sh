@@ -26,6 +26,7 @@ helixar_packages=(
     speech-dispatcher speech-dispatcher-audio-plugins # its speech, a generic module writing to a file
     libasound2      # ALSA's null device: speech without a sound card
     libglib2.0-bin  # gsettings: the desktop's accessibility switch Orca reads
+    man-db groff-base  # the manual pages' test renders them as man does
     emscripten      # the browser edition's compiler, and node to test it
     chromium        # the browser the browser edition's page tests drive
 )

@@ -220,7 +220,12 @@ private slots:
     void everyStartIsAtFullSpeed() {
         Window w;
         QCOMPARE(w.form.pace().speed(), Speed::Full);
-        QCOMPARE(w.menu->actions().size(), 6);  // four speeds, a separator, pause
+        // The menu opens with the four speeds, a separator and pause.
+        const QList<QAction*> items = w.menu->actions();
+        QVERIFY(items.size() >= 6);
+        for (int i = 0; i < 4; ++i) QCOMPARE(items[i], w.speedItem(RunPace::kSpeeds[i]));
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5], w.pause);
         for (Speed speed : RunPace::kSpeeds) {
             QAction* item = w.speedItem(speed);
             QVERIFY(item && item->isCheckable());

@@ -2,12 +2,14 @@
 
 #include "accessible_roles.h"
 #include "announcer.h"
+#include "enter_presses.h"
 #include "field_slider.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
+#include "picture_commands.h"
 #include "readout.h"
 #include "run_watch.h"
 #include "twips.h"
@@ -101,10 +103,13 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     pacer_->setOnPresented([this] { watch_.framePresented(); });
+    watch_.add(passageCount_);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
     announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity);
     watch_.add(*announcer_);
+    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
+                        [this] { return pictureFacts(); });
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);
@@ -167,6 +172,7 @@ void Form1::buildDesign() {
     setTabOrder(btnQuit, scrB);
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
+    new EnterPresses(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -243,6 +249,7 @@ void Form1::DrawApparatus() {
     lblB->setAccessibleName(FieldSlider::SpokenField(parameters.B));
     scrB->setAccessibleDescription(tr("Steps of 0.01 from 0.10 to 0.20 tesla, now %1").arg(field));
     DrawApparatusPicture(Picture1->surface(), parameters);
+    pictureHasRun_ = false;
     Picture1->showChanges();
 }
 
@@ -271,6 +278,7 @@ void Form1::run() {
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
     ParticleState proton = ReleasedProton(parameters);
+    pictureHasRun_ = true;
 
     PlotSurface& picture = Picture1->surface();
     int steps = 0;
@@ -283,8 +291,9 @@ void Form1::run() {
         if (!running) break;
         if (Escaped(parameters, proton)) break;
 
-        watched.stepTaken(StepProton(parameters, proton));
-        paced.stepTaken();
+        const Region region = StepProton(parameters, proton);
+        watched.stepTaken(region);
+        paced.stepTaken(EndsPassage(parameters, region, proton));
         ++steps;
         ++stepsTaken_;
         passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
@@ -330,24 +339,19 @@ void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) {
+    if (saved.ok)
         announcer_->pictureSaved(saved.fileName);
-        return;
-    }
-    const QString message =
-        QStringLiteral("The picture could not be saved to %1.\n\n%2").arg(saved.fileName, saved.reason);
-    // Not modal: a run in progress goes on while the message is up. One
-    // message at a time, however often SAVE fails.
-    if (!saveFailure_) {
-        saveFailure_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"), QString(),
-                                       QMessageBox::Ok, this);
-        saveFailure_->setObjectName(QStringLiteral("saveFailed"));
-        saveFailure_->setAttribute(Qt::WA_DeleteOnClose);
-        saveFailure_->setWindowModality(Qt::NonModal);
-    }
-    saveFailure_->setText(message);
-    saveFailure_->show();
-    saveFailure_->raise();
+    else
+        saveFailures_.show(saved);
+}
+
+PictureFacts Form1::pictureFacts() const {
+    return {.p = parameters,
+            .particle = choice_.particle,
+            .run = pictureHasRun_ || runsInProgress_ > 0,
+            .runEnded = runsInProgress_ == 0,
+            .passages = passageCount_.passages(),
+            .speed = lblVelocity->text()};
 }
 
 void Form1::btnQuit_Click() { close(); }

@@ -5,13 +5,12 @@
 #include "pass_drawing.h"
 #include "run_pace.h"
 #include "run_watch.h"
+#include "save_as.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -53,6 +52,9 @@ public:
     bool setChoice(const ApparatusChoice& choice);
     const ParameterSet& parameterSet() const { return parameters; }
 
+    // What a saved picture's caption says of it.
+    PictureFacts pictureFacts() const;
+
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
 
@@ -84,6 +86,7 @@ private:
     // Label1 to Label3 and the frame's caption state the parameter set.
     void showFixedCaptions();
     void setVelocityCaption(float speed);
+
     // Ends every run at its next pump and draws nothing more.
     void endProgram();
     // The run loop's event pump, waiting while the run is paused or ahead of
@@ -114,7 +117,9 @@ private:
     ApparatusChoice choice_;
 
     bool ending_ = false;
-    QPointer<QMessageBox> saveFailure_;
+    SaveFailureNote saveFailures_{this};
+    // Whether the picture shows a run.
+    bool pictureHasRun_ = false;
     float shownSpeed_;
     int lastRunSteps_ = 0;
     long stepsTaken_ = 0;
@@ -122,6 +127,7 @@ private:
 
     RunPace pace_;
     RunWatch watch_;
+    PassageCount passageCount_;
     PaceMenu* paceMenu_ = nullptr;
     Announcer* announcer_ = nullptr;
     QTimer* stepDue_ = nullptr;

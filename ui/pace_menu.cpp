@@ -1,6 +1,7 @@
 #include "pace_menu.h"
 
 #include "accessible_roles.h"
+#include "picture_box.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,24 +12,6 @@
 #include <QWidget>
 
 namespace helixar {
-
-namespace {
-
-QString SpeedItemText(RunPace::Speed speed) {
-    const QLocale locale;
-    const auto flight = [&](double microseconds) {
-        return QStringLiteral("%1 µs of flight a second").arg(locale.toString(microseconds));
-    };
-    switch (speed) {
-    case RunPace::Speed::Full: return QStringLiteral("Full speed");
-    case RunPace::Speed::Fast: return flight(1);
-    case RunPace::Speed::Slow: return flight(0.2);
-    case RunPace::Speed::Slowest: return flight(0.05);
-    }
-    return {};
-}
-
-}  // namespace
 
 QString PaceMenu::SpokenSpeed(RunPace::Speed speed) {
     const QLocale locale;
@@ -58,13 +41,27 @@ const char* SpeedItemName(RunPace::Speed speed) {
 
 }  // namespace
 
-PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
+QString PaceMenu::SpeedText(RunPace::Speed speed) {
+    const QLocale locale;
+    const auto flight = [&](double microseconds) {
+        return tr("%1 µs of flight a second").arg(locale.toString(microseconds));
+    };
+    switch (speed) {
+    case RunPace::Speed::Full: return tr("Full speed");
+    case RunPace::Speed::Fast: return flight(1);
+    case RunPace::Speed::Slow: return flight(0.2);
+    case RunPace::Speed::Slowest: return flight(0.05);
+    }
+    return {};
+}
+
+PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     : QObject(window), pace_(pace), picture_(picture), menu_(new QMenu(picture)) {
     menu_->setObjectName(QStringLiteral("paceMenu"));
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i) {
         const RunPace::Speed speed = RunPace::kSpeeds[i];
-        QAction* action = group->addAction(SpeedItemText(speed));
+        QAction* action = group->addAction(SpeedText(speed));
         action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
         action->setProperty(kSpokenNameProperty, SpokenSpeed(speed));
         action->setCheckable(true);
@@ -77,7 +74,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
     }
     menu_->addActions(group->actions());
     menu_->addSeparator();
-    pause_ = menu_->addAction(QStringLiteral("Pause"));
+    pause_ = menu_->addAction(tr("Pause"));
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_P));
@@ -88,6 +85,13 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, QWidget* picture)
 
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());
+    // Right steps only on the picture: elsewhere it moves the slider.
+    step_ = menu_->addAction(tr("Step to the next gap crossing"));
+    step_->setObjectName(QStringLiteral("stepToCrossing"));
+    step_->setShortcut(QKeySequence(Qt::Key_Right));
+    step_->setShortcutContext(Qt::WidgetShortcut);
+    picture_->addAction(step_);
+    connect(step_, &QAction::triggered, this, [this] { pace_.stepToNextCrossing(); });
     picture_->installEventFilter(this);
     pace_.addObserver([this] { showState(); });
     showState();
@@ -99,6 +103,15 @@ void PaceMenu::showState() {
     // Only a run can be paused.
     pause_->setEnabled(pace_.runInProgress());
     pause_->setChecked(pace_.paused());
+    step_->setEnabled(pace_.paused() && !pace_.stepping());
+
+    QStringList legend;
+    if (pace_.stepping())
+        legend << tr("Stepping to the next gap crossing");
+    else if (pace_.paused())
+        legend << tr("Paused");
+    if (pace_.speed() != RunPace::Speed::Full) legend << SpeedText(pace_.speed());
+    picture_->setLegend(legend);
 }
 
 void PaceMenu::popUp(QPoint at) {

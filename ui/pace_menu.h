@@ -14,16 +14,23 @@ class QWidget;
 
 namespace helixar {
 
+class PictureBox;
+
 // The speeds and the pause of a run, as a context menu on the picture (right
 // button; Menu or Shift+F10 while the picture has the focus) and as keys 1 to
-// 4 and P that work whichever control of the window has the focus.
+// 4 and P that work whichever control of the window has the focus. While
+// paused, Right on the picture steps on to the next gap crossing. The
+// picture's legend shows the pause and a slower speed to the class.
 class PaceMenu : public QObject {
     Q_OBJECT
 
 public:
-    PaceMenu(RunPace& pace, QWidget* window, QWidget* picture);
+    PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture);
 
     QMenu* menu() const { return menu_; }
+
+    // The menu's text of a speed.
+    static QString SpeedText(RunPace::Speed speed);
 
     // A speed as a screen reader says it, units spelt out.
     static QString SpokenSpeed(RunPace::Speed speed);
@@ -41,10 +48,11 @@ private:
     void popUp(QPoint at);
 
     RunPace& pace_;
-    QWidget* picture_;
+    PictureBox* picture_;
     QMenu* menu_;
     QAction* speeds_[std::size(RunPace::kSpeeds)];
     QAction* pause_;
+    QAction* step_;
 };
 
 }  // namespace helixar

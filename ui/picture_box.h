@@ -3,6 +3,9 @@
 #include "plot_surface.h"
 
 #include <QFrame>
+#include <QStringList>
+
+class QTimer;
 
 namespace helixar {
 
@@ -20,11 +23,26 @@ public:
 
     void showChanges();
 
+    // Lines shown in the upper left corner, above the dees, over the picture
+    // on the screen only: never part of the image, so never saved.
+    void setLegend(const QStringList& lines);
+    QStringList legend() const { return legend_; }
+    // A line shown along the bottom edge, below the dees, for a while.
+    void showNote(const QString& note);
+    QString note() const { return note_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont overlayFont() const;
+    QRect legendRect() const;
+    QRect noteRect() const;
+
     PlotSurface surface_;
+    QStringList legend_;
+    QString note_;
+    QTimer* noteShown_;
 };
 
 }  // namespace helixar

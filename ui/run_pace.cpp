@@ -35,6 +35,13 @@ void RunPace::setPaused(bool paused) {
     if (!runInProgress()) paused = false;
     if (paused == paused_) return;
     paused_ = paused;
+    stepping_ = false;
+    changed();
+}
+
+void RunPace::stepToNextCrossing() {
+    if (!paused_ || stepping_) return;
+    stepping_ = true;
     changed();
 }
 
@@ -52,11 +59,21 @@ RunPace::Run::Run(RunPace& pace) : pace_(pace) {
 RunPace::Run::~Run() {
     --pace_.runs_;
     if (pace_.runs_ == 0) pace_.paused_ = false;
+    // A step that ends with its run leaves the run it was started in paused.
+    pace_.stepping_ = false;
     pace_.changed();
 }
 
+void RunPace::Run::stepTaken(bool endsPassage) {
+    ++steps_;
+    if (endsPassage && pace_.stepping_) {
+        pace_.stepping_ = false;
+        pace_.changed();
+    }
+}
+
 nanoseconds RunPace::Run::untilNextStep() {
-    if (pace_.paused_) return kNever;
+    if (pace_.paused_ && !pace_.stepping_) return kNever;
     const std::int64_t rate = StepsPerSecond(pace_.speed_);
     if (rate == 0) return nanoseconds{0};
     const nanoseconds now = pace_.clock_();

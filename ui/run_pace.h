@@ -42,7 +42,9 @@ public:
         // How long to wait before the next step: zero when it is due
         // (always, at full speed), kNever while paused.
         std::chrono::nanoseconds untilNextStep();
-        void stepTaken() { ++steps_; }
+        // After each step; endsPassage when the step brought the proton out
+        // of the gap.
+        void stepTaken(bool endsPassage = false);
 
     private:
         RunPace& pace_;
@@ -65,6 +67,11 @@ public:
 
     bool runInProgress() const { return runs_ > 0; }
 
+    // While paused: the run goes on at its speed until the proton has next
+    // come out of the gap, or the run has ended, and is paused again there.
+    void stepToNextCrossing();
+    bool stepping() const { return stepping_; }
+
     // Each is told after every change of speed, pause or runs under way.
     void addObserver(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -79,6 +86,7 @@ private:
     std::vector<std::function<void()>> observers_;
     Speed speed_ = Speed::Full;
     bool paused_ = false;
+    bool stepping_ = false;
     int runs_ = 0;
     std::uint64_t epoch_ = 0;
 };

@@ -1,11 +1,14 @@
-// The page's entry points into the model: plain C functions over a few
-// numbers and pointers, so the page needs no binding library.
+// The page's entry points into the model and the picture: plain C functions
+// over a few numbers and pointers, so the page needs no binding library.
 #include "accelerator.h"
+#include "apparatus_drawing.h"
+#include "raster_canvas.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -14,12 +17,16 @@ using namespace helixar;
 // The window's parameters, shared by every run as the window's are.
 ParameterSet parameters;
 
+// The picture, at the page's resolution.
+std::unique_ptr<RasterCanvas> picture;
+
 // One proton in flight. The page reads the state in place: four floats at
 // the flight's address.
 struct Flight {
     ParticleState proton;
+    GapArrows arrows;
 };
-static_assert(sizeof(ParticleState) == 4 * sizeof(float));
+static_assert(offsetof(Flight, proton) == 0 && sizeof(ParticleState) == 4 * sizeof(float));
 
 }  // namespace
 
@@ -31,7 +38,10 @@ EMSCRIPTEN_KEEPALIVE float hx_compute_parameters(int slider) {
     return parameters.B;
 }
 
-EMSCRIPTEN_KEEPALIVE Flight* hx_flight_new() { return new Flight{ReleasedProton(parameters)}; }
+// A run's proton at rest, and where its arrows go, from the parameters now.
+EMSCRIPTEN_KEEPALIVE Flight* hx_flight_new() {
+    return new Flight{ReleasedProton(parameters), ArrowsFor(parameters)};
+}
 
 EMSCRIPTEN_KEEPALIVE void hx_flight_delete(Flight* flight) { delete flight; }
 
@@ -53,6 +63,37 @@ EMSCRIPTEN_KEEPALIVE const char* hx_float9(float value) {
     static char text[32];
     std::snprintf(text, sizeof text, "%.9g", double(value));
     return text;
+}
+
+// A white picture of width x height logical pixels at a device pixel ratio,
+// in plot coordinates; returns its width in device pixels.
+EMSCRIPTEN_KEEPALIVE int hx_picture_new(int width, int height, double ratio) {
+    picture = std::make_unique<RasterCanvas>(width, height, ratio);
+    SetPlotScale(*picture);
+    return picture->width();
+}
+
+EMSCRIPTEN_KEEPALIVE int hx_picture_height() { return picture->height(); }
+
+// Bytes red, green, blue, alpha, row by row.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* hx_picture_pixels() { return picture->pixels(); }
+
+// The changed rectangle since the last call: left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
+    static std::array<int, 4> changed;
+    changed = picture->takeChanges();
+    return changed.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, parameters); }
+
+// A run's pass: one step, its trail mark, the arrows turned by the proton's
+// side and the ruler over them. Returns the speed readout's number.
+EMSCRIPTEN_KEEPALIVE float hx_pass(Flight* flight) {
+    ParticleState& proton = flight->proton;
+    StepProton(parameters, proton);
+    DrawPassInFull(*picture, flight->arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
+    return ReadoutSpeed(proton);
 }
 
 }  // extern "C"

@@ -30,6 +30,15 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
 [ -x "$root/usr/bin/helixar-orbit" ] || fail "no helixar-orbit"
+for page in helixar helixar-orbit; do
+    man=$root/usr/share/man/man1/$page.1.gz
+    [ -f "$man" ] || fail "no manual page $page(1)"
+    LC_ALL=C.UTF-8 man -l "$man" | grep -q "^NAME" || fail "$page(1) does not render"
+done
+doc=$root/usr/share/doc/helixar
+grep -q 'Helixar' "$doc/copyright" || fail "no copyright file"
+zcat "$doc/changelog.gz" | grep -q "Helixar $(dpkg-deb --field "$deb" Version)" ||
+    fail "no changelog of this version"
 "$root/usr/bin/helixar-orbit" --slider 10 --json | grep -q '"steps":28571' || fail "helixar-orbit does not run"
 
 # What the menu entry starts, found in the unpacked root.

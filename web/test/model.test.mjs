@@ -4,10 +4,11 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const core = await createRequire(import.meta.url)(process.env.HELIXAR_CORE)();
+import { loadCore } from './core.mjs';
+
+const core = await loadCore();
 const data = process.env.HELIXAR_TEST_DATA;
 
 // Flies one run at a slider position, as the window's run loop does.

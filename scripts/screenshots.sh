@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of a lesson into docs/, by the end-to-end
+# test that drives one under Xvfb and openbox.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+helixar_install_missing
+
+[ -f build/default/CMakeCache.txt ] || cmake --preset default
+cmake --build --preset default
+SCREENSHOTS=$PWD/docs ctest --preset default -R '^e2e_classroom$' --output-on-failure

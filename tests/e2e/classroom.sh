@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A lesson under a window manager, by the keyboard: a slow run paused with
+# its legend, the picture's menu, a step to the next gap crossing, the help
+# on F1, and "Save picture as" writing a PNG to the Pictures folder of a home
+# made for the test. With SCREENSHOTS set to a folder, the screens are kept
+# there as PNGs for the README.
+helixar=$1
+shift
+desktop=openbox
+source "$(dirname "$0")/common.sh" "$@"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$HOME/Pictures"
+
+shot() {
+    [ -n "${SCREENSHOTS:-}" ] || return 0
+    sleep 0.3
+    "$grab_screen" "$SCREENSHOTS/$1.png" || fail "no screenshot $1"
+}
+# Waits for a window of Helixar's titled exactly so, and gives its id.
+await_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
+start_helixar
+# A click on the window's empty part gives it the keyboard.
+click_at 700 400 10 10
+xdotool key 3
+click_run
+sleep 3
+xdotool key p
+sleep 0.3
+click_save
+sleep 0.3
+held=$(picture)
+echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
+shot pace
+
+# The menu of the picture, by its right button.
+xdotool mousemove --window "$window" $((frame_left + 8 + 380)) $((frame_top + 16 + 120)) click 3
+sleep 0.5
+shot menu
+xdotool key Escape
+sleep 0.2
+
+# Right on the picture, which takes the focus by Tab from the last control.
+click_at 700 400 10 10
+xdotool key 1
+for _ in 1 2; do
+    xdotool key Right
+    sleep 0.5
+done
+click_save
+sleep 0.3
+stepped=$(picture)
+echo "$stepped" | grep -q 'escaped=0' || fail "a step ran the run to its end"
+blue() { sed -n 's/.* blue=\([0-9]*\).*/\1/p'; }
+[ "$(blue <<<"$stepped")" -gt "$(blue <<<"$held")" ] || fail "Right did not move the proton on"
+sleep 1
+click_save
+sleep 0.3
+[ "$(picture | blue)" = "$(blue <<<"$stepped")" ] || fail "the run did not stay paused after its step"
+
+# Help on F1, closed by Esc.
+xdotool key F1
+await_window "Helixar Help" >/dev/null || fail "F1 opened no help"
+shot help
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Helixar Help$' >/dev/null && fail "Esc did not close the help"
+
+# Save as: the dialog opens in Pictures with a fresh name; Return saves it.
+xdotool key ctrl+shift+s
+await_window "Save picture as" >/dev/null || fail "Ctrl+Shift+S opened no dialog"
+shot save-as
+xdotool key Return
+for _ in $(seq 50); do
+    [ -f "$HOME/Pictures/helixar-0.10T.png" ] && break
+    sleep 0.1
+done
+[ -f "$HOME/Pictures/helixar-0.10T.png" ] || fail "Save as wrote no helixar-0.10T.png in Pictures"
+"$picture_check" "$HOME/Pictures/helixar-0.10T.png" | grep -q '^format=png ' || fail "Save as wrote no PNG"
+shot saved
+
+click_quit
+expect_clean_exit

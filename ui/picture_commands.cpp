@@ -1,0 +1,41 @@
+#include "picture_commands.h"
+
+#include "help_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace helixar {
+
+PictureCommands::PictureCommands(QWidget* window, QMenu* menu, PictureBox* picture,
+                                 SaveFailureNote& failures, std::function<PictureFacts()> facts)
+    : QObject(window), window_(window), saveAs_(new SaveAs(window, picture, failures, std::move(facts))) {
+    const auto add = [&](const QString& text, const char* name, const QKeySequence& keys, auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        window->addAction(action);
+    };
+    menu->addSeparator();
+    add(tr("Save picture as…"), "saveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs_->open(); });
+    menu->addSeparator();
+    add(tr("Help"), "help", QKeySequence(Qt::Key_F1), &PictureCommands::showHelp);
+    add(tr("About Helixar"), "about", QKeySequence(), &PictureCommands::showAbout);
+}
+
+void PictureCommands::showHelp() {
+    if (!help_) help_ = new HelpWindow(window_);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void PictureCommands::showAbout() {
+    if (!about_) about_ = HelpWindow::NewAboutBox(window_);
+    about_->show();
+    about_->raise();
+}
+
+}  // namespace helixar

@@ -1,0 +1,29 @@
+// Puts the page together into one file: its style, the WebAssembly model's
+// script and the page's modules inline, so that it works opened from a file.
+//   node bundle.mjs OUT TEMPLATE STYLE CORE MODULE...   (modules in import order)
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+const [out, template, style, core, ...modules] = process.argv.slice(2);
+const read = (file) => readFileSync(file, 'utf8');
+
+// One module script: each module's imports are the ones before it.
+const script = modules
+  .map((file) =>
+    `// ${path.basename(file)}\n` +
+    read(file)
+      .replace(/^import .* from '\.\/.*';\n/gm, '')
+      .replace(/^export \{.*\};\n/gm, '')
+      .replace(/^export /gm, ''),
+  )
+  .join('\n');
+
+const parts = { 'style.css': read(style), 'helixar-core.js': read(core), modules: script };
+for (const [name, text] of Object.entries(parts))
+  if (/<\/script|<!--/i.test(text)) throw new Error(`${name} would end its script or style early`);
+const page = read(template).replace(/\/\*@([\w.-]+)@\*\//g, (_, name) => {
+  if (!(name in parts)) throw new Error(`nothing to put in for ${name}`);
+  return parts[name];
+});
+if (/^\s*import /m.test(script)) throw new Error('a module imports something that is not bundled');
+writeFileSync(out, page);

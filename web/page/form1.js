@@ -1,0 +1,273 @@
+// The window: the picture of the accelerator, the field slider and the five
+// commands, with the desktop's state tables. A run goes on from display
+// frame to display frame; a run started inside another (RESET, then RUN)
+// holds the outer one until it ends, as the desktop's nested event loops do.
+import { texts, formatField, formatSpeed } from './texts.js';
+import { RunPace, Speed } from './pace.js';
+import { windowsBitmap } from './bitmap.js';
+import { PaceMenu } from './pace_menu.js';
+
+// The picture box's inside in logical pixels: 7800 twips less its border.
+const kPicture = 516;
+// The window's inside, 11880 x 8490 twips less the frame of a desktop window.
+export const kWindow = { width: 792, height: 566 };
+// Runs inside one another at most; at this depth RESET leaves RUN disabled.
+const kMostNestedRuns = 1000;
+// At full speed a frame's passes stop after this long, so that the page
+// takes input and paints every frame.
+const kFrameBudgetMs = 8;
+// The speed readout is heard at most once a second.
+const kAnnounceMs = 1000;
+
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+
+export class Form1 {
+  constructor(core, doc = document) {
+    this.core = core;
+    this.doc = doc;
+    const id = (name) => doc.getElementById(name);
+    for (const name of ['Frame1', 'Picture1', 'btnReset', 'btnQuit', 'btnRun', 'btnStop', 'btnSave',
+                        'frB', 'scrB', 'lblB', 'Label1', 'Label2', 'Label3', 'lblVelocity'])
+      this[name] = id(name);
+    this.context = this.Picture1.getContext('2d');
+    this.locale = navigator.language;
+
+    this.running = false;
+    this.ending = false;
+    this.runsInProgress = 0;
+    this.stepsTaken = 0;
+    this.lastRunSteps = 0;
+    this.shownSpeed = NaN;
+    this.announcedAt = -Infinity;
+    this.captionDue = null;
+    // The runs under way, the innermost last; only that one steps.
+    this.runs = [];
+    this.scale = 1;
+    this.pictureRatio = 0;
+
+    this.pace = new RunPace();
+    this.menu = new PaceMenu(this.pace, id('paceMenu'), this.Picture1, id('Form1'), () => this.scale);
+
+    this.caption();
+    this.connect();
+    this.DrawApparatus();
+  }
+
+  caption() {
+    const t = texts;
+    this.doc.title = t.title;
+    this.doc.getElementById('Frame1Caption').textContent = t.frame1;
+    this.doc.getElementById('frBCaption').textContent = t.fieldFrame;
+    this.btnReset.textContent = t.reset;
+    this.btnQuit.textContent = t.quit;
+    this.btnRun.textContent = t.run;
+    this.btnStop.textContent = t.stop;
+    this.btnSave.textContent = t.save;
+    this.Label1.textContent = t.label1;
+    this.Label2.textContent = t.label2;
+    this.Label3.textContent = t.label3;
+    const describe = (element, text) => {
+      const note = this.doc.getElementById(`${element.id}Description`);
+      note.textContent = text;
+      element.setAttribute('aria-describedby', note.id);
+    };
+    this.Picture1.setAttribute('aria-label', t.pictureName);
+    describe(this.Picture1, t.pictureDescription);
+    describe(this.btnReset, t.resetDescription);
+    describe(this.btnRun, t.runDescription);
+    describe(this.btnStop, t.stopDescription);
+    describe(this.btnSave, t.saveDescription(t.saveFileName));
+    describe(this.btnQuit, t.quitDescription);
+    this.scrB.setAttribute('aria-label', t.fieldName);
+  }
+
+  connect() {
+    this.btnRun.addEventListener('click', () => this.btnRun_Click());
+    this.btnStop.addEventListener('click', () => this.btnStop_Click());
+    this.btnReset.addEventListener('click', () => this.btnReset_Click());
+    this.btnSave.addEventListener('click', () => this.btnSave_Click());
+    this.btnQuit.addEventListener('click', () => this.btnQuit_Click());
+    // Redraw when the thumb is let go, not while it is dragged.
+    this.scrB.addEventListener('change', () => this.DrawApparatus());
+    this.doc.addEventListener('keydown', (event) => this.menu.key(event));
+  }
+
+  // The window scaled as a whole; the picture follows at the screen's
+  // resolution from the next time the apparatus is drawn.
+  setScale(scale) {
+    this.scale = scale;
+  }
+
+  deviceRatio() {
+    return this.scale * (globalThis.devicePixelRatio || 1);
+  }
+
+  // A fresh white picture when the resolution has changed.
+  fitPicture() {
+    const ratio = this.deviceRatio();
+    if (ratio === this.pictureRatio) return;
+    this.pictureRatio = ratio;
+    const width = this.core._hx_picture_new(kPicture, kPicture, ratio);
+    const height = this.core._hx_picture_height();
+    this.Picture1.width = width;
+    this.Picture1.height = height;
+    this.pixelsAt = this.core._hx_picture_pixels();
+    this.image = null;
+  }
+
+  // Puts what was drawn since the last call on the canvas, exactly.
+  showChanges() {
+    const core = this.core;
+    const [left, top, right, bottom] = core.HEAP32.subarray(core._hx_picture_changes() / 4).slice(0, 4);
+    if (right <= left) return;
+    // A view of the model's memory, renewed when that memory has grown.
+    if (!this.image || this.image.data.buffer !== core.HEAPU8.buffer) {
+      const { width, height } = this.Picture1;
+      const data = new Uint8ClampedArray(core.HEAPU8.buffer, this.pixelsAt, width * height * 4);
+      this.image = new ImageData(data, width, height);
+    }
+    this.context.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
+  }
+
+  ComputeParameters() {
+    return this.core._hx_compute_parameters(this.scrB.valueAsNumber);
+  }
+
+  DrawApparatus() {
+    const field = formatField(this.ComputeParameters(), this.locale);
+    this.lblB.textContent = field;
+    this.scrB.setAttribute('aria-valuetext', texts.fieldValue(field));
+    this.fitPicture();
+    this.core._hx_draw_apparatus();
+    this.showChanges();
+  }
+
+  setVelocityCaption(speed) {
+    // The number changes every few hundred steps; format only then.
+    if (speed === this.shownSpeed) return;
+    this.shownSpeed = speed;
+    const wait = this.announcedAt + kAnnounceMs - performance.now();
+    if (wait <= 0) this.showVelocity();
+    else if (this.captionDue === null) this.captionDue = setTimeout(() => this.showVelocity(), wait);
+  }
+
+  // The readout is a polite live region: it changes at most once a second,
+  // and at once when a run ends.
+  showVelocity() {
+    clearTimeout(this.captionDue);
+    this.captionDue = null;
+    if (Number.isNaN(this.shownSpeed)) return;
+    this.announcedAt = performance.now();
+    this.lblVelocity.textContent = texts.speedCaption(formatSpeed(this.shownSpeed, this.locale));
+  }
+
+  // A control that loses the focus by being disabled hands it on, as the
+  // desktop's focus chain does.
+  setEnabled(control, enabled) {
+    if (!enabled && this.doc.activeElement === control) {
+      const order = this.focusOrder();
+      const next = order.slice(order.indexOf(control) + 1).find((c) => !c.disabled);
+      next?.focus();
+    }
+    control.disabled = !enabled;
+  }
+
+  focusOrder() {
+    return [this.Picture1, this.btnReset, this.btnRun, this.btnStop, this.btnQuit, this.scrB, this.btnSave];
+  }
+
+  btnRun_Click() {
+    // The click puts the window in the running state; the run starts right
+    // after, outside the click's own handler.
+    this.setEnabled(this.btnRun, false);
+    this.setEnabled(this.scrB, false);
+    this.running = true;
+    ++this.runsInProgress;
+    setTimeout(() => this.run(), 0);
+  }
+
+  async run() {
+    if (this.ending) {
+      --this.runsInProgress;
+      return;
+    }
+    this.ComputeParameters();
+    const core = this.core;
+    const flight = core._hx_flight_new();
+    const token = {};
+    this.runs.push(token);
+    const paced = this.pace.startRun();
+    let steps = 0;
+    try {
+      for (;;) {
+        this.showChanges();
+        // One display frame: input and painting, and the innermost run's turn.
+        do await nextFrame(); while (this.runs.at(-1) !== token && !this.ending);
+        const started = performance.now();
+        let ended = false;
+        for (let pass = 0; ; ++pass) {
+          if (this.ending) return;
+          if (!this.running || core._hx_escaped(flight)) {
+            ended = true;
+            break;
+          }
+          if (paced.untilNextStep() > 0) break;
+          const speed = core._hx_pass(flight);
+          paced.stepTaken();
+          ++steps;
+          ++this.stepsTaken;
+          this.setVelocityCaption(speed);
+          if (pass % 16 === 15 && performance.now() - started > kFrameBudgetMs) break;
+        }
+        if (ended) break;
+      }
+      this.lastRunSteps = steps;
+      this.setEnabled(this.scrB, true);
+      this.btnStop.focus();
+      this.showVelocity();
+      this.showChanges();
+    } finally {
+      --this.runsInProgress;
+      this.runs.splice(this.runs.indexOf(token), 1);
+      paced.end();
+      core._hx_flight_delete(flight);
+    }
+  }
+
+  btnStop_Click() {
+    this.setEnabled(this.btnRun, false);
+    this.running = false;
+  }
+
+  btnReset_Click() {
+    this.DrawApparatus();
+    this.setEnabled(this.btnRun, this.runsInProgress < kMostNestedRuns);
+  }
+
+  btnSave_Click() {
+    const { width, height } = this.Picture1;
+    const rgba = this.core.HEAPU8.subarray(this.pixelsAt, this.pixelsAt + width * height * 4);
+    // The desktop's 96 dots an inch.
+    const bitmap = windowsBitmap(rgba, width, height, 3780);
+    const link = this.doc.createElement('a');
+    link.download = texts.saveFileName;
+    link.href = URL.createObjectURL(new Blob([bitmap], { type: 'image/bmp' }));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  btnQuit_Click() {
+    // Every run ends at its next frame and nothing more is drawn; no control
+    // acts any more.
+    this.ending = true;
+    this.running = false;
+    this.menu.close();
+    for (const control of this.focusOrder()) control.disabled = true;
+    this.Picture1.tabIndex = -1;
+    this.Picture1.setAttribute('aria-disabled', 'true');
+    this.doc.getElementById('Form1').setAttribute('aria-disabled', 'true');
+    this.menu.disable();
+  }
+}
+
+export { Speed };

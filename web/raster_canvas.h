@@ -1,0 +1,61 @@
+#pragma once
+
+#include "canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace helixar {
+
+// The picture as a pixel buffer the page puts on its canvas unchanged:
+// bytes red, green, blue, alpha. It rasterises as the desktop's painter does
+// for an aliased pen: strokes one logical pixel wide rounded to whole device
+// pixels. A one-pixel pen steps lines in 26.6 fixed point and arcs as cubic
+// curves flattened into such lines; a wider one fills the outline of its
+// stroke.
+class RasterCanvas : public Canvas {
+public:
+    // The size in logical pixels, and device pixels to a logical one.
+    RasterCanvas(int width, int height, double ratio);
+
+    void setScale(float left, float top, float right, float bottom) override;
+    void clear() override;
+    void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void point(float x, float y, Colour colour) override;
+    void arc(float cx, float cy, float radius, Colour colour, float start, float end) override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::uint32_t* pixels() const { return pixels_.data(); }
+
+    // The device pixels changed since the last call, as one rectangle
+    // (empty when nothing was drawn): left, top, right, bottom, exclusive.
+    std::array<int, 4> takeChanges();
+
+    // The device pixel a plot point falls on.
+    void toPixel(float x, float y, int& column, int& row) const;
+
+private:
+    void set(int column, int row);
+    // A pen-wide square about a path pixel.
+    void dot(int column, int row);
+    // From (x1, y1) to (x2, y2) in device coordinates; caps add half a pixel
+    // at either end.
+    void stroke(double x1, double y1, double x2, double y2, bool capBegin, bool capEnd);
+    void cubic(const double (&p)[8], int depth, bool& first, bool lastPiece);
+    // A pen wider than a pixel strokes an outline, which is filled: the
+    // pixels whose centres lie inside.
+    void fillConvex(const double (&x)[4], const double (&y)[4]);
+    void wideLine(double x1, double y1, double x2, double y2);
+    void wideArc(double cx, double cy, double r, double from, double sweep);
+
+    int width_, height_;
+    int penWidth_;
+    std::vector<std::uint32_t> pixels_;
+    std::uint32_t ink_ = 0;
+    float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    int changedLeft_, changedTop_, changedRight_, changedBottom_;
+};
+
+}  // namespace helixar

@@ -1,0 +1,218 @@
+// The page in headless Chromium, opened from its file with the network off.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { readWindowsBitmap } from '../page/bitmap.js';
+import { desktopPicture, differences } from './core.mjs';
+
+const golden = (slider) =>
+  JSON.parse(readFileSync(path.join(process.env.HELIXAR_TEST_DATA, `orbit-slider${slider}.json`), 'utf8'));
+const shots = process.env.HELIXAR_SCREENSHOTS ?? mkdtempSync(path.join(tmpdir(), 'helixar-shots-'));
+
+let browser;
+before(async () => {
+  browser = await puppeteer.launch({
+    executablePath: process.env.HELIXAR_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--lang=en-US'],
+  });
+});
+after(() => browser?.close());
+
+async function open({ width = 792, height = 566, deviceScaleFactor = 1 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor });
+  await page.setOfflineMode(true);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e));
+  await page.goto(pathToFileURL(process.env.HELIXAR_PAGE).href);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 10000 })
+    .catch((e) => { throw errors[0] ?? e; });
+  page.errors = errors;
+  return page;
+}
+
+const state = (page) =>
+  page.evaluate(() => ({
+    run: !document.getElementById('btnRun').disabled,
+    slider: !document.getElementById('scrB').disabled,
+    stop: !document.getElementById('btnStop').disabled,
+    runs: helixar.runsInProgress,
+    steps: helixar.stepsTaken,
+    lastRunSteps: helixar.lastRunSteps,
+    focus: document.activeElement.id,
+  }));
+const ended = (page) => page.waitForFunction(() => helixar.runsInProgress === 0, { timeout: 30000 });
+const setSlider = (page, value) =>
+  page.$eval('#scrB', (s, v) => {
+    s.value = v;
+    s.dispatchEvent(new Event('change'));
+  }, value);
+// The pace's clock, frozen until moved on by the test.
+const fakeClock = (page) => page.evaluate(() => {
+  window.fakeNow = 1000;
+  helixar.pace.clock = () => window.fakeNow;
+});
+const advance = (page, ms) => page.evaluate((t) => { window.fakeNow += t; }, ms);
+const stepsReach = (page, n) => page.waitForFunction((k) => helixar.stepsTaken >= k, { timeout: 10000 }, n);
+// A few display frames, for anything that would still happen to happen.
+const frames = (page) => page.evaluate(() => new Promise((r) => {
+  let n = 0;
+  const next = () => (++n === 5 ? r() : requestAnimationFrame(next));
+  requestAnimationFrame(next);
+}));
+
+function canvasPicture(page) {
+  return page.$eval('#Picture1', (c) => {
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    return { width: c.width, height: c.height, rgba: Array.from(data.data) };
+  });
+}
+
+for (const [slider, caption] of [[0, 'V = 2.68E06 m / s'], [10, 'V = 5.48E06 m / s']]) {
+  test(`a run at slider ${slider} ends at the desktop's step with its speed, and draws its picture`, async () => {
+    const page = await open();
+    await setSlider(page, slider);
+    await page.click('#btnRun');
+    await ended(page);
+    assert.equal(await page.$eval('#lblVelocity', (l) => l.textContent), caption);
+    assert.equal((await state(page)).lastRunSteps, golden(slider).steps);
+    const found = differences(await canvasPicture(page), desktopPicture(slider, 1));
+    console.log(`slider ${slider}: ${found.length} pixels differ from the desktop's picture`);
+    assert.equal(found.length, 0);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test('RUN, STOP and RESET follow the state tables', async () => {
+  const page = await open();
+  const start = await state(page);
+  assert.deepEqual([start.run, start.slider, start.stop, start.runs], [true, true, true, 0]);
+  await fakeClock(page);
+  await page.keyboard.press('4');
+  await page.click('#btnRun');
+  await stepsReach(page, 1);
+  let s = await state(page);
+  assert.deepEqual([s.run, s.slider, s.stop, s.runs], [false, false, true, 1], 'running');
+  await page.click('#btnStop');
+  await ended(page);
+  s = await state(page);
+  assert.deepEqual([s.run, s.slider, s.focus], [false, true, 'btnStop'], 'stopped');
+  await page.click('#btnReset');
+  s = await state(page);
+  assert.deepEqual([s.run, s.slider], [true, true], 'reset');
+  await page.close();
+});
+
+test('a run started after RESET holds the outer run until it ends', async () => {
+  const page = await open();
+  await fakeClock(page);
+  await page.keyboard.press('4'); // 250 steps a second
+  await page.click('#btnRun');
+  await stepsReach(page, 1);
+  await advance(page, 1000);
+  await stepsReach(page, 251);
+  await page.click('#btnReset');
+  await page.click('#btnRun');
+  await page.waitForFunction(() => helixar.runsInProgress === 2);
+  await stepsReach(page, 252);
+  await advance(page, 1000);
+  await stepsReach(page, 502);
+  await frames(page);
+  assert.equal((await state(page)).steps, 502, 'only the inner run steps');
+  // Full speed: the inner run ends, then the outer one goes on to its end.
+  await page.keyboard.press('1');
+  await ended(page);
+  const s = await state(page);
+  assert.equal(s.steps, 2 * golden(0).steps);
+  assert.equal(s.lastRunSteps, golden(0).steps, 'the outer run ends last');
+  await page.close();
+});
+
+test('QUIT ends every run and disables every control', async () => {
+  const page = await open();
+  await page.keyboard.press('3');
+  await page.click('#btnRun');
+  await stepsReach(page, 10);
+  await page.click('#btnQuit');
+  await ended(page);
+  const before = (await state(page)).steps;
+  await frames(page);
+  assert.equal((await state(page)).steps, before);
+  const enabled = await page.$$eval('button, input', (cs) => cs.filter((c) => !c.disabled).map((c) => c.id));
+  assert.deepEqual(enabled, []);
+  await page.click('#Picture1', { button: 'right' });
+  assert.equal(await page.$eval('#paceMenu', (m) => m.hidden), true, 'no menu after QUIT');
+  await page.close();
+});
+
+test('speeds and pause keep to the clock, from the keys and the picture\'s menu', async () => {
+  const page = await open();
+  await fakeClock(page);
+  await page.keyboard.press('2'); // 5000 steps a second
+  await page.click('#btnRun');
+  await stepsReach(page, 1);
+  await advance(page, 100);
+  await stepsReach(page, 501);
+  await frames(page);
+  assert.equal((await state(page)).steps, 501);
+  await page.keyboard.press('p');
+  await advance(page, 1000);
+  await frames(page);
+  assert.equal((await state(page)).steps, 501, 'paused');
+  // The menu: resume, then 1000 steps a second.
+  await page.click('#Picture1', { button: 'right' });
+  assert.equal(await page.$eval('#pause', (i) => i.getAttribute('aria-checked')), 'true');
+  await page.click('#pause');
+  await stepsReach(page, 502);
+  await page.click('#Picture1', { button: 'right' });
+  await page.click('#speedSlow');
+  assert.equal(await page.$eval('#speedSlow', (i) => i.getAttribute('aria-checked')), 'true');
+  await stepsReach(page, 503);
+  await advance(page, 50);
+  await stepsReach(page, 553);
+  await frames(page);
+  assert.equal((await state(page)).steps, 553);
+  await page.close();
+});
+
+test('SAVE downloads the picture as the desktop writes it', async () => {
+  const page = await open();
+  const folder = mkdtempSync(path.join(tmpdir(), 'helixar-save-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await setSlider(page, 10);
+  await page.click('#btnRun');
+  await ended(page);
+  await page.click('#btnSave');
+  const file = path.join(folder, 'Helixar.jpeg');
+  for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+  const bytes = readFileSync(file);
+  assert.deepEqual(differences(readWindowsBitmap(bytes), await canvasPicture(page)), [], 'what the page shows');
+  // The same picture as the desktop's: the same file, to the byte.
+  assert.ok(bytes.equals(desktopPicture(10, 1).bytes), 'the desktop\'s file');
+  await page.close();
+});
+
+for (const [name, viewport] of [
+  ['phone', { width: 390, height: 844, deviceScaleFactor: 3 }],
+  ['ratio2', { width: 1000, height: 720, deviceScaleFactor: 2 }],
+]) {
+  test(`the window fits a ${name} viewport, its picture at the screen's resolution`, async () => {
+    const page = await open(viewport);
+    await page.click('#btnRun');
+    await ended(page);
+    const box = await page.$eval('#Frame1', (f) => f.getBoundingClientRect().toJSON());
+    assert.ok(box.right <= viewport.width && box.bottom <= viewport.height, JSON.stringify(box));
+    const scale = Math.min(viewport.width / 792, viewport.height / 566);
+    const canvas = await page.$eval('#Picture1', (c) => c.width);
+    assert.equal(canvas, Math.round(516 * scale * viewport.deviceScaleFactor));
+    await page.screenshot({ path: path.join(shots, `${name}.png`) });
+    await page.close();
+  });
+}
