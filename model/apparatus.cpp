@@ -17,14 +17,20 @@ ParameterSet ParametersFor(float B, float U, float d, float R, float qm) {
 
 double ExitSpeed(const ParameterSet& p) { return double(p.qm) * p.B * p.R; }
 
-ApparatusFault CheckApparatus(const ParameterSet& p) {
+namespace {
+
+ApparatusFault Check(const ParameterSet& p, bool countSteps) {
     if (!(p.d < p.R)) return ApparatusFault::GapNotNarrower;
     if (!(p.r0 < p.R)) return ApparatusFault::StartsBeyondDees;
     if (!(ExitSpeed(p) < kSpeedOfLight)) return ApparatusFault::FasterThanLight;
     if (!std::isfinite(float(double(p.qm) * p.U / p.d))) return ApparatusFault::GapFieldTooStrong;
-    if (!StepsToEscape(p, kMostSteps)) return ApparatusFault::TooManySteps;
+    if (countSteps && !StepsToEscape(p, kMostSteps)) return ApparatusFault::TooManySteps;
     return ApparatusFault::None;
 }
+
+}  // namespace
+
+ApparatusFault CheckApparatus(const ParameterSet& p) { return Check(p, true); }
 
 double EscapeCircleSquared(const ParameterSet& p) {
     const double scale = double(p.R) / kWindowRadius;  // exactly 1 at the window's radius
@@ -35,6 +41,33 @@ bool EscapedScaled(const ParameterSet& p, const ParticleState& s) {
     const double x = s.x;
     const double y = s.y;
     return x * x + y * y > EscapeCircleSquared(p);
+}
+
+ApparatusFault CheckChoice(const ApparatusChoice& choice) {
+    for (int slider = kSliderMin; slider <= kSliderMax; ++slider) {
+        ParameterSet p;
+        ComputeParameters(p, static_cast<std::int16_t>(slider), choice);
+        // The strongest field makes the longest flight: its passages grow as
+        // B², each half-turn shrinks only as 1/B. Its steps are counted.
+        const ApparatusFault fault = Check(p, slider == kSliderMax);
+        if (fault != ApparatusFault::None) return fault;
+    }
+    return ApparatusFault::None;
+}
+
+int MostVoltage(Particle particle, int least, int most) {
+    const auto flies = [particle](int volts) {
+        return CheckChoice({particle, float(volts)}) == ApparatusFault::None;
+    };
+    if (!flies(least)) return 0;
+    if (flies(most)) return most;
+    // The release radius grows with U and the steps shrink: above the least
+    // voltage only r0 can come to the dees' edge, once.
+    while (least + 1 < most) {
+        const int middle = least + (most - least) / 2;
+        (flies(middle) ? least : most) = middle;
+    }
+    return least;
 }
 
 double IdealPassages(const ParameterSet& p) {

@@ -32,6 +32,14 @@ enum class ApparatusFault {
 // The steps are counted by flying the run, up to kMostSteps.
 ApparatusFault CheckApparatus(const ParameterSet& p);
 
+// Whether the window's apparatus with this choice can be flown at every
+// position of the field slider; the first fault found when not.
+ApparatusFault CheckChoice(const ApparatusChoice& choice);
+
+// The highest whole voltage from `least` to `most` at which the particle
+// can be flown at every position of the slider; 0 when it cannot at `least`.
+int MostVoltage(Particle particle, int least, int most);
+
 // m/s: the speed of an arc as wide as the dees, qm·B·R.
 double ExitSpeed(const ParameterSet& p);
 

@@ -224,7 +224,7 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     // The simulated points over the ideal line, so that they show where it
     // runs through them.
     painter.setPen(QPen(kIdeal, 1.5));
-    painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
+    if (n > 0) painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);

@@ -97,7 +97,8 @@ public:
     std::uint64_t version() const { return version_; }
 
     // What `draw` leaves on a picture of this geometry; this one is untouched.
-    PixelLayer capture(const std::function<void(PlotSurface&)>& draw) const;
+    using Layer = PixelLayer;
+    Layer capture(const std::function<void(PlotSurface&)>& draw) const;
     // Sets the layer's pixels to its colours, as drawing it again would:
     // everywhere, or only inside some device pixels.
     void stamp(const PixelLayer& layer);

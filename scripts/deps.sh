@@ -28,7 +28,8 @@ helixar_packages=(
     libglib2.0-bin  # gsettings: the desktop's accessibility switch Orca reads
     man-db groff-base  # the manual pages' test renders them as man does
     emscripten      # the browser edition's compiler, and node to test it
-    chromium        # the browser the browser edition's page tests drive
+    chromium        # the browsers the browser edition's page tests drive
+    firefox-esr
 )
 
 helixar_install_missing() {

@@ -98,6 +98,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 ApparatusFault::GapFieldTooStrong}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lab offers 500 to 50 000 V; at the top of that range a deuteron or
+// an alpha particle would start beyond the dees at the weakest field.
+struct MostVoltageCase {
+    Particle particle;
+    bool wholeRange;
+    friend std::ostream& operator<<(std::ostream& out, const MostVoltageCase& c) {
+        return out << DataOf(c.particle).key;
+    }
+};
+
+class MostVoltageTest : public ::testing::TestWithParam<MostVoltageCase> {};
+
+TEST_P(MostVoltageTest, IsTheLastVoltageThatFliesAtEveryField) {
+    const MostVoltageCase& c = GetParam();
+    const int most = MostVoltage(c.particle, 500, 50000);
+    EXPECT_EQ(CheckChoice({c.particle, float(most)}), ApparatusFault::None);
+    if (c.wholeRange) {
+        EXPECT_EQ(most, 50000);
+        return;
+    }
+    EXPECT_LT(most, 50000);
+    EXPECT_EQ(CheckChoice({c.particle, float(most + 1)}), ApparatusFault::StartsBeyondDees);
+    // Beyond the dees at the weakest field only: the strongest releases it at half the radius.
+    ParameterSet strongest;
+    ComputeParameters(strongest, kSliderMax, {c.particle, float(most + 1)});
+    EXPECT_EQ(CheckApparatus(strongest), ApparatusFault::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Particles, MostVoltageTest,
+                         ::testing::Values(MostVoltageCase{Particle::WindowProton, true},
+                                           MostVoltageCase{Particle::Proton, true},
+                                           MostVoltageCase{Particle::Deuteron, false},
+                                           MostVoltageCase{Particle::Alpha, false}),
+                         [](const auto& info) {
+                             const std::string key = DataOf(info.param.particle).key;
+                             return key.empty() ? std::string("window") : key;
+                         });
+
 // The window's run at the weakest field: eight passages, the dee stretches
 // of its region runs, and the ideal energies q·U·(n − ½).
 TEST(Passages, OfTheWindowsRunAtTheWeakestField) {

@@ -6,6 +6,7 @@
 #include "field_slider.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
+#include "lab_entry.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
@@ -110,6 +111,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     watch_.add(*announcer_);
     new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
                         [this] { return pictureFacts(); });
+    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,6 +21,7 @@ namespace helixar {
 
 class Announcer;
 class FramePacer;
+class LabEntry;
 class PaceMenu;
 class PictureBox;
 
@@ -128,6 +131,8 @@ private:
     RunPace pace_;
     RunWatch watch_;
     PassageCount passageCount_;
+    // After watch_: the lab leaves the watch before the watch goes.
+    std::unique_ptr<LabEntry> lab_;
     PaceMenu* paceMenu_ = nullptr;
     Announcer* announcer_ = nullptr;
     QTimer* stepDue_ = nullptr;

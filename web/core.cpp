@@ -2,6 +2,7 @@
 // over a few numbers and pointers, so the page needs no binding library.
 #include "accelerator.h"
 #include "apparatus_drawing.h"
+#include "pass_layers.h"
 #include "raster_canvas.h"
 
 #include <emscripten/emscripten.h>
@@ -17,8 +18,10 @@ using namespace helixar;
 // The window's parameters, shared by every run as the window's are.
 ParameterSet parameters;
 
-// The picture, at the page's resolution.
+// The picture, at the page's resolution, and a run's passes on it, shared
+// by runs started inside others as the window's are.
 std::unique_ptr<RasterCanvas> picture;
+PassDrawingOn<RasterCanvas> passes;
 
 // One proton in flight. The page reads the state in place: four floats at
 // the flight's address.
@@ -92,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, p
 EMSCRIPTEN_KEEPALIVE float hx_pass(Flight* flight) {
     ParticleState& proton = flight->proton;
     StepProton(parameters, proton);
-    DrawPassInFull(*picture, flight->arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
+    passes.draw(*picture, flight->arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
     return ReadoutSpeed(proton);
 }
 

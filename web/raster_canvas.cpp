@@ -34,17 +34,79 @@ struct PathState {
 // The one path being stroked. Single-threaded like the page.
 PathState path;
 
+std::uint64_t NextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, double ratio)
     : width_(static_cast<int>(std::lround(width * ratio))),
       height_(static_cast<int>(std::lround(height * ratio))),
       penWidth_(std::max(1, static_cast<int>(std::lround(ratio)))),
-      pixels_(std::size_t(width_) * height_, CanvasPixel(colours::white)) {
+      pixels_(std::size_t(width_) * height_, CanvasPixel(colours::white)),
+      version_(NextVersion()) {
     changedLeft_ = 0;
     changedTop_ = 0;
     changedRight_ = width_;
     changedBottom_ = height_;
+}
+
+RasterCanvas::RasterCanvas(const RasterCanvas& like, Colour background)
+    : width_(like.width_),
+      height_(like.height_),
+      penWidth_(like.penWidth_),
+      pixels_(like.pixels_.size(), CanvasPixel(background)),
+      left_(like.left_),
+      top_(like.top_),
+      right_(like.right_),
+      bottom_(like.bottom_),
+      version_(NextVersion()) {
+    takeChanges();
+}
+
+void RasterCanvas::drawn() { version_ = NextVersion(); }
+
+RasterCanvas::Rect RasterCanvas::pointReach(float x, float y) const {
+    int column, row;
+    toPixel(x, y, column, row);
+    return {std::max(column - penWidth_, 0), std::max(row - penWidth_, 0),
+            std::min(column + 1 + penWidth_, width_), std::min(row + 1 + penWidth_, height_)};
+}
+
+RasterCanvas::Layer RasterCanvas::capture(const std::function<void(RasterCanvas&)>& draw) const {
+    // A pixel the drawing set has its colour on either background.
+    RasterCanvas onBlack(*this, colours::black);
+    RasterCanvas onWhite(*this, colours::white);
+    draw(onBlack);
+    draw(onWhite);
+    Layer layer;
+    for (std::size_t i = 0; i < pixels_.size(); ++i)
+        if (onBlack.pixels_[i] == onWhite.pixels_[i]) {
+            layer.at.push_back(std::uint32_t(i));
+            layer.value.push_back(onBlack.pixels_[i]);
+        }
+    return layer;
+}
+
+void RasterCanvas::stamp(const Layer& layer) { stamp(layer, {0, 0, width_, height_}); }
+
+void RasterCanvas::stamp(const Layer& layer, const Rect& pixels) {
+    for (int row = pixels.top; row < pixels.bottom; ++row) {
+        const std::uint32_t from = std::uint32_t(row * width_ + pixels.left);
+        const std::uint32_t to = std::uint32_t(row * width_ + pixels.right);
+        auto i = std::size_t(std::lower_bound(layer.at.begin(), layer.at.end(), from) - layer.at.begin());
+        for (; i < layer.at.size() && layer.at[i] < to; ++i) {
+            pixels_[layer.at[i]] = layer.value[i];
+            const int column = int(layer.at[i] % width_);
+            changedLeft_ = std::min(changedLeft_, column);
+            changedRight_ = std::max(changedRight_, column + 1);
+            changedTop_ = std::min(changedTop_, row);
+            changedBottom_ = std::max(changedBottom_, row + 1);
+        }
+    }
+    drawn();
 }
 
 void RasterCanvas::setScale(float left, float top, float right, float bottom) {
@@ -60,6 +122,7 @@ void RasterCanvas::toPixel(float x, float y, int& column, int& row) const {
 }
 
 void RasterCanvas::clear() {
+    drawn();
     std::fill(pixels_.begin(), pixels_.end(), CanvasPixel(colours::white));
     changedLeft_ = 0;
     changedTop_ = 0;
@@ -180,6 +243,7 @@ void RasterCanvas::stroke(double rx1, double ry1, double rx2, double ry2, bool c
 }
 
 void RasterCanvas::line(float x1, float y1, float x2, float y2, Colour colour) {
+    drawn();
     ink_ = CanvasPixel(colour);
     int c1, r1, c2, r2;
     toPixel(x1, y1, c1, r1);
@@ -264,6 +328,7 @@ void RasterCanvas::wideArc(double cx, double cy, double r, double from, double s
 }
 
 void RasterCanvas::point(float x, float y, Colour colour) {
+    drawn();
     ink_ = CanvasPixel(colour);
     int column, row;
     toPixel(x, y, column, row);
@@ -303,6 +368,7 @@ void RasterCanvas::cubic(const double (&p)[8], int depth, bool& first, bool last
 }
 
 void RasterCanvas::arc(float cx, float cy, float radius, Colour colour, float start, float end) {
+    drawn();
     int column, row;
     toPixel(cx, cy, column, row);
     const double r = double(radius) * width_ / std::fabs(double(right_) - left_);

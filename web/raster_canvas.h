@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace helixar {
@@ -36,7 +37,42 @@ public:
     // The device pixel a plot point falls on.
     void toPixel(float x, float y, int& column, int& row) const;
 
+    // Device pixels, right and bottom exclusive.
+    struct Rect {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    // Where a point's mark may reach: its pixel and a pen's width about it.
+    Rect pointReach(float x, float y) const;
+
+    // Pictures of equal geometry take each other's layers.
+    struct Geometry {
+        int width, height, penWidth;
+        float left, top, right, bottom;
+        friend bool operator==(const Geometry&, const Geometry&) = default;
+    };
+    Geometry geometry() const { return {width_, height_, penWidth_, left_, top_, right_, bottom_}; }
+
+    // Changes whenever anything is drawn, and is never the same on two
+    // pictures: equal versions mean nothing was drawn in between.
+    std::uint64_t version() const { return version_; }
+
+    // What some drawing sets on a picture of this geometry, whatever lay
+    // beneath: the pixels in order, and their values.
+    class Layer {
+        friend class RasterCanvas;
+        std::vector<std::uint32_t> at, value;
+    };
+    // What `draw` leaves on a picture of this geometry; this one is untouched.
+    Layer capture(const std::function<void(RasterCanvas&)>& draw) const;
+    // Sets the layer's pixels as drawing it again would: everywhere, or only
+    // inside some device pixels.
+    void stamp(const Layer& layer);
+    void stamp(const Layer& layer, const Rect& pixels);
+
 private:
+    // A white picture of another's geometry, on a background.
+    RasterCanvas(const RasterCanvas& like, Colour background);
+    void drawn();
     void set(int column, int row);
     // A pen-wide square about a path pixel.
     void dot(int column, int row);
@@ -56,6 +92,7 @@ private:
     std::uint32_t ink_ = 0;
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     int changedLeft_, changedTop_, changedRight_, changedBottom_;
+    std::uint64_t version_;
 };
 
 }  // namespace helixar

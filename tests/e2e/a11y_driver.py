@@ -91,7 +91,7 @@ def sensitive(node):
 
 
 def slider(win):
-    return find(win, pyatspi.ROLE_SPIN_BUTTON)
+    return find(win, pyatspi.ROLE_SPIN_BUTTON, "Magnetic field B in tesla")
 
 
 def press(win, caption):

@@ -249,9 +249,10 @@ export class Form1 {
     const rgba = this.core.HEAPU8.subarray(this.pixelsAt, this.pixelsAt + width * height * 4);
     // The desktop's 96 dots an inch.
     const bitmap = windowsBitmap(rgba, width, height, 3780);
+    // Under its own name: a browser may rename a file whose type it knows.
     const link = this.doc.createElement('a');
     link.download = texts.saveFileName;
-    link.href = URL.createObjectURL(new Blob([bitmap], { type: 'image/bmp' }));
+    link.href = URL.createObjectURL(new Blob([bitmap], { type: 'application/octet-stream' }));
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }

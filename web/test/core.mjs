@@ -1,7 +1,7 @@
 // What the tests share: the WebAssembly model and picture, and the desktop
 // build's tools.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -11,11 +11,13 @@ export const loadCore = () => createRequire(import.meta.url)(process.env.HELIXAR
 
 // The desktop's picture of a whole run, as its SAVE writes it.
 export function desktopPicture(slider, ratio) {
-  const file = path.join(mkdtempSync(path.join(tmpdir(), 'helixar-')), 'picture.bmp');
+  const folder = mkdtempSync(path.join(tmpdir(), 'helixar-'));
+  const file = path.join(folder, 'picture.bmp');
   execFileSync(process.env.HELIXAR_PICTURE_OF_RUN, [String(slider), String(ratio), file], {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
   });
   const bytes = readFileSync(file);
+  rmSync(folder, { recursive: true });
   return { ...readWindowsBitmap(bytes), bytes };
 }
 

@@ -1,7 +1,7 @@
 // The page in headless Chromium, opened from its file with the network off.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -13,15 +13,28 @@ const golden = (slider) =>
   JSON.parse(readFileSync(path.join(process.env.HELIXAR_TEST_DATA, `orbit-slider${slider}.json`), 'utf8'));
 const shots = process.env.HELIXAR_SCREENSHOTS ?? mkdtempSync(path.join(tmpdir(), 'helixar-shots-'));
 
+// Chromium, or Debian's Firefox through WebDriver BiDi.
+const firefox = process.env.HELIXAR_BROWSER === 'firefox';
+const downloads = mkdtempSync(path.join(tmpdir(), 'helixar-save-'));
 let browser;
 before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: process.env.HELIXAR_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--lang=en-US'],
-  });
+  browser = await puppeteer.launch(
+    firefox
+      ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+          extraPrefsFirefox: {
+            'intl.locale.requested': 'en-US',
+            'browser.download.folderList': 2,
+            'browser.download.dir': downloads,
+            'browser.download.useDownloadDir': true,
+            'browser.download.always_ask_before_handling_new_types': false,
+          } }
+      : { executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--lang=en-US'] },
+  );
 });
-after(() => browser?.close());
+after(async () => {
+  await browser?.close();
+  rmSync(downloads, { recursive: true });
+});
 
 async function open({ width = 792, height = 566, deviceScaleFactor = 1 } = {}) {
   const page = await browser.newPage();
@@ -183,14 +196,15 @@ test('speeds and pause keep to the clock, from the keys and the picture\'s menu'
 
 test('SAVE downloads the picture as the desktop writes it', async () => {
   const page = await open();
-  const folder = mkdtempSync(path.join(tmpdir(), 'helixar-save-'));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  if (!firefox) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  }
   await setSlider(page, 10);
   await page.click('#btnRun');
   await ended(page);
   await page.click('#btnSave');
-  const file = path.join(folder, 'Helixar.jpeg');
+  const file = path.join(downloads, 'Helixar.jpeg');
   for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
   const bytes = readFileSync(file);
   assert.deepEqual(differences(readWindowsBitmap(bytes), await canvasPicture(page)), [], 'what the page shows');
@@ -212,7 +226,39 @@ for (const [name, viewport] of [
     const scale = Math.min(viewport.width / 792, viewport.height / 566);
     const canvas = await page.$eval('#Picture1', (c) => c.width);
     assert.equal(canvas, Math.round(516 * scale * viewport.deviceScaleFactor));
-    await page.screenshot({ path: path.join(shots, `${name}.png`) });
+    await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}${name}.png`) });
     await page.close();
   });
 }
+
+test('Tab goes through the controls in the design\'s order, each showing its focus', async () => {
+  const page = await open();
+  const order = [];
+  for (let i = 0; i < 7; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => {
+      const e = document.activeElement;
+      return `${e.id}:${e.matches(':focus-visible') && getComputedStyle(e).outlineStyle !== 'none'}`;
+    }));
+  }
+  assert.deepEqual(order, ['Picture1', 'btnReset', 'btnRun', 'btnStop', 'btnQuit', 'scrB', 'btnSave'].map((id) => `${id}:true`));
+  await page.close();
+});
+
+test('the speed readout changes at most once a second, and at once at the end', async () => {
+  const page = await open();
+  await page.evaluate(() => {
+    window.captions = [];
+    new MutationObserver(() => captions.push(performance.now())).observe(
+      document.getElementById('lblVelocity'), { childList: true, characterData: true, subtree: true });
+  });
+  await page.keyboard.press('2'); // 5000 steps a second: the number changes many times a second
+  await page.click('#btnRun');
+  await ended(page);
+  const times = await page.evaluate(() => captions);
+  const gaps = times.slice(1, -1).map((t, i) => t - times[i]);
+  assert.ok(times.length >= 3, `${times.length} captions`);
+  assert.ok(gaps.every((g) => g >= 990), JSON.stringify(gaps));
+  assert.equal(await page.$eval('#lblVelocity', (l) => l.textContent), 'V = 2.68E06 m / s');
+  await page.close();
+});

@@ -1,0 +1,375 @@
+// The lab window: its choices, the run's numbers and charts, and exports,
+// against the window's own runs and helixar-orbit's report.
+
+#include "apparatus_drawing.h"
+#include "lab_window.h"
+#include "picture_reading.h"
+#include "readout.h"
+#include "trajectory.h"
+#include "window_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+using namespace helixar;
+using helixar::testing::Window;
+
+namespace {
+
+// The window with its lab opened by the key L.
+struct LabDriver : Window {
+    LabWindow* lab = nullptr;
+    LabDriver() {
+        // The key is the window's: it needs the window active.
+        if (!QTest::qWaitForWindowActive(&form)) qWarning("the window did not become active");
+        QTest::keyClick(btnReset, Qt::Key_L);
+        lab = form.findChild<LabWindow*>("labWindow");
+    }
+    template <typename T>
+    T* find(const char* name) const {
+        return lab->findChild<T*>(name);
+    }
+    QString number(const char* name) const { return find<QLabel>(name)->text(); }
+    void choose(Particle particle, int volts) {
+        const char* names[] = {"particleWindowProton", "particleProton", "particleDeuteron",
+                               "particleAlpha"};
+        find<QRadioButton>(names[int(particle)])->click();
+        QSpinBox* voltage = find<QSpinBox>("voltage");
+        voltage->selectAll();
+        QTest::keyClicks(voltage, QString::number(volts));
+        QTest::keyClick(voltage, Qt::Key_Return);
+    }
+};
+
+// What helixar-orbit reports of a flight: the energy after each passage
+// and the time of each complete half-turn, as it prints them.
+struct Report {
+    QStringList energies, halfTurns;
+};
+
+Report ReportOf(const QStringList& args) {
+    QProcess tool;
+    tool.start(HELIXAR_ORBIT, args);
+    tool.waitForFinished();
+    Report report;
+    bool table = false;
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
+        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+        if (!f.isEmpty() && f[0] == "passage") table = true;
+        if (!table || f.size() < 3 || !f[0].front().isDigit()) continue;
+        report.energies << f[1];
+        if (f.size() >= 6 && !line.contains("leaves")) report.halfTurns << f[4];
+    }
+    return report;
+}
+
+QString Fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+}  // namespace
+
+class LabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        workDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(workDir->path()));
+    }
+
+    // With the lab open at its default choice the window's run is today's:
+    // the same steps, the same end and the same saved picture.
+    void defaultRunIsTheWindowsOwn() {
+        QImage plain;
+        {
+            Window w;
+            w.runToTheEnd();
+            QCOMPARE(w.form.lastRunSteps(), 14043);
+            Window::click(w.btnSave);
+            plain = QImage("Helixar.jpeg");
+        }
+        LabDriver w;
+        QVERIFY(w.lab && w.lab->isVisible());
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), 14043);
+        QCOMPARE(w.lblVelocity->text(), QString("V = 2.68E06 m / s"));
+        Window::click(w.btnSave);
+        QCOMPARE(QImage("Helixar.jpeg"), plain);
+        QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF A PROTON"));
+        QCOMPARE(w.number("passages"), QString("8"));
+        QCOMPARE(w.find<QLabel>("passages")->accessibleName(), QString("Gap passages: 8"));
+        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString("Kinetic energy: 37.5 keV"));
+    }
+
+    void labOpensFromTheMenuAndTheKey() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QAction* entry = w.form.findChild<QAction*>("openLab");
+        QVERIFY(entry);
+        QVERIFY(w.menu->actions().contains(entry));
+        QVERIFY(!w.form.findChild<LabWindow*>("labWindow"));  // not made until opened
+        QTest::keyClick(w.scrB, Qt::Key_L);
+        LabWindow* lab = w.form.findChild<LabWindow*>("labWindow");
+        QVERIFY(lab && lab->isVisible());
+        QCOMPARE(w.scrB->value(), 0);
+        lab->close();
+        QVERIFY(!lab->isVisible());
+        entry->trigger();
+        QCOMPARE(w.form.findChild<LabWindow*>("labWindow"), lab);  // the same, with its runs
+        QVERIFY(lab->isVisible());
+    }
+
+    // A voltage that is not a number, lies outside the range or would start
+    // the particle beyond the dees is refused where it is typed, with the
+    // reason; the last good value stays.
+    void voltageRefusedWhereTyped_data() {
+        QTest::addColumn<int>("particle");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");
+        QTest::addRow("not a number") << int(Particle::WindowProton) << "12a0"
+                                      << "not a whole number";
+        QTest::addRow("below the range") << int(Particle::WindowProton) << "499"
+                                         << "outside 500 to 50000 V";
+        QTest::addRow("above the range") << int(Particle::Proton) << "50001"
+                                         << "outside 500 to 50000 V";
+        QTest::addRow("deuteron beyond the dees") << int(Particle::Deuteron) << "45000"
+                                                  << "would start outside the dees";
+        QTest::addRow("alpha beyond the dees") << int(Particle::Alpha) << "50000"
+                                               << "at most 43";
+    }
+    void voltageRefusedWhereTyped() {
+        QFETCH(int, particle);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        LabDriver w;
+        w.choose(Particle(particle), 7000);
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        QLabel* refused = w.find<QLabel>("voltageRefused");
+        QVERIFY(refused->isHidden());
+        voltage->selectAll();
+        QTest::keyClicks(voltage, typed);
+        QTest::keyClick(voltage, Qt::Key_Return);
+        QVERIFY(!refused->isHidden());
+        QVERIFY2(refused->text().contains(says), qPrintable(refused->text()));
+        QVERIFY(refused->text().contains("stays 7000 V"));
+        QCOMPARE(voltage->value(), 7000);
+        QCOMPARE(w.form.choice().U, 7000.0f);
+        QCOMPARE(w.form.findChild<QLabel*>("Label1")->text(), QString("U = 7000 V"));
+        QCOMPARE(voltage->accessibleDescription(), refused->text());
+    }
+
+    // A particle that could not fly at the voltage set is refused as well.
+    void particleRefusedAtTooHighAVoltage() {
+        LabDriver w;
+        w.choose(Particle::Proton, 45000);
+        QCOMPARE(w.form.choice().U, 45000.0f);
+        w.find<QRadioButton>("particleAlpha")->click();
+        QCOMPARE(w.form.choice().particle, Particle::Proton);
+        QVERIFY(w.find<QRadioButton>("particleProton")->isChecked());
+        QVERIFY(w.find<QLabel>("voltageRefused")->text().contains("alpha particle"));
+    }
+
+    // Like the slider, the choice is off while a run is under way.
+    void choicesAreOffDuringARun() {
+        LabDriver w;
+        bool offDuring = false;
+        w.afterSteps(5, [&] {
+            offDuring = !w.find<QRadioButton>("particleAlpha")->isEnabled() &&
+                        !w.find<QSpinBox>("voltage")->isEnabled();
+        });
+        w.runToTheEnd();
+        QVERIFY(offDuring);
+        QVERIFY(w.find<QRadioButton>("particleAlpha")->isEnabled());
+        QVERIFY(w.find<QSpinBox>("voltage")->isEnabled());
+    }
+
+    // The lab's numbers of a run are helixar-orbit's for the same apparatus.
+    void numbersAreTheToolsReport_data() {
+        QTest::addColumn<int>("particle");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("volts");
+        QTest::addColumn<QStringList>("args");
+        QTest::addRow("window's proton")
+            << int(Particle::WindowProton) << 0 << 5000 << QStringList{"--slider", "0"};
+        QTest::addRow("window's proton at 10 kV") << int(Particle::WindowProton) << 3 << 10000
+                                                  << QStringList{"--slider", "3", "--voltage", "10000"};
+        QTest::addRow("proton") << int(Particle::Proton) << 2 << 5000
+                                << QStringList{"--slider", "2", "--particle", "proton"};
+        QTest::addRow("deuteron at 10 kV")
+            << int(Particle::Deuteron) << 0 << 10000
+            << QStringList{"--slider", "0", "--particle", "deuteron", "--voltage", "10000"};
+        QTest::addRow("alpha") << int(Particle::Alpha) << 4 << 5000
+                               << QStringList{"--slider", "4",         "--particle",
+                                              "alpha",    "--voltage", "5000"};
+        QTest::addRow("alpha at 10 kV")
+            << int(Particle::Alpha) << 5 << 10000
+            << QStringList{"--slider", "5", "--particle", "alpha", "--voltage", "10000"};
+    }
+    void numbersAreTheToolsReport() {
+        QFETCH(int, particle);
+        QFETCH(int, slider);
+        QFETCH(int, volts);
+        QFETCH(QStringList, args);
+        const Report report = ReportOf(args);
+        QVERIFY(report.energies.size() >= 2);
+        LabDriver w;
+        w.scrB->setValue(slider);
+        w.choose(Particle(particle), volts);
+        w.runToTheEnd();
+        QVERIFY(w.lab->finishedRun());
+        const PassageLog& log = w.lab->finishedRun()->passages;
+        QStringList energies, halfTurns;
+        for (const Passage& g : log.passages()) {
+            energies << Fixed(log.EnergyKeV(g), 4);
+            if (g.completeTurn) halfTurns << Fixed(PassageLog::HalfTurnNs(g), 1);
+        }
+        QCOMPARE(energies, report.energies);
+        QCOMPARE(halfTurns, report.halfTurns);
+        QCOMPARE(w.number("passages"), QString::number(report.energies.size()));
+        const QString energy =
+            QString("%1 keV").arg(QLocale().toString(report.energies.last().toDouble(), 'f', 1));
+        QCOMPARE(w.number("energy"), energy);
+        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), "Kinetic energy: " + energy);
+        QVERIFY(w.number("halfTurn")
+                    .startsWith(QLocale().toString(report.halfTurns.last().toDouble(), 'f', 1)));
+    }
+
+    // The charts grow with the run; the last runs stay faded behind the
+    // newest, four at most, until they are cleared.
+    void chartsKeepTheLastRunsUntilCleared() {
+        LabDriver w;
+        QWidget* energy = w.find<QWidget>("energyChart");
+        const auto shades = [&](QColor colour) {
+            return testing::CountAll(energy->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                     colour.rgb() | 0xff000000);
+        };
+        int midRunBlue = -1;
+        w.afterSteps(3000, [&] { midRunBlue = shades(QColor(0, 0, 255)); });
+        w.runToTheEnd();
+        const int finalBlue = shades(QColor(0, 0, 255));
+        QVERIFY(midRunBlue > 0);
+        QVERIFY(finalBlue > midRunBlue);  // more passages, more points
+        QCOMPARE(w.lab->latestRun().energyKeV.size(), 8u);
+        QVERIFY(w.lab->earlierRuns().empty());
+
+        for (int run = 1; run <= 5; ++run) {
+            Window::click(w.btnReset);
+            w.scrB->setValue(run);
+            w.afterSteps(700, [&] { Window::click(w.btnStop); });  // a passage and some
+            w.runToTheEnd();
+            QCOMPARE(w.lab->earlierRuns().size(),
+                     std::min<std::size_t>(run, LabWindow::kMostEarlierRuns));
+        }
+        // The newest earlier run first, labelled with its apparatus.
+        QVERIFY(w.lab->earlierRuns().front().label.contains("0.14"));
+        QVERIFY(shades(EarlierRunColour(0)) > 0);
+        QVERIFY(shades(EarlierRunColour(3)) > 0);
+        w.find<QPushButton>("clearRuns")->click();
+        QVERIFY(w.lab->earlierRuns().empty());
+        QCOMPARE(shades(EarlierRunColour(0)), 0);
+        QVERIFY(shades(QColor(0, 0, 255)) > 0);  // the latest stays
+    }
+
+    // Exports go through the file dialog; what they write reads back.
+    void exportsReadBack_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("table") << "exportTable"
+                               << "passages.csv";
+        QTest::addRow("svg figure") << "exportFigure"
+                                    << "figure.svg";
+        QTest::addRow("png figure") << "exportFigure"
+                                    << "figure.png";
+    }
+    void exportsReadBack() {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        LabDriver w;
+        w.choose(Particle::Deuteron, 10000);
+        w.runToTheEnd();
+        const PassageLog& log = w.lab->finishedRun()->passages;
+        w.find<QPushButton>(qPrintable(button))->click();
+        auto* dialog = w.find<QFileDialog>("exportDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->selectFile(QDir::current().absoluteFilePath(file));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        if (file.endsWith(".csv")) {
+            const QList<QByteArray> lines = bytes.trimmed().split('\n');
+            QCOMPARE(lines.size(), qsizetype(log.passages().size()) + 1);
+            for (std::size_t i = 0; i < log.passages().size(); ++i) {
+                const Passage& g = log.passages()[i];
+                const QList<QByteArray> f = lines[qsizetype(i) + 1].split(',');
+                QCOMPARE(f.size(), 5);
+                QCOMPARE(f[0].toInt(), int(i) + 1);
+                QCOMPARE(f[1], Fixed(log.EnergyKeV(g), 6).toUtf8());
+                QCOMPARE(f[2].toDouble(), g.idealKeV);
+                QCOMPARE(f[3],
+                         g.completeTurn ? Fixed(PassageLog::HalfTurnNs(g), 1).toUtf8() : QByteArray());
+                QCOMPARE(f[4], Fixed(log.IdealHalfTurnNs(), 3).toUtf8());
+            }
+        } else if (file.endsWith(".svg")) {
+            QXmlStreamReader xml(bytes);
+            QStringList texts;
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                    texts << xml.readElementText();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            for (const char* title :
+                 {"Orbit in the apparatus", "Energy after each gap passage", "Time of each half-turn"})
+                QVERIFY2(texts.contains(title), title);
+            QVERIFY(texts.join(' ').contains("deuteron"));
+        } else {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QCOMPARE(image.size(), FigureSize());
+            const int blue = testing::CountAll(image.convertToFormat(QImage::Format_RGB32), 0xff0000ff);
+            QVERIFY2(blue > 300, qPrintable(QString::number(blue)));  // the orbit and the points
+        }
+        QVERIFY(!w.lab->findChild<QMessageBox*>("exportFailed"));
+    }
+
+    // A write that fails says why and names the file, and leaves nothing
+    // behind.
+    void failedExportSaysWhy_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("folder that takes no file") << "/proc/helixar-lab.csv";
+        QTest::addRow("folder that is not there") << "no-such-folder/passages.csv";
+    }
+    void failedExportSaysWhy() {
+        QFETCH(QString, file);
+        LabDriver w;
+        w.runToTheEnd();
+        w.find<QPushButton>("exportTable")->click();
+        auto* dialog = w.find<QFileDialog>("exportDialog");
+        QVERIFY(dialog);
+        emit dialog->fileSelected(file);  // the dialog itself offers no such folder
+        auto* failed = w.lab->findChild<QMessageBox*>("exportFailed");
+        QVERIFY(failed && failed->isVisible());
+        QVERIFY2(failed->text().contains(QFileInfo(file).absoluteFilePath()),
+                 qPrintable(failed->text()));
+        QVERIFY(failed->text().split("\n\n").value(1).size() > 3);  // the reason
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> workDir;
+};
+
+QTEST_MAIN(LabTest)
+#include "lab_test.moc"

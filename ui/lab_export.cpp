@@ -1,0 +1,123 @@
+#include "lab_export.h"
+
+#include "trajectory.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QLocale>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace helixar {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("LabWindow", text); }
+
+// Writes through a file that replaces the old one only once it is whole.
+template <typename Write>
+SaveResult Saved(const QString& fileName, Write write) {
+    SaveResult result;
+    result.fileName = QFileInfo(fileName).absoluteFilePath();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    if (!write(file)) {
+        file.cancelWriting();
+        result.reason =
+            file.errorString().isEmpty() ? Tr("The drawing could not be made.") : file.errorString();
+        return result;
+    }
+    if (!file.commit()) {
+        result.reason = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+QString ParticleName(Particle particle) {
+    switch (particle) {
+    case Particle::WindowProton: return Tr("the window's proton");
+    case Particle::Proton: return Tr("proton");
+    case Particle::Deuteron: return Tr("deuteron");
+    case Particle::Alpha: return Tr("alpha particle");
+    }
+    return {};
+}
+
+QString ApparatusLabel(const ParameterSet& p, Particle particle) {
+    const QLocale locale;
+    return Tr("%1, B = %2 T, U = %3 V")
+        .arg(ParticleName(particle), locale.toString(double(p.B), 'f', 2),
+             locale.toString(double(p.U), 'f', 0));
+}
+
+ChartSeries SeriesOf(const PassageLog& log) {
+    ChartSeries series;
+    series.p = log.parameters();
+    series.charge = log.charge();
+    for (const Passage& g : log.passages()) {
+        series.energyKeV.push_back(log.EnergyKeV(g));
+        if (g.completeTurn) series.halfTurnNs.push_back(PassageLog::HalfTurnNs(g));
+    }
+    return series;
+}
+
+FigureData FigureOf(const FinishedRun& run) {
+    const ParameterSet& p = run.passages.parameters();
+    OrbitTrace orbit(p);
+    FlyUntil(
+        p, [&](const Trajectory& t, const ParticleState&) { return t.steps >= run.steps; },
+        [&](int, Region region, const ParticleState& s) { orbit.Add(region, s); });
+    orbit.Finish();
+    FigureData figure(std::move(orbit));
+    figure.chart = SeriesOf(run.passages);
+    figure.title = Tr("Helixar: %1, d = 4 cm, R = 30 cm").arg(ApparatusLabel(p, run.particle));
+    return figure;
+}
+
+SaveResult ExportTable(const QString& fileName, const FinishedRun& run) {
+    return Saved(fileName, [&](QSaveFile& file) {
+        const PassageLog& log = run.passages;
+        QString text =
+            Tr("passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)") +
+            QLatin1Char('\n');
+        const QString ideal = QString::number(log.IdealHalfTurnNs(), 'f', 3);
+        int n = 0;
+        for (const Passage& g : log.passages()) {
+            text += QString::number(++n) + QLatin1Char(',') + QString::number(log.EnergyKeV(g), 'f', 6) +
+                    QLatin1Char(',') + QString::number(g.idealKeV, 'f', 6) + QLatin1Char(',');
+            // A stretch that left the dee is no half-turn.
+            if (g.completeTurn) text += QString::number(PassageLog::HalfTurnNs(g), 'f', 1);
+            text += QLatin1Char(',') + ideal + QLatin1Char('\n');
+        }
+        const QByteArray bytes = text.toUtf8();
+        return file.write(bytes) == bytes.size();
+    });
+}
+
+SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
+    const FigureData figure = FigureOf(run);
+    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        return Saved(fileName, [&](QSaveFile& file) {
+            QImage image(FigureSize(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            DrawFigure(painter, figure);
+            painter.end();
+            return QImageWriter(&file, "png").write(image);
+        });
+    }
+    return Saved(fileName, [&](QSaveFile& file) {
+        return WriteFigureSvg(
+            file, figure, Tr("Helixar: orbit, energy after each gap passage, time of each half-turn"));
+    });
+}
+
+}  // namespace helixar
