@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "language.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("helixar"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXAR_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
+    helixar::StartLanguage();
     helixar::Form1 window;
     window.show();
     return QApplication::exec();

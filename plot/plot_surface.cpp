@@ -286,31 +286,38 @@ QRegion PlotSurface::takeChanges() {
     return changes;
 }
 
+namespace {
+
+SaveResult Failed(const QString& reason, const QString& fileName) {
+    return {false, SaveFault::System, reason, {}, fileName};
+}
+
+}  // namespace
+
 SaveResult PlotSurface::save(const QString& fileName) const { return SaveImage(image(), fileName, "bmp"); }
 
 SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format) {
     const Target target = Locate(fileName);
     if (!target.deletedFolder.isEmpty())
-        return {false, QStringLiteral("The folder %1 no longer exists.").arg(target.deletedFolder),
-                target.shown};
+        return {false, SaveFault::FolderGone, {}, target.deletedFolder, target.shown};
 
     QByteArray bitmap;
     QBuffer encoded(&bitmap);
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format);
-    if (!writer.write(image)) return {false, writer.errorString(), target.shown};
+    if (!writer.write(image)) return Failed(writer.errorString(), target.shown);
 
     const FileSizeSignalIgnored fileSizeLimitReported;
     QSaveFile file(target.opened);
     file.setDirectWriteFallback(OnlyTheFileIsWritable(target.opened));
-    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString(), target.shown};
+    if (!file.open(QIODevice::WriteOnly)) return Failed(file.errorString(), target.shown);
     if (!WriteAll(file, bitmap)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, reason, target.shown};
+        return Failed(reason, target.shown);
     }
-    if (!file.commit()) return {false, file.errorString(), target.shown};
-    return {true, {}, target.shown};
+    if (!file.commit()) return Failed(file.errorString(), target.shown);
+    return {true, SaveFault::None, {}, {}, target.shown};
 }
 
 }  // namespace helixar

@@ -14,9 +14,17 @@
 
 namespace helixar {
 
+enum class SaveFault {
+    None,
+    FolderGone,  // the folder it was to go in was deleted
+    System,      // the system's own reason
+};
+
 struct SaveResult {
     bool ok = false;
-    QString reason;    // why it failed, for the user
+    SaveFault fault = SaveFault::None;
+    QString reason;    // the system's words for why, in the language Qt speaks
+    QString folder;    // the folder that is gone
     QString fileName;  // the file, named as the user knows it
 };
 

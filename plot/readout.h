@@ -1,30 +1,21 @@
 #pragma once
 
-#include "particles.h"
-
 #include <QLocale>
 #include <QString>
 
 namespace helixar {
 
-// B with two decimals and the locale's separator: "0.10" .. "0.20".
+// The numbers of the window's readouts and captions, with the locale's
+// separator and no grouping; the window phrases the texts around them.
+
+// B with two decimals: "0.10" .. "0.20".
 QString BReadout(float B, const QLocale& locale = QLocale());
 
-// The speed readout's caption for a speed in 1e6 m/s already rounded to
-// hundredths: "V = 2.68E06 m / s".
-QString SpeedCaption(float speed, const QLocale& locale = QLocale());
+// A float's plain text: up to seven significant digits, no trailing zeros.
+QString PlainNumber(float value, const QLocale& locale = QLocale());
 
-// The window's fixed captions, from the parameters they state:
-// "ACCELERATION OF A PROTON", "U = 5000 V", "d (DEES) = 4 cm", "Radius: 30 cm".
-QString FrameCaption(Particle particle);
-QString VoltageCaption(float U, const QLocale& locale = QLocale());
-QString GapCaption(float d, const QLocale& locale = QLocale());
-QString RadiusCaption(float R, const QLocale& locale = QLocale());
-
-// The same as a screen reader says them, units in words: "U = 5000 volts",
-// "d, the gap between the dees, = 4 centimetres", "Radius: 30 centimetres".
-QString SpokenVoltage(float U, const QLocale& locale = QLocale());
-QString SpokenGap(float d, const QLocale& locale = QLocale());
-QString SpokenRadius(float R, const QLocale& locale = QLocale());
+// Whole centimetres, as the picture draws them: a half goes to the even
+// neighbour.
+QString WholeCentimetres(float metres, const QLocale& locale = QLocale());
 
 }  // namespace helixar

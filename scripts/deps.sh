@@ -26,6 +26,9 @@ helixar_packages=(
     speech-dispatcher speech-dispatcher-audio-plugins # its speech, a generic module writing to a file
     libasound2      # ALSA's null device: speech without a sound card
     libglib2.0-bin  # gsettings: the desktop's accessibility switch Orca reads
+    qt6-tools-dev qt6-l10n-tools # the window's translations: lupdate, lrelease, qt_add_translations
+    qt6-translations-l10n # Qt's own texts (scroll bar menu, message buttons) in the window's languages
+    fonts-wqy-microhei # a face with the Chinese characters
     man-db groff-base  # the manual pages' test renders them as man does
     emscripten      # the browser edition's compiler, and node to test it
     chromium        # the browsers the browser edition's page tests drive

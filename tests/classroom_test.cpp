@@ -1,3 +1,4 @@
+#include "captions.h"
 #include "form1.h"
 #include "picture_box.h"
 #include "readout.h"

@@ -1,4 +1,5 @@
 #include "apparatus_drawing.h"
+#include "captions.h"
 #include "figure.h"
 #include "picture_reading.h"
 #include "plot_surface.h"
@@ -451,7 +452,8 @@ private slots:
         QVERIFY(QDir::setCurrent(before));
         QVERIFY(!result.ok);
         QCOMPARE(result.fileName, gone + "/Helixar.jpeg");
-        QCOMPARE(result.reason, QString("The folder %1 no longer exists.").arg(gone));
+        QCOMPARE(result.fault, SaveFault::FolderGone);
+        QCOMPARE(result.folder, gone);
     }
 
     // Where the folder takes no new file but the file may be written, SAVE

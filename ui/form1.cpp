@@ -2,11 +2,14 @@
 
 #include "accessible_roles.h"
 #include "announcer.h"
+#include "captions.h"
 #include "enter_presses.h"
 #include "field_slider.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "lab_entry.h"
+#include "language.h"
+#include "language_menu.h"
 #include "open_form.h"
 #include "pace_menu.h"
 #include "picture_box.h"
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -58,16 +62,14 @@ W* Place(W* widget, const char* name, QRect geometry, const QFont& font) {
     return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect geometry,
-                    const QFont& font) {
-    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, geometry, font);
+QPushButton* Button(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
+    auto* button = Place(new QPushButton(parent), name, geometry, font);
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect geometry,
-              const QFont& font) {
-    return Place(new QLabel(QString::fromLatin1(caption), parent), name, geometry, font);
+QLabel* Label(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
+    return Place(new QLabel(parent), name, geometry, font);
 }
 
 // Handles every pending event, then returns. Posted events are sent
@@ -112,6 +114,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
                         [this] { return pictureFacts(); });
     lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
+    new LanguageMenu(paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
     stepDue_->setTimerType(Qt::PreciseTimer);
@@ -131,24 +134,22 @@ void Form1::buildDesign() {
     const QFont windowFont = DesignFont(13.5, QFont::Bold);
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("HELIXAR"));
     setFont(windowFont);
     setGeometry(Rect(60, 450, 11880, 8490));
 
-    Frame1 = Place(new QGroupBox(QStringLiteral("ACCELERATION OF A PROTON"), this), "Frame1",
-                   Rect(120, 120, 11655, 8295), DesignFont(8.25, QFont::Normal));
+    Frame1 = Place(new QGroupBox(this), "Frame1", Rect(120, 120, 11655, 8295),
+                   DesignFont(8.25, QFont::Normal));
     Picture1 = new PictureBox(Rect(120, 240, 7800, 7800), Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFocusPolicy(Qt::TabFocus);
 
-    btnReset = Button(Frame1, "btnReset", "RESET", Rect(8280, 240, 1695, 495), windowFont);
-    btnQuit = Button(Frame1, "btnQuit", "QUIT", Rect(9960, 240, 1335, 495), windowFont);
-    btnRun = Button(Frame1, "btnRun", "RUN", Rect(8280, 720, 1695, 495), windowFont);
-    btnStop = Button(Frame1, "btnStop", "STOP", Rect(8280, 1200, 1695, 495), windowFont);
-    btnSave = Button(Frame1, "btnSave", "SAVE", Rect(8280, 1680, 1695, 495), windowFont);
+    btnReset = Button(Frame1, "btnReset", Rect(8280, 240, 1695, 495), windowFont);
+    btnQuit = Button(Frame1, "btnQuit", Rect(9960, 240, 1335, 495), windowFont);
+    btnRun = Button(Frame1, "btnRun", Rect(8280, 720, 1695, 495), windowFont);
+    btnStop = Button(Frame1, "btnStop", Rect(8280, 1200, 1695, 495), windowFont);
+    btnSave = Button(Frame1, "btnSave", Rect(8280, 1680, 1695, 495), windowFont);
 
-    frB = Place(new QGroupBox(QStringLiteral("B [T]"), Frame1), "frB", Rect(8160, 2520, 3255, 1455),
-                windowFont);
+    frB = Place(new QGroupBox(Frame1), "frB", Rect(8160, 2520, 3255, 1455), windowFont);
     scrB = Place(new FieldSlider(frB), "scrB", Rect(120, 480, 2895, 375), windowFont);
     scrB->setRange(kSliderMin, kSliderMax);
     scrB->setValue(0);
@@ -157,15 +158,15 @@ void Form1::buildDesign() {
     // Redraw when the thumb is let go, not while it is dragged.
     scrB->setTracking(false);
     scrB->setFocusPolicy(Qt::StrongFocus);
-    lblB = Label(frB, "lblB", "", Rect(120, 960, 105, 360), windowFont);
+    lblB = Label(frB, "lblB", Rect(120, 960, 105, 360), windowFont);
 
     // Their captions come from the parameter set, with the apparatus.
-    Label1 = Label(Frame1, "Label1", "", Rect(8160, 4080, 1695, 375), windowFont);
-    Label2 = Label(Frame1, "Label2", "", Rect(8160, 4560, 2535, 375), windowFont);
-    Label3 = Label(Frame1, "Label3", "", Rect(8160, 5040, 2175, 375), windowFont);
-    lblVelocity = Label(Frame1, "lblVelocity", "", Rect(8280, 7200, 105, 360), windowFont);
+    Label1 = Label(Frame1, "Label1", Rect(8160, 4080, 1695, 375), windowFont);
+    Label2 = Label(Frame1, "Label2", Rect(8160, 4560, 2535, 375), windowFont);
+    Label3 = Label(Frame1, "Label3", Rect(8160, 5040, 2175, 375), windowFont);
+    lblVelocity = Label(Frame1, "lblVelocity", Rect(8280, 7200, 105, 360), windowFont);
 
-    describe();
+    Retranslate(this, [this] { showTexts(); });
 
     setTabOrder(Picture1, btnReset);
     setTabOrder(btnReset, btnRun);
@@ -184,6 +185,27 @@ void Form1::buildDesign() {
     connect(scrB, &QScrollBar::valueChanged, this, &Form1::scrB_Change);
 }
 
+void Form1::showTexts() {
+    setWindowTitle(tr("HELIXAR"));
+    btnReset->setText(tr("RESET"));
+    btnQuit->setText(tr("QUIT"));
+    btnRun->setText(tr("RUN"));
+    btnStop->setText(tr("STOP"));
+    btnSave->setText(tr("SAVE"));
+    frB->setTitle(tr("B [T]"));
+    // Once start-up has computed the parameters, there are numbers to state.
+    if (parameters.R > 0) showFixedCaptions();
+    if (!std::isnan(shownSpeed_)) SetCaption(lblVelocity, SpeedCaption(shownSpeed_));
+    describe();
+}
+
+void Form1::describeField() {
+    lblB->setAccessibleName(FieldSlider::SpokenField(parameters.B));
+    scrB->setAccessibleDescription(tr("Steps of 0.01 from %1 to %2 tesla, now %3")
+                                       .arg(BReadout(ParametersAt(kSliderMin).B),
+                                            BReadout(ParametersAt(kSliderMax).B), lblB->text()));
+}
+
 void Form1::describe() {
     const auto tell = [](QWidget* w, const QString& name, const QString& description) {
         w->setAccessibleName(name);
@@ -194,7 +216,7 @@ void Form1::describe() {
             "The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; "
             "keys 1 to 4 choose the speed and P pauses, from any control"));
     tell(btnReset, btnReset->text(),
-         tr("Clears the picture, draws the apparatus afresh and turns RUN back on"));
+         tr("Clears the picture, draws the apparatus afresh and turns %1 back on").arg(btnRun->text()));
     tell(btnRun, btnRun->text(), tr("Releases the proton and follows it until it leaves the plot"));
     tell(btnStop, btnStop->text(), tr("Ends the run"));
     tell(btnSave, btnSave->text(),
@@ -202,8 +224,11 @@ void Form1::describe() {
     tell(btnQuit, btnQuit->text(), tr("Ends the program"));
     scrB->setAccessibleName(tr("Magnetic field B in tesla"));
     lblB->setAccessibleDescription(tr("Magnetic field B in tesla"));
+    describeField();
     // Until the first run the readout is empty and heard by what it reads.
-    tell(lblVelocity, tr("Proton speed"), tr("Proton speed"));
+    lblVelocity->setAccessibleDescription(tr("Proton speed"));
+    lblVelocity->setAccessibleName(std::isnan(shownSpeed_) ? tr("Proton speed")
+                                                           : Announcer::SpokenSpeed(shownSpeed_));
     // Units spelt out, as a speech engine reads them well; the fixed
     // captions are named as they are drawn.
     frB->setAccessibleName(tr("B in tesla"));
@@ -246,10 +271,8 @@ void Form1::showFixedCaptions() {
 void Form1::DrawApparatus() {
     ComputeParameters();
     showFixedCaptions();
-    const QString field = BReadout(parameters.B);
-    SetCaption(lblB, field);
-    lblB->setAccessibleName(FieldSlider::SpokenField(parameters.B));
-    scrB->setAccessibleDescription(tr("Steps of 0.01 from 0.10 to 0.20 tesla, now %1").arg(field));
+    SetCaption(lblB, BReadout(parameters.B));
+    describeField();
     DrawApparatusPicture(Picture1->surface(), parameters);
     pictureHasRun_ = false;
     Picture1->showChanges();

@@ -71,8 +71,11 @@ protected:
 
 private:
     void buildDesign();
+    // Every caption and description in the current language.
+    void showTexts();
     // Names and descriptions for screen readers.
     void describe();
+    void describeField();
     void Form_Load();
 
     void btnRun_Click();

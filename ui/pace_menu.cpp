@@ -1,6 +1,7 @@
 #include "pace_menu.h"
 
 #include "accessible_roles.h"
+#include "language.h"
 #include "picture_box.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i) {
         const RunPace::Speed speed = RunPace::kSpeeds[i];
-        QAction* action = group->addAction(SpeedText(speed));
+        QAction* action = group->addAction(QString());
         action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
         action->setProperty(kSpokenNameProperty, SpokenSpeed(speed));
         action->setCheckable(true);
@@ -74,7 +75,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     }
     menu_->addActions(group->actions());
     menu_->addSeparator();
-    pause_ = menu_->addAction(tr("Pause"));
+    pause_ = menu_->addAction(QString());
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_P));
@@ -86,7 +87,7 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());
     // Right steps only on the picture: elsewhere it moves the slider.
-    step_ = menu_->addAction(tr("Step to the next gap crossing"));
+    step_ = menu_->addAction(QString());
     step_->setObjectName(QStringLiteral("stepToCrossing"));
     step_->setShortcut(QKeySequence(Qt::Key_Right));
     step_->setShortcutContext(Qt::WidgetShortcut);
@@ -94,7 +95,13 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     connect(step_, &QAction::triggered, this, [this] { pace_.stepToNextCrossing(); });
     picture_->installEventFilter(this);
     pace_.addObserver([this] { showState(); });
-    showState();
+    Retranslate(this, [this] {
+        for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+            speeds_[i]->setText(SpeedText(RunPace::kSpeeds[i]));
+        pause_->setText(tr("Pause"));
+        step_->setText(tr("Step to the next gap crossing"));
+        showState();
+    });
 }
 
 void PaceMenu::showState() {

@@ -1,5 +1,6 @@
 #include "save_as.h"
 
+#include "captions.h"
 #include "picture_box.h"
 #include "readout.h"
 
@@ -18,10 +19,16 @@
 namespace helixar {
 
 void SaveFailureNote::show(const SaveResult& saved) {
-    const QString message = QCoreApplication::translate("Form1", "The picture could not be saved to %1.\n\n%2")
-                                .arg(QDir::toNativeSeparators(saved.fileName), saved.reason);
+    const QString reason =
+        saved.fault == SaveFault::FolderGone
+            ? QCoreApplication::translate("helixar::Form1", "The folder %1 no longer exists.")
+                  .arg(QDir::toNativeSeparators(saved.folder))
+            : saved.reason;
+    const QString message =
+        QCoreApplication::translate("helixar::Form1", "The picture could not be saved to %1.\n\n%2")
+            .arg(QDir::toNativeSeparators(saved.fileName), reason);
     if (!box_) {
-        box_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("HELIXAR"), QString(), QMessageBox::Ok,
+        box_ = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), QString(), QMessageBox::Ok,
                                window_);
         box_->setObjectName(QStringLiteral("saveFailed"));
         box_->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,15 +12,34 @@ Usage: a11y_driver.py COMMAND...
   run               press RUN, wait until the slider is sensitive again,
                     print the time it took
   geometry          print the window's and Frame1's extents on the screen
+  translate TEXT    print TEXT as the window says it
 Commands run in order; a failing one ends the driver with status 1.
+With A11Y_TRANSLATION naming one of the window's Qt Linguist files, the
+controls are looked for by their names and descriptions in its language.
 """
 
+import os
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
 TIMEOUT = 60
+
+
+def translations():
+    path = os.environ.get("A11Y_TRANSLATION")
+    if not path:
+        return {}
+    return {m.findtext("source"): m.findtext("translation") for m in ElementTree.parse(path).iter("message")}
+
+
+TRANSLATIONS = translations()
+
+
+def t(text):
+    return TRANSLATIONS.get(text) or text
 
 
 def fail(message):
@@ -42,7 +61,7 @@ def window():
         app = application()
         if app is not None:
             for child in app:
-                if child is not None and child.name == "HELIXAR":
+                if child is not None and child.name == t("HELIXAR"):
                     return child
         time.sleep(0.2)
     fail("the window HELIXAR did not appear on the accessibility bus")
@@ -80,8 +99,8 @@ def label_described(win, description):
 
 
 def readouts(win):
-    field = label_described(win, "Magnetic field B in tesla")
-    speed = label_described(win, "Proton speed")
+    field = label_described(win, t("Magnetic field B in tesla"))
+    speed = label_described(win, t("Proton speed"))
     frames = [n.name for n in everything(win) if n.getRole() == pyatspi.ROLE_PANEL]
     return {"field": field.name, "speed": speed.name, "frames": frames}
 
@@ -91,11 +110,11 @@ def sensitive(node):
 
 
 def slider(win):
-    return find(win, pyatspi.ROLE_SPIN_BUTTON, "Magnetic field B in tesla")
+    return find(win, pyatspi.ROLE_SPIN_BUTTON, t("Magnetic field B in tesla"))
 
 
 def press(win, caption):
-    button = find(win, pyatspi.ROLE_PUSH_BUTTON, caption)
+    button = find(win, pyatspi.ROLE_PUSH_BUTTON, t(caption))
     action = button.queryAction()
     for i in range(action.nActions):
         if action.getName(i) in ("Press", "press", "click"):
@@ -132,6 +151,10 @@ def main(args):
     while i < len(args):
         command = args[i]
         i += 1
+        if command == "translate":
+            print(t(args[i]))
+            i += 1
+            continue
         if win is None:
             win = window()
         if command == "wait":
@@ -163,7 +186,7 @@ def main(args):
         elif command == "run":
             run(win)
         elif command == "geometry":
-            frame = find(win, pyatspi.ROLE_PANEL, "ACCELERATION OF A PROTON")
+            frame = find(win, pyatspi.ROLE_PANEL, t("ACCELERATION OF A PROTON"))
             print("window %d %d %d %d" % extents(win))
             print("frame %d %d %d %d" % extents(frame))
         else:

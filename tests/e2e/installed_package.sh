@@ -16,6 +16,8 @@ apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || {
     fail "the package's dependencies cannot be met"
 }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
+dpkg-deb --field "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "no dependency on Qt's translations"
+dpkg-deb --field "$deb" Recommends | grep -q 'fonts-wqy-microhei' || fail "no face with Chinese characters recommended"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -47,8 +49,10 @@ helixar="$root/usr/bin/${exec_line%% *}"
 [ -x "$helixar" ] || fail "the menu entry's program $exec_line is not installed"
 
 start_helixar
-# A loaded machine may map the window before its icon is set.
-has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; }
+# A loaded machine may map the window before its icon is set. grep reads all
+# of xprop's long answer: quitting at the first match would kill xprop with
+# SIGPIPE, and the pipe would fail.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep '_NET_WM_ICON(CARDINAL) = ' >/dev/null; }
 for _ in $(seq 50); do has_icon && break; sleep 0.1; done
 has_icon || fail "the window has no icon"
 click_run

@@ -1,0 +1,387 @@
+#include "language.h"
+#include "window_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace helixar;
+using helixar::testing::Window;
+
+namespace {
+
+const char* const kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+// Sets the locale variables for one case and puts the old ones back after it.
+class Desktop {
+public:
+    explicit Desktop(const std::map<QByteArray, QByteArray>& variables) {
+        for (const char* name : kLocaleVariables) {
+            saved_[name] = qgetenv(name);
+            const auto it = variables.find(name);
+            if (it == variables.end())
+                qunsetenv(name);
+            else
+                qputenv(name, it->second);
+        }
+    }
+    ~Desktop() {
+        for (const auto& [name, value] : saved_)
+            if (value.isEmpty())
+                qunsetenv(name.constData());
+            else
+                qputenv(name.constData(), value);
+    }
+
+private:
+    std::map<QByteArray, QByteArray> saved_;
+};
+
+// "LANGUAGE=de LANG=en_US.UTF-8" to the variables.
+std::map<QByteArray, QByteArray> Variables(const QString& text) {
+    std::map<QByteArray, QByteArray> variables;
+    for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        variables[pair.section(QLatin1Char('='), 0, 0).toLatin1()] =
+            pair.section(QLatin1Char('='), 1).toUtf8();
+    return variables;
+}
+
+// Everything of the window a user reads or hears, and where it stands.
+QMap<QString, QString> Texts(Window& w) {
+    QMap<QString, QString> texts;
+    texts[QStringLiteral("Form1 title")] = w.form.windowTitle();
+    for (QWidget* c : w.form.findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty()) continue;
+        QString caption;
+        if (auto* b = qobject_cast<QPushButton*>(c)) caption = b->text();
+        if (auto* l = qobject_cast<QLabel*>(c)) caption = l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(c)) caption = g->title();
+        if (auto* m = qobject_cast<QMenu*>(c)) caption = m->title();
+        texts[name + QStringLiteral(" caption")] = caption;
+        texts[name + QStringLiteral(" name")] = c->accessibleName();
+        texts[name + QStringLiteral(" description")] = c->accessibleDescription();
+        const QRect g = c->geometry();
+        texts[name + QStringLiteral(" geometry")] =
+            QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+    }
+    for (QAction* a : w.form.findChildren<QAction*>())
+        if (!a->objectName().isEmpty()) texts[a->objectName() + QStringLiteral(" item")] = a->text();
+    return texts;
+}
+
+// The design's own texts and the languages' names, the same in every language.
+bool SpokenAlike(const QString& english) {
+    static const QRegularExpression symbols(
+        QStringLiteral("^(HELIXAR|B \\[T\\]|U = [0-9.]+ V|V = [0-9.]+E06 m / s|[0-9.]*)$"));
+    if (symbols.match(english).hasMatch()) return true;
+    for (const Language& l : Languages())
+        if (english == QString::fromUtf8(l.name)) return true;
+    return false;
+}
+
+// Words a language shares with English.
+const std::set<std::pair<QString, QString>> kSharedWords = {
+    {"de", "Radius: 30 cm"}, {"de", "Pause"}, {"fr", "Pause"}, {"fr", "d (DEES) = 4 cm"}, {"pl", "STOP"},
+    {"fr", "U = 5000 volts"}, {"pt_BR", "U = 5000 volts"}, {"it", "B in tesla"}, {"fr", "0.20 tesla"},
+    {"it", "0.20 tesla"},
+};
+
+// What the window's own parts read: the design's controls, its menu and the
+// languages' menu.
+bool OwnPart(const QString& key) {
+    static const QRegularExpression own(QStringLiteral(
+        "^(Form1|Frame1|Picture1|btn[A-Za-z]+|frB|scrB|lblB|Label[123]|lblVelocity|paceMenu|"
+        "speed[A-Za-z]+|pause|languageMenu|language_[a-zA-Z_]+) "));
+    return own.match(key).hasMatch();
+}
+
+QStringList Spoken() {
+    QStringList codes;
+    for (const Language& l : Languages())
+        if (QLatin1String(l.code) != QLatin1String("en")) codes << QLatin1String(l.code);
+    return codes;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // The choice is remembered in a folder of the test's own.
+        QVERIFY(settingsDir.isValid());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+        // The controls' designed places, in the design's own language.
+        Window w;
+        for (QWidget* c : w.form.findChildren<QWidget*>())
+            if (!c->objectName().isEmpty()) designed[c->objectName()] = c->geometry();
+    }
+    void init() {
+        workDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(workDir->path()));
+        QSettings(QStringLiteral("helixar"), QStringLiteral("helixar"))
+            .remove(QStringLiteral("language"));
+    }
+    void cleanup() { ChooseLanguage(QStringLiteral("en")); }
+
+    void desktopLanguage_data() {
+        QTest::addColumn<QString>("variables");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("nothing set") << ""
+                                     << "en";
+        QTest::addRow("LANG") << "LANG=es_ES.UTF-8"
+                              << "es";
+        QTest::addRow("LC_MESSAGES over LANG") << "LC_MESSAGES=fr_FR.UTF-8 LANG=es_ES.UTF-8"
+                                               << "fr";
+        QTest::addRow("LC_ALL over LC_MESSAGES") << "LC_ALL=it_IT.UTF-8 LC_MESSAGES=fr_FR.UTF-8"
+                                                 << "it";
+        QTest::addRow("LANGUAGE over LC_ALL") << "LANGUAGE=de LC_ALL=en_US.UTF-8"
+                                              << "de";
+        QTest::addRow("LANGUAGE's first spoken one") << "LANGUAGE=sv:nl:pl:de LANG=sv_SE.UTF-8"
+                                                     << "pl";
+        QTest::addRow("LANGUAGE's English first") << "LANGUAGE=en_GB:de LANG=de_DE.UTF-8"
+                                                  << "en";
+        QTest::addRow("none of LANGUAGE spoken") << "LANGUAGE=sv LANG=de_DE.UTF-8"
+                                                 << "de";
+        QTest::addRow("C ignores LANGUAGE") << "LANGUAGE=de LC_ALL=C LANG=de_DE.UTF-8"
+                                            << "en";
+        QTest::addRow("C.UTF-8 ignores LANGUAGE") << "LANGUAGE=de LANG=C.UTF-8"
+                                                  << "en";
+        QTest::addRow("POSIX") << "LC_MESSAGES=POSIX LANG=de_DE.UTF-8"
+                               << "en";
+        QTest::addRow("no locale ignores LANGUAGE") << "LANGUAGE=de"
+                                                    << "en";
+        QTest::addRow("territory and modifier") << "LANG=de_AT.ISO-8859-15@euro"
+                                                << "de";
+        QTest::addRow("Brazil") << "LANG=pt_BR.UTF-8"
+                                << "pt_BR";
+        QTest::addRow("Portugal reads Brazil's") << "LANG=pt_PT.UTF-8"
+                                                 << "pt_BR";
+        QTest::addRow("Polish") << "LANG=pl_PL.UTF-8"
+                                << "pl";
+        QTest::addRow("simplified Chinese") << "LANG=zh_CN.UTF-8"
+                                            << "zh_CN";
+        QTest::addRow("Singapore") << "LANGUAGE=zh_SG LANG=en_SG.UTF-8"
+                                   << "zh_CN";
+        QTest::addRow("traditional Chinese") << "LANG=zh_TW.UTF-8"
+                                             << "en";
+        QTest::addRow("unspoken language") << "LANG=sv_SE.UTF-8"
+                                           << "en";
+    }
+    void desktopLanguage() {
+        QFETCH(QString, variables);
+        QFETCH(QString, language);
+        const auto set = Variables(variables);
+        const auto variable = [&](const char* name) {
+            const auto it = set.find(name);
+            return it == set.end() ? QByteArray() : it->second;
+        };
+        QCOMPARE(DesktopLanguage(variable), language);
+    }
+
+    // Started on such a desktop, the window speaks its language.
+    void startsInTheDesktopsLanguage_data() {
+        QTest::addColumn<QString>("variables");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("LANGUAGE=de") << "LANGUAGE=de LANG=en_US.UTF-8"
+                                     << "de";
+        QTest::addRow("LC_MESSAGES=fr_FR.UTF-8") << "LC_MESSAGES=fr_FR.UTF-8"
+                                                 << "fr";
+        QTest::addRow("LANG=es_ES.UTF-8") << "LANG=es_ES.UTF-8"
+                                          << "es";
+    }
+    void startsInTheDesktopsLanguage() {
+        QFETCH(QString, variables);
+        QFETCH(QString, language);
+        const Desktop desktop(Variables(variables));
+        StartLanguage();
+        QCOMPARE(CurrentLanguage(), language);
+        Window w;
+        const QString run = QCoreApplication::translate("helixar::Form1", "RUN");
+        QVERIFY(run != QLatin1String("RUN"));
+        QCOMPARE(w.btnRun->text(), run);
+        QVERIFY(w.form.findChild<QAction*>(QStringLiteral("language_") + language)->isChecked());
+    }
+
+    // The C locale is the window as designed, byte for byte, and so is English
+    // after another language.
+    void cLocaleIsTheDesign() {
+        Window designed;
+        const QMap<QString, QString> design = Texts(designed);
+        const Desktop desktop(Variables(QStringLiteral("LANGUAGE=de LC_ALL=C LANG=de_DE.UTF-8")));
+        StartLanguage();
+        Window w;
+        QCOMPARE(Texts(w), design);
+        ChooseLanguage(QStringLiteral("de"));
+        QVERIFY(Texts(w) != design);
+        ChooseLanguage(QStringLiteral("en"));
+        QCOMPARE(Texts(w), design);
+    }
+
+    // Every text the window's own parts show is in the language, Qt's own
+    // texts too, with no English left but the design's symbols and names.
+    void everyTextTranslated_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& code : Spoken()) QTest::addRow("%s", qPrintable(code)) << code;
+    }
+    void everyTextTranslated() {
+        QFETCH(QString, language);
+        Window& w = finished();
+        const QMap<QString, QString> english = Texts(w);
+        ChooseLanguage(language);
+        const QMap<QString, QString> spoken = Texts(w);
+        QCOMPARE(spoken.keys(), english.keys());
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (!OwnPart(it.key()) || it.key().endsWith(QLatin1String(" geometry"))) continue;
+            if (it.value().isEmpty() || SpokenAlike(it.value())) continue;
+            if (kSharedWords.count({language, it.value()})) continue;
+            QVERIFY2(spoken[it.key()] != it.value(), qPrintable(it.key() + ": " + it.value()));
+        }
+        for (const char* qt : {"Scroll here", "Left edge"})
+            QVERIFY2(QCoreApplication::translate("QScrollBar", qt) != QLatin1String(qt), qt);
+    }
+
+    // Every caption fits its control at the design's fonts, in every language.
+    void captionsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("control");
+        for (const QString& code : Spoken())
+            for (const char* control : {"btnReset", "btnQuit", "btnRun", "btnStop", "btnSave", "Frame1",
+                                        "frB", "Label1", "Label2", "Label3", "lblB", "lblVelocity"})
+                QTest::addRow("%s %s", qPrintable(code), control) << code << control;
+    }
+    void captionsFit() {
+        QFETCH(QString, language);
+        QFETCH(QString, control);
+        Window& w = finished();
+        ChooseLanguage(language);
+        QWidget* c = w.form.findChild<QWidget*>(control);
+        QVERIFY(c);
+        const QFontMetrics metrics(c->font());
+        if (auto* b = qobject_cast<QPushButton*>(c)) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            // Clear of the frame by the style's margin on either side, as
+            // the button's own size hint keeps it.
+            const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+            const QRect room = b->style()
+                                   ->subElementRect(QStyle::SE_PushButtonContents, &option, b)
+                                   .adjusted(margin, 0, -margin, 0);
+            QVERIFY2(metrics.horizontalAdvance(b->text()) <= room.width(),
+                     qPrintable(QStringLiteral("%1: %2 px in %3")
+                                    .arg(b->text())
+                                    .arg(metrics.horizontalAdvance(b->text()))
+                                    .arg(room.width())));
+            QVERIFY(metrics.height() <= room.height());
+        } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            // The title stands on the frame's line, inside its corners.
+            QVERIFY2(
+                metrics.horizontalAdvance(g->title()) <= g->width() - 2 * metrics.averageCharWidth(),
+                qPrintable(g->title()));
+        } else if (auto* l = qobject_cast<QLabel*>(c)) {
+            QVERIFY(!l->text().isEmpty());
+            // A fixed label keeps its designed width; a readout sizes itself.
+            const bool fixed = control.startsWith(QLatin1String("Label"));
+            const int room = fixed ? designed.value(control).width() : l->contentsRect().width();
+            QVERIFY2(metrics.horizontalAdvance(l->text()) <= room,
+                     qPrintable(QStringLiteral("%1: %2 px in %3")
+                                    .arg(l->text())
+                                    .arg(metrics.horizontalAdvance(l->text()))
+                                    .arg(room)));
+            QVERIFY(metrics.height() <= l->contentsRect().height());
+            // Inside its frame, clear of every other control there.
+            QWidget* frame = l->parentWidget();
+            QVERIFY(frame->contentsRect().contains(l->geometry()));
+            for (QWidget* other : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (other != l && other->isVisible())
+                    QVERIFY2(!other->geometry().intersects(l->geometry()),
+                             qPrintable(other->objectName()));
+        }
+    }
+
+    // A switch during a run changes the texts at once and nothing else: the
+    // picture and the run go on as they would have.
+    void switchingKeepsThePictureAndTheRun() {
+        Window reference;
+        reference.runToTheEnd();
+
+        Window w;
+        QImage before, after;
+        int runs = 0;
+        QString stop;
+        w.afterSteps(3000, [&] {
+            before = w.picture();
+            ChooseLanguage(QStringLiteral("de"));
+            after = w.picture();
+            runs = w.form.runsInProgress();
+            stop = w.btnStop->text();
+        });
+        w.runToTheEnd();
+        QCOMPARE(runs, 1);
+        QVERIFY(!before.isNull());
+        QCOMPARE(after, before);
+        QCOMPARE(stop, QCoreApplication::translate("helixar::Form1", "STOP"));
+        QCOMPARE(w.form.lastRunSteps(), reference.form.lastRunSteps());
+        QCOMPARE(w.picture(), reference.picture());
+    }
+
+    // The menu's choice holds at the next start, whatever the desktop speaks.
+    void choiceIsRememberedForTheNextStart() {
+        const Desktop desktop(Variables(QStringLiteral("LANG=de_DE.UTF-8")));
+        {
+            Window w;
+            QAction* french = w.form.findChild<QAction*>(QStringLiteral("language_fr"));
+            QVERIFY(french);
+            french->trigger();
+            QCOMPARE(CurrentLanguage(), QString("fr"));
+            QVERIFY(french->isChecked());
+        }
+        // The next start, on the German desktop.
+        StartLanguage();
+        QCOMPARE(CurrentLanguage(), QString("fr"));
+        // Forgotten, the desktop's language again.
+        QSettings(QStringLiteral("helixar"), QStringLiteral("helixar"))
+            .remove(QStringLiteral("language"));
+        StartLanguage();
+        QCOMPARE(CurrentLanguage(), QString("de"));
+    }
+
+private:
+    // A window after a whole run at the strongest field, whose speed readout
+    // shows its longest caption, the fastest proton.
+    Window& finished() {
+        if (!finished_) {
+            finished_ = std::make_unique<Window>();
+            finished_->scrB->setValue(10);
+            finished_->runToTheEnd();
+        }
+        return *finished_;
+    }
+
+    QTemporaryDir settingsDir;
+    QMap<QString, QRect> designed;
+    std::unique_ptr<Window> finished_;
+    std::unique_ptr<QTemporaryDir> workDir;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

@@ -1,0 +1,46 @@
+#include "captions.h"
+
+#include "readout.h"
+
+namespace helixar {
+
+QString SpeedCaption(float speed, const QLocale& locale) {
+    return Captions::tr("V = %1E06 m / s").arg(PlainNumber(speed, locale));
+}
+
+QString FrameCaption(Particle particle) {
+    switch (particle) {
+    case Particle::WindowProton:
+    case Particle::Proton: return Captions::tr("ACCELERATION OF A PROTON");
+    case Particle::Deuteron: return Captions::tr("ACCELERATION OF A DEUTERON");
+    case Particle::Alpha: return Captions::tr("ACCELERATION OF AN ALPHA PARTICLE");
+    }
+    return {};
+}
+
+QString VoltageCaption(float U, const QLocale& locale) {
+    return Captions::tr("U = %1 V").arg(PlainNumber(U, locale));
+}
+
+QString GapCaption(float d, const QLocale& locale) {
+    return Captions::tr("d (DEES) = %1 cm").arg(WholeCentimetres(d, locale));
+}
+
+QString RadiusCaption(float R, const QLocale& locale) {
+    return Captions::tr("Radius: %1 cm").arg(WholeCentimetres(R, locale));
+}
+
+QString SpokenVoltage(float U, const QLocale& locale) {
+    return Captions::tr("U = %1 volts").arg(PlainNumber(U, locale));
+}
+
+QString SpokenGap(float d, const QLocale& locale) {
+    return Captions::tr("d, the gap between the dees, = %1 centimetres")
+        .arg(WholeCentimetres(d, locale));
+}
+
+QString SpokenRadius(float R, const QLocale& locale) {
+    return Captions::tr("Radius: %1 centimetres").arg(WholeCentimetres(R, locale));
+}
+
+}  // namespace helixar
