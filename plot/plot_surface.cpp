@@ -299,7 +299,9 @@ SaveResult SaveImage(const QImage& image, const QString& fileName, const char* f
     QSaveFile file(target.opened);
     file.setDirectWriteFallback(OnlyTheFileIsWritable(target.opened));
     if (!file.open(QIODevice::WriteOnly)) return Failed(file.errorString(), target.shown);
-    if (!WriteAll(file, bitmap)) {
+    // What is still held would go out at commit, which takes a write cut
+    // short for a whole one.
+    if (!WriteAll(file, bitmap) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Failed(reason, target.shown);
