@@ -99,6 +99,8 @@ bool SpokenAlike(const QString& english) {
 // Words a language shares with English.
 const std::set<std::pair<QString, QString>> kSharedWords = {
     {"de", "Radius: 30 cm"}, {"de", "Pause"}, {"fr", "Pause"}, {"fr", "d (DEES) = 4 cm"}, {"pl", "STOP"},
+    {"fr", "U = 5000 volts"}, {"pt_BR", "U = 5000 volts"}, {"it", "B in tesla"}, {"fr", "0.20 tesla"},
+    {"it", "0.20 tesla"},
 };
 
 // What the window's own parts read: the design's controls, its menu and the

@@ -31,6 +31,76 @@
         <source>Radius: %1 cm</source>
         <translation>Radio: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 voltios</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, la separación entre las des, = %1 centímetros</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Radio: %1 centímetros</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 teslas</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidad: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reanudado</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menú de velocidad y pausa</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 millones de metros por segundo</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>En marcha, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Recorrido detenido</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Recorrido terminado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Imagen borrada, RUN vuelve a estar activo</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Imagen borrada</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Imagen guardada en %1</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Form1</name>
@@ -61,10 +131,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, de %2 a %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -113,6 +179,14 @@
         <translation>No se pudo guardar la imagen en %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Pasos de 0,01 de %1 a %2 teslas, ahora %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B en teslas</translation>
     </message>
 </context>
 <context>
@@ -413,7 +487,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
@@ -505,7 +579,15 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 microsegundos de vuelo por segundo</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 microsegundo de vuelo por segundo</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,76 @@
         <source>Radius: %1 cm</source>
         <translation>Promień: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 woltów</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, szczelina między duantami, = %1 centymetrów</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Promień: %1 centymetrów</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 tesli</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Prędkość: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menu prędkości i pauzy</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 miliona metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Trwa, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Przebieg zatrzymany</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Przebieg zakończony</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Obraz wyczyszczony, RUN znów działa</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Obraz wyczyszczony</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Obraz zapisano w %1</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Form1</name>
@@ -61,10 +131,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, od %2 do %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -113,6 +179,14 @@
         <translation>Nie udało się zapisać obrazu do pliku %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Kroki co 0,01 od %1 do %2 tesli, teraz %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B w teslach</translation>
     </message>
 </context>
 <context>
@@ -413,7 +487,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
@@ -505,7 +579,15 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 mikrosekundy lotu na sekundę</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 mikrosekunda lotu na sekundę</translation>
     </message>
 </context>
 <context>
