@@ -43,7 +43,8 @@ void BM_StepsToEscape(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(StepsToEscape(p, 100'000'000));
     state.counters["steps"] = *steps;
-    state.counters["steps/s"] = benchmark::Counter(*steps, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["steps/s"] =
+        benchmark::Counter(*steps, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_StepsToEscape)->Unit(benchmark::kMillisecond);
 

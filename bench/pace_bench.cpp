@@ -3,8 +3,9 @@
 // program uses during them, and the CPU it uses while a run is paused.
 // Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default).
 //
-//   pace_bench [SPEED:SLIDER ...] [--pause SECONDS]
+//   pace_bench [SPEED:SLIDER ...] [--pause SECONDS] [--lab]
 //
+// --lab opens the lab window first, so that it follows every run.
 // Without runs it measures speeds 2, 3 and 4 at sliders 0 and 10.
 
 #include "driver_application.h"
@@ -109,25 +110,33 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<int, int>> runs;
     double pauseSeconds = 5;
+    bool lab = false;
     for (int i = 1; i < argc; ++i) {
         int key = 0, slider = 0;
-        if (std::strcmp(argv[i], "--pause") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--lab") == 0) {
+            lab = true;
+        } else if (std::strcmp(argv[i], "--pause") == 0 && i + 1 < argc) {
             pauseSeconds = std::stod(argv[++i]);
         } else if (std::sscanf(argv[i], "%d:%d", &key, &slider) == 2 && key >= 1 && key <= 4 &&
                    slider >= kSliderMin && slider <= kSliderMax) {
             runs.emplace_back(key, slider);
         } else {
-            std::fprintf(stderr, "usage: pace_bench [SPEED:SLIDER ...] [--pause SECONDS]\n");
+            std::fprintf(stderr, "usage: pace_bench [SPEED:SLIDER ...] [--pause SECONDS] [--lab]\n");
             return 2;
         }
     }
     if (runs.empty()) runs = {{2, 0}, {2, 10}, {3, 0}, {3, 10}, {4, 0}, {4, 10}};
 
     Window w;
+    if (lab && !w.openLab()) {
+        std::fprintf(stderr, "the lab did not open\n");
+        return 1;
+    }
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
+                lab ? ", lab open" : "");
 
     if (!WholeRun(w, 1, 10)) return 1;  // the design's pace, for comparison
     for (const auto& [key, slider] : runs)

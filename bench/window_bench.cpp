@@ -3,7 +3,8 @@
 // it, the delay from a STOP click to the end of the run, and peak memory.
 // Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default; xcb
 // under Xvfb, wayland under weston: see desktops.sh). --whole-run-only stops
-// after the whole run.
+// after the whole run; --lab opens the lab window first, which then follows
+// the run.
 
 #include "driver_application.h"
 #include "window_driver.h"
@@ -45,10 +46,16 @@ int main(int argc, char** argv) {
 
     // Shown, but painted only once the events are handled below.
     Window w;
+    const bool lab = QCoreApplication::arguments().contains(QStringLiteral("--lab"));
+    if (lab && !w.openLab()) {
+        std::fprintf(stderr, "the lab did not open\n");
+        return 1;
+    }
     PaintCount pictureUpdates;
     w.Picture1->installEventFilter(&pictureUpdates);
     while (pictureUpdates.paints == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
+                lab ? ", lab open" : "");
     std::printf("start-up to the first painted picture: %.1f ms\n", clock.nsecsElapsed() / 1e6);
 
     w.scrB->setValue(10);
@@ -59,7 +66,8 @@ int main(int argc, char** argv) {
     const double seconds = clock.nsecsElapsed() / 1e9;
     const long passes = w.form.stepsTaken() - before + 1;
     const long updates = pictureUpdates.paints - paintsBefore;
-    if (w.form.lastRunSteps() != 28571 || w.lblVelocity->text() != QStringLiteral("V = 5.48E06 m / s")) {
+    if (w.form.lastRunSteps() != 28571 || w.lblVelocity->text() != QStringLiteral("V = 5.48E06 m / s") ||
+        (lab && w.labNumber("passages") != QStringLiteral("32"))) {
         std::fprintf(stderr, "the run did not make its known course\n");
         return 1;
     }

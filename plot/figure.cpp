@@ -57,12 +57,15 @@ public:
     Panel(QPainter& painter, QRectF frame, double xLo, double xHi, double yLo, double yHi,
           bool equalScale = false)
         : painter_(painter), xLo_(xLo), xHi_(xHi), yLo_(yLo), yHi_(yHi) {
-        area_ = frame.adjusted(66, 34, -14, -50);
+        area_ = AreaOf(frame);
         if (equalScale) {
             const double side = std::min(area_.width(), area_.height());
             area_ = QRectF(area_.center().x() - side / 2, area_.top(), side, side);
         }
     }
+
+    // The plot area inside a panel's frame, less the room of the axes' text.
+    static QRectF AreaOf(QRectF frame) { return frame.adjusted(66, 34, -14, -50); }
 
     QPointF At(double x, double y) const {
         return {area_.left() + (x - xLo_) / (xHi_ - xLo_) * area_.width(),
@@ -224,7 +227,8 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     // The simulated points over the ideal line, so that they show where it
     // runs through them.
     painter.setPen(QPen(kIdeal, 1.5));
-    if (n > 0) painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
+    if (n > 0)
+        painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);
@@ -232,8 +236,6 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
                true);
     panel.Legend(0, kOrbit, true, Tr("simulated"));
     panel.Legend(1, kIdeal, false, Tr("ideal q\u00b7U\u00b7(n \u2212 \u00bd)"));
-    for (std::size_t k = 0; k < earlier.size(); ++k)
-        panel.Legend(int(k) + 2, EarlierRunColour(k), true, earlier[k].label);
 }
 
 void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
@@ -247,7 +249,11 @@ void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
         top = std::max(top, IdealHalfTurn(c.p) * 1e9);
     }
     const double right = double(most) + 0.5;
-    Panel panel(painter, frame, 0, right, 0, top * 1.3);
+    // Room above the ideal line for the legend's two rows, in a small panel too.
+    const double areaHeight = Panel::AreaOf(frame).height();
+    const double legend = 20.0 + 2 * (kTextPx + 6);
+    const double headroom = areaHeight > 2 * legend ? 1 / (1 - legend / areaHeight) : 1.3;
+    Panel panel(painter, frame, 0, right, 0, top * std::max(1.3, headroom));
     EarlierMarkers(panel, earlier, &ChartSeries::halfTurnNs);
     painter.setPen(QPen(kIdeal, 1.5));
     painter.drawLine(panel.At(0, ideal), panel.At(right, ideal));

@@ -57,12 +57,13 @@ struct ChartSeries {
     int charge = 1;                  // elementary charges
     std::vector<double> energyKeV;   // after each gap passage
     std::vector<double> halfTurnNs;  // of each complete half-turn
-    QString label;                   // the apparatus, where earlier runs are shown beside it
+    QString label;                   // the apparatus, for a legend beside the panels
 };
 
 // The kinetic energy after each gap passage beside the ideal q·U·(n − ½),
 // and the time of each half-turn beside the ideal π·m/(q·B), in the frame
-// given. Earlier runs, faded, share the axes.
+// given. Earlier runs, faded in EarlierRunColour, share the axes; their
+// legend is the caller's.
 void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
                      std::span<const ChartSeries> earlier = {});
 void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,

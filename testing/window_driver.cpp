@@ -3,7 +3,9 @@
 #include "apparatus_drawing.h"
 #include "picture_reading.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace helixar::testing {
@@ -52,6 +54,20 @@ int Window::trailPixels() const { return CountAll(Picture1->surface().image(), c
 void Window::afterSteps(long n, std::function<void()> fn) {
     const long at = form.stepsTaken() + n;
     When([this, at] { return form.stepsTaken() >= at; }, std::move(fn));
+}
+
+bool Window::openLab() {
+    QAction* entry = form.findChild<QAction*>(QStringLiteral("openLab"));
+    if (!entry) return false;
+    entry->trigger();
+    const QWidget* lab = form.findChild<QWidget*>(QStringLiteral("labWindow"));
+    return lab && lab->isVisible();
+}
+
+QString Window::labNumber(const char* name) const {
+    const QWidget* lab = form.findChild<QWidget*>(QStringLiteral("labWindow"));
+    const QLabel* number = lab ? lab->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+    return number ? number->text() : QString();
 }
 
 QString Window::state() const {

@@ -256,18 +256,26 @@ private slots:
             return testing::CountAll(energy->grab().toImage().convertToFormat(QImage::Format_RGB32),
                                      colour.rgb() | 0xff000000);
         };
+        // Half a second into a run at 1 µs of flight a second, two passages.
         int midRunBlue = -1;
-        w.afterSteps(3000, [&] { midRunBlue = shades(QColor(0, 0, 255)); });
+        w.speedItem(RunPace::Speed::Fast)->trigger();
+        w.afterSteps(2500, [&] {
+            midRunBlue = shades(QColor(0, 0, 255));
+            Window::click(w.btnStop);
+        });
         w.runToTheEnd();
-        const int finalBlue = shades(QColor(0, 0, 255));
         QVERIFY(midRunBlue > 0);
-        QVERIFY(finalBlue > midRunBlue);  // more passages, more points
+        w.speedItem(RunPace::Speed::Full)->trigger();
+        Window::click(w.btnReset);
+        w.runToTheEnd();
+        QVERIFY(shades(QColor(0, 0, 255)) > midRunBlue);  // more passages, more points
         QCOMPARE(w.lab->latestRun().energyKeV.size(), 8u);
-        QVERIFY(w.lab->earlierRuns().empty());
+        QCOMPARE(w.lab->earlierRuns().size(), 1u);
 
-        for (int run = 1; run <= 5; ++run) {
+        for (int run = 2; run <= 5; ++run) {
             Window::click(w.btnReset);
             w.scrB->setValue(run);
+            w.choose(Particle::WindowProton, 5000 + 2000 * run);   // points apart from the others'
             w.afterSteps(700, [&] { Window::click(w.btnStop); });  // a passage and some
             w.runToTheEnd();
             QCOMPARE(w.lab->earlierRuns().size(),
@@ -275,10 +283,15 @@ private slots:
         }
         // The newest earlier run first, labelled with its apparatus.
         QVERIFY(w.lab->earlierRuns().front().label.contains("0.14"));
+        QVERIFY(w.lab->latestRun().label.contains("0.15"));
+        QLabel* legend = w.find<QLabel>("earlierRuns");
+        QVERIFY(legend->text().contains("0.14") && !legend->text().contains("0.15"));
+        QVERIFY(legend->accessibleName().startsWith("Earlier runs: "));
         QVERIFY(shades(EarlierRunColour(0)) > 0);
         QVERIFY(shades(EarlierRunColour(3)) > 0);
         w.find<QPushButton>("clearRuns")->click();
         QVERIFY(w.lab->earlierRuns().empty());
+        QCOMPARE(legend->text(), QString());
         QCOMPARE(shades(EarlierRunColour(0)), 0);
         QVERIFY(shades(QColor(0, 0, 255)) > 0);  // the latest stays
     }

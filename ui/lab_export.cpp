@@ -44,7 +44,7 @@ SaveResult Saved(const QString& fileName, Write write) {
 
 QString ParticleName(Particle particle) {
     switch (particle) {
-    case Particle::WindowProton: return Tr("the window's proton");
+    case Particle::WindowProton: return Tr("proton (the window's)");
     case Particle::Proton: return Tr("proton");
     case Particle::Deuteron: return Tr("deuteron");
     case Particle::Alpha: return Tr("alpha particle");
@@ -54,9 +54,9 @@ QString ParticleName(Particle particle) {
 
 QString ApparatusLabel(const ParameterSet& p, Particle particle) {
     const QLocale locale;
-    return Tr("%1, B = %2 T, U = %3 V")
+    return Tr("%1, %2 T, %3 kV")
         .arg(ParticleName(particle), locale.toString(double(p.B), 'f', 2),
-             locale.toString(double(p.U), 'f', 0));
+             locale.toString(p.U / 1000.0, 'g', 4));
 }
 
 ChartSeries SeriesOf(const PassageLog& log) {

@@ -32,7 +32,7 @@ class ChartView : public QWidget {
 public:
     using Draw = std::function<void(QPainter&, QRectF)>;
     ChartView(Draw draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {
-        setMinimumSize(320, 240);
+        setMinimumSize(320, 220);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
@@ -40,7 +40,6 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        painter.setRenderHint(QPainter::Antialiasing);
         draw_(painter, QRectF(rect()));
     }
 
@@ -136,7 +135,7 @@ QString Reason(const ApparatusChoice& choice) {
     case ApparatusFault::None: return {};
     case ApparatusFault::StartsBeyondDees:
         return LabWindow::tr(
-                   "At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.")
+                   "At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.")
             .arg(double(choice.U), 0, 'f', 0)
             .arg(ParticleName(choice.particle))
             .arg(MostVoltage(choice.particle, LabWindow::kLeastVoltage, LabWindow::kMostVoltage));
@@ -230,6 +229,7 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
         earlier_.clear();
         energy_->update();
         halfTurns_->update();
+        showLegend();
     });
     connect(exportTable_, &QPushButton::clicked, this, [this] { exportAs(false); });
     connect(exportFigure_, &QPushButton::clicked, this, [this] { exportAs(true); });
@@ -249,6 +249,15 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
     halfTurns_ = chart(&DrawHalfTurnPanel, "halfTurnChart", tr("Time of each half-turn"));
     charts->addWidget(energy_);
     charts->addWidget(halfTurns_);
+    legend_ = new QLabel(this);
+    legend_->setObjectName(QStringLiteral("earlierRuns"));
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the heading and every earlier run from the start, so that the
+    // window keeps its size as runs come and go.
+    legend_->setFixedHeight(legend_->fontMetrics().lineSpacing() * int(kMostEarlierRuns + 1) + 4);
+    charts->addWidget(legend_);
+    showLegend();
 
     latest_.p = form_.parameterSet();
     new FocusRing(this);
@@ -277,10 +286,9 @@ void LabWindow::buildNumbers(QFormLayout* form) {
     for (const auto& row : rows) {
         auto* value = new QLabel(tr("\u2013"), this);
         value->setObjectName(QString::fromLatin1(row.name));
-        // As wide as the widest number from the start, so that the window
-        // keeps its size while they change.
-        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(widest));
-        value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        // As wide as the widest number from the start, so that nothing is
+        // laid out again while they change.
+        value->setFixedWidth(value->fontMetrics().horizontalAdvance(widest));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* caption = new QLabel(tr("%1:").arg(row.caption), this);
         form->addRow(caption, value);
@@ -333,6 +341,20 @@ void LabWindow::showSeries(const PassageLog& log) {
     if (halfTurnsChanged) halfTurns_->update();
 }
 
+void LabWindow::showLegend() {
+    QString rows;
+    QStringList plain;
+    for (std::size_t k = 0; k < earlier_.size(); ++k) {
+        rows += QStringLiteral("<span style=\"color:%1\">\u25cf</span> %2<br>")
+                    .arg(EarlierRunColour(k).name(), earlier_[k].label.toHtmlEscaped());
+        plain << earlier_[k].label;
+    }
+    legend_->setText(rows.isEmpty() ? QString() : tr("Earlier runs:") + QStringLiteral("<br>") + rows);
+    legend_->setAccessibleName(plain.isEmpty()
+                                   ? tr("No earlier runs")
+                                   : tr("Earlier runs: %1").arg(plain.join(QStringLiteral("; "))));
+}
+
 void LabWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Beside the picture and the controls where the screen leaves room;
@@ -353,12 +375,14 @@ void LabWindow::runStarted(const RunView& run) {
     if (!latest_.energyKeV.empty()) {
         earlier_.insert(earlier_.begin(), std::move(latest_));
         if (earlier_.size() > kMostEarlierRuns) earlier_.pop_back();
+        showLegend();
     }
     latest_ = ChartSeries{};
     latest_.p = run.p;
     latest_.charge = run.passages.charge();
     latest_.label = ApparatusLabel(run.p, run.particle);
     followed_ = run.depth;
+    shown_.invalidate();
     openChoice();
     showNumbers(run);
     energy_->update();
@@ -367,6 +391,10 @@ void LabWindow::runStarted(const RunView& run) {
 
 void LabWindow::framePresented(const RunView& run) {
     if (run.depth != followed_ || !isVisible()) return;
+    // Numbers that change faster than this cannot be read, and every
+    // update costs the screen a second window's frame.
+    if (shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
+    shown_.start();
     showNumbers(run);
     showSeries(run.passages);
 }

@@ -5,10 +5,11 @@
 #include "lab_export.h"
 #include "run_watch.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
-#include <vector>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QFileDialog;
@@ -57,6 +58,7 @@ private:
     void buildNumbers(QFormLayout* form);
     void showNumbers(const RunView& run);
     void showSeries(const PassageLog& log);
+    void showLegend();
     void openChoice();
     void chooseParticle(int id);
     void chooseVoltage(int volts);
@@ -75,6 +77,7 @@ private:
     std::vector<Number> numbers_;
     ChartView* energy_ = nullptr;
     ChartView* halfTurns_ = nullptr;
+    QLabel* legend_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* exportTable_ = nullptr;
     QPushButton* exportFigure_ = nullptr;
@@ -82,6 +85,8 @@ private:
     QMessageBox* failure_ = nullptr;
 
     int followed_ = 0;  // depth of the run shown; 0 when none goes on
+    static constexpr int kShowEveryMs = 100;
+    QElapsedTimer shown_;  // since the numbers were last shown
     ChartSeries latest_;
     std::vector<ChartSeries> earlier_;  // the newest first
     std::optional<FinishedRun> finished_;

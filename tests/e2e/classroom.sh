@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A lesson under a window manager, by the keyboard: a slow run paused with
 # its legend, the picture's menu, a step to the next gap crossing, the help
-# on F1, and "Save picture as" writing a PNG to the Pictures folder of a home
-# made for the test. With SCREENSHOTS set to a folder, the screens are kept
+# on F1, "Save picture as" writing a PNG to the Pictures folder of a home
+# made for the test, and the lab. With SCREENSHOTS set to a folder, the screens are kept
 # there as PNGs for the README.
 helixar=$1
 shift
@@ -80,6 +80,17 @@ done
 [ -f "$HOME/Pictures/helixar-0.10T.png" ] || fail "Save as wrote no helixar-0.10T.png in Pictures"
 "$picture_check" "$HOME/Pictures/helixar-0.10T.png" | grep -q '^format=png ' || fail "Save as wrote no PNG"
 shot saved
+
+# The run at full speed to its end, then a new one watched in the lab.
+xdotool key 1 p
+sleep 1
+click_at 552 16 113 33  # RESET
+xdotool key l
+lab=$(await_window "Helixar lab") || fail "L opened no lab"
+click_run
+sleep 2
+shot lab
+"$close_window" "$lab"
 
 click_quit
 expect_clean_exit
