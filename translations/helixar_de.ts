@@ -316,10 +316,6 @@
         <translation>Alphateilchen</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Bei %1 V würde das Teilchen (%2) beim schwächsten Feld außerhalb der Duanten starten; höchstens %3 V.</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>Bei %1 V bräuchte die Simulation mehr Schritte, als erlaubt sind.</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>Die Datei %1 konnte nicht geschrieben werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Bei %1 V würde das Teilchen (%2) beim schwächsten Feld außerhalb der Duanten starten; höchstens %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Frühere Simulationen:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Keine früheren Simulationen</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Frühere Simulationen: %1</translation>
     </message>
 </context>
 <context>

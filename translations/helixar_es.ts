@@ -316,10 +316,6 @@
         <translation>Partícula alfa</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Con %1 V, la partícula (%2) partiría fuera de las des con el campo más débil; como máximo %3 V.</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>Con %1 V la simulación necesitaría más pasos de los permitidos.</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>No se pudo escribir el archivo %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Con %1 V, la partícula (%2) partiría fuera de las des con el campo más débil; como máximo %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulaciones anteriores:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>No hay simulaciones anteriores</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulaciones anteriores: %1</translation>
     </message>
 </context>
 <context>

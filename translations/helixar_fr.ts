@@ -316,10 +316,6 @@
         <translation>Particule alpha</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>À %1 V, la particule (%2) partirait hors des dees au champ le plus faible ; au plus %3 V.</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>À %1 V, la simulation demanderait plus de pas qu&apos;il n&apos;est permis.</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>Le fichier %1 n&apos;a pas pu être écrit.
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>À %1 V, la particule (%2) partirait hors des dees au champ le plus faible ; au plus %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulations précédentes :</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Aucune simulation précédente</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulations précédentes : %1</translation>
     </message>
 </context>
 <context>

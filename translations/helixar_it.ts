@@ -316,10 +316,6 @@
         <translation>Particella alfa</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>A %1 V la particella (%2) partirebbe fuori dalle dee con il campo più debole; al massimo %3 V.</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>A %1 V la simulazione richiederebbe più passi di quelli consentiti.</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>Non è stato possibile scrivere il file %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>A %1 V la particella (%2) partirebbe fuori dalle dee con il campo più debole; al massimo %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulazioni precedenti:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Nessuna simulazione precedente</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulazioni precedenti: %1</translation>
     </message>
 </context>
 <context>

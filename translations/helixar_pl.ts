@@ -316,10 +316,6 @@
         <translation>Cząstka alfa</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; najwyżej %3 V.</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>Przy %1 V symulacja wymagałaby więcej kroków, niż jest dozwolone.</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>Nie udało się zapisać pliku %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; najwyżej %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Wcześniejsze symulacje:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Brak wcześniejszych symulacji</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Wcześniejsze symulacje: %1</translation>
     </message>
 </context>
 <context>

@@ -316,10 +316,6 @@
         <translation>Partícula alfa</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Com %1 V, a partícula (%2) partiria fora dos dês com o campo mais fraco; no máximo %3 V.</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>Com %1 V a simulação precisaria de mais passos do que o permitido.</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>Não foi possível gravar o arquivo %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Com %1 V, a partícula (%2) partiria fora dos dês com o campo mais fraco; no máximo %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulações anteriores:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Nenhuma simulação anterior</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulações anteriores: %1</translation>
     </message>
 </context>
 <context>

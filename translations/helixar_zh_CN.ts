@@ -316,10 +316,6 @@
         <translation>α 粒子</translation>
     </message>
     <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>在 %1 V 下，%2在最弱磁场时会从D形盒外出发；最多 %3 V。</translation>
-    </message>
-    <message>
         <source>At %1 V the run would take more steps than a run may.</source>
         <translation>在 %1 V 下，运行所需的步数将超过允许的上限。</translation>
     </message>
@@ -474,6 +470,22 @@
         <translation>无法写入文件 %1。
 
 %2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>在 %1 V 下，%2在最弱磁场时会从D形盒外出发；最多 %3 V。</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>之前的运行：</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>没有之前的运行</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>之前的运行：%1</translation>
     </message>
 </context>
 <context>
