@@ -111,14 +111,15 @@ bool SpokenAlike(QString english, const QString& language) {
     for (const Language& l : Languages())
         if (english == QString::fromUtf8(l.name)) return true;
     static const QRegularExpression symbols(
-        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MHz|ns|µs|cm|m|s|V|T|B|U|c|d|Tab|Shift|F10)"
+        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MHz|kV|ns|µs|cm|m|s|V|T|B|U|R|c|d|n|q|x|y|π|"
+                       "α|Tab|Shift|F10)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpression shared(
         QStringLiteral("\\b(%1)\\b")
             .arg(kSharedWords.count(language) ? kSharedWords.at(language).join('|')
                                               : QStringLiteral("\\0")),
-        QRegularExpression::UseUnicodePropertiesOption);
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
     return english.remove(shared).remove(symbols).isEmpty();
 }
 

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es">
 <context>
     <name>Captions</name>
@@ -30,6 +29,100 @@
     <message>
         <source>Radius: %1 cm</source>
         <translation>Radio: %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>Trayectoria en el aparato</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>Energía en cada paso</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>paso n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>energía (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulado</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>ideal q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>Duración de cada media vuelta</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>media vuelta</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>tiempo (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>sin media vuelta completa</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>ideal π·m/(q·B) = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>No se pudo realizar el dibujo.</translation>
+    </message>
+    <message>
+        <source>proton (the window's)</source>
+        <translation>protón (el de la ventana)</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protón</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>deuterón</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1, %2 T, %3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>paso,energía (keV),energía ideal (keV),media vuelta (ns),media vuelta ideal (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar: trayectoria, energía tras cada paso, duración de cada media vuelta</translation>
     </message>
 </context>
 <context>
@@ -71,7 +164,7 @@
         <translation>Imagen del acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Las dos des vistas desde arriba, las flechas del campo en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abre un menú de velocidades de la simulación y pausa; las teclas 1 a 4 eligen la velocidad y P pausa, desde cualquier control</translation>
     </message>
     <message>
@@ -80,7 +173,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Suelta el protón y lo sigue hasta que sale de la imagen</translation>
+        <translation>Libera el protón y lo sigue hasta que sale de la imagen</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -130,7 +223,7 @@
         <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), se enfrentan a través de una rendija estrecha. Un campo magnético B es perpendicular a la imagen, hacia dentro. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral creciente hasta que sale de las des y se aleja en línea recta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
         <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra en el centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
     </message>
     <message>
@@ -142,11 +235,11 @@
         <translation>Dentro de una de solo actúa el campo magnético. Su fuerza q·v·B es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), igual a cualquier velocidad: por eso un ciclotrón puede alimentar la rendija con una frecuencia fija.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n pasos, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 pasos a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La relación q/m del protón es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido hoy; el modelo es clásico, sin relatividad, que a estas velocidades cambiaría la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
@@ -159,7 +252,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation>Suelta el protón y lo sigue hasta que sale de la imagen.</translation>
+        <translation>Libera el protón y lo sigue hasta que sale de la imagen.</translation>
     </message>
     <message>
         <source>STOP</source>
@@ -202,7 +295,7 @@
         <translation>Cierra el programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
         <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie con el aparato y el resultado de la simulación.</translation>
     </message>
     <message>
@@ -210,7 +303,7 @@
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
         <translation>Una pausa detiene el protón y su imagen. En pausa, la flecha derecha sobre la imagen lleva el protón hasta su siguiente cruce de la rendija y se detiene allí. La esquina superior izquierda de la imagen muestra la pausa y una velocidad más lenta.</translation>
     </message>
     <message>
@@ -246,7 +339,7 @@
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the picture&apos;s menu when it has the focus.</source>
+        <source>Open the picture's menu when it has the focus.</source>
         <translation>Abrir el menú de la imagen cuando tiene el foco.</translation>
     </message>
     <message>
@@ -270,8 +363,8 @@
         <translation>Licencia: %1</translation>
     </message>
     <message>
-        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>Código fuente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
@@ -300,7 +393,7 @@
         <translation>La tensión sigue siendo %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window&apos;s)</source>
+        <source>Proton (the window's)</source>
         <translation>Protón (el de la ventana)</translation>
     </message>
     <message>
@@ -337,11 +430,11 @@
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation>Tensión entre las des U:</translation>
+        <translation>Tensión aceleradora U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation>Tensión entre las des U</translation>
+        <translation>Tensión aceleradora U</translation>
     </message>
     <message>
         <source>The run</source>
@@ -588,7 +681,7 @@
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run&apos;s result</source>
+        <source>Add a caption with the apparatus and the run's result</source>
         <translation>Añadir un pie con el aparato y el resultado de la simulación</translation>
     </message>
     <message>
