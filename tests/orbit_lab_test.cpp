@@ -387,16 +387,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"manyTurns", "--field 0.9", 697, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A figure that cannot be written is a failed run, said in one line.
+// A figure that cannot be written is a failed run, said in one line; a
+// figure of some 100 kB meets the 16 KiB file-size limit.
 TEST(OrbitLab, FigureWriteFailureFails) {
-    for (const std::string& path :
-         {std::string("/dev/full"), TempPath("no-such-folder") + "/figure.svg"}) {
-        const Output o = RunOrbit({"--svg", path});
-        EXPECT_EQ(o.status, 1) << path;
-        EXPECT_EQ(o.err.rfind("helixar-orbit: cannot write the figure '" + path + "': ", 0), 0u)
+    struct Case {
+        std::string path;
+        Stdout where;
+    };
+    for (const Case& c : {Case{"/dev/full", Stdout::Captured},
+                          Case{TempPath("no-such-folder") + "/figure.svg", Stdout::Captured},
+                          Case{TempPath("limited.svg"), Stdout::PastFileSizeLimit}}) {
+        const Output o = RunOrbit({"--svg", c.path}, c.where);
+        EXPECT_EQ(o.status, 1) << c.path;
+        EXPECT_EQ(o.err.rfind("helixar-orbit: cannot write the figure '" + c.path + "': ", 0), 0u)
             << o.err;
         EXPECT_TRUE(IsOneLine(o.err)) << o.err;
     }
+    std::remove(TempPath("limited.svg").c_str());
 }
 
 // A file name is the user's, whatever Qt would make of it as an option: the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,15 @@ Output RunOrbit(const std::vector<std::string>& args, Stdout where) {
         case Stdout::ReaderGone: dup2(outPipe[1], STDOUT_FILENO); break;
         case Stdout::DevFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
         case Stdout::Closed: close(STDOUT_FILENO); break;
+        case Stdout::PastFileSizeLimit: {
+            char name[] = "/tmp/orbit-limited-XXXXXX";
+            const int fd = mkstemp(name);
+            unlink(name);
+            dup2(fd, STDOUT_FILENO);
+            const rlimit limit{16384, 16384};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            break;
+        }
         }
         // A reader that has gone gives EPIPE only where SIGPIPE is ignored.
         if (where == Stdout::ReaderGone) signal(SIGPIPE, SIG_IGN);

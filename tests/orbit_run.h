@@ -14,8 +14,9 @@ struct Output {
     std::string err;
 };
 
-// Where the tool's standard output goes.
-enum class Stdout { Captured, DevFull, Closed, ReaderGone };
+// Where the tool's standard output goes. PastFileSizeLimit: a file, with the
+// process's file-size limit (RLIMIT_FSIZE) at 16 KiB for every file it writes.
+enum class Stdout { Captured, DevFull, Closed, ReaderGone, PastFileSizeLimit };
 
 // Runs the tool with these arguments exactly as given, no shell between.
 Output RunOrbit(const std::vector<std::string>& args, Stdout where = Stdout::Captured);

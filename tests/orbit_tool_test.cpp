@@ -325,7 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFailure{"reportToClosedStdout", "--slider 10", Stdout::Closed, EBADF},
                       WriteFailure{"helpToClosedStdout", "--help", Stdout::Closed, EBADF},
                       // The CSV is far larger than a pipe holds, so the write meets the closed end.
-                      WriteFailure{"csvToGoneReader", "--csv --slider 10", Stdout::ReaderGone, EPIPE}),
+                      WriteFailure{"csvToGoneReader", "--csv --slider 10", Stdout::ReaderGone, EPIPE},
+                      // The system would end the tool with SIGXFSZ at the limit.
+                      WriteFailure{"csvPastTheFileSizeLimit", "--csv", Stdout::PastFileSizeLimit, EFBIG}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

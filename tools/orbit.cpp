@@ -10,7 +10,7 @@
 #include "passages.h"
 #include "trajectory.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -174,22 +175,22 @@ FigureData Figure(const Lab& lab, Recorder& recorder) {
 
 // The reason, when the figure could not be written.
 std::string WriteFigure(const std::string& path, const FigureData& data) {
+    // Drawn whole first: the drawing's own writer takes a write cut short,
+    // as at the file-size limit, for one that is done.
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    if (!WriteFigureSvg(svg, data,
+                        "helixar-orbit: orbit, energy after each gap passage, time of each half-turn"))
+        return "cannot start the drawing";
     // The name goes to the system byte for byte: as a QString it would have to
     // be text in the locale's encoding, and what is not becomes U+FFFD.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return std::strerror(errno);
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString().toStdString();
-    }
-    if (!WriteFigureSvg(file, data,
-                        "helixar-orbit: orbit, energy after each gap passage, time of each half-turn"))
-        return "cannot start the drawing";
-    if (!file.flush() || file.error() != QFileDevice::NoError) return file.errorString().toStdString();
-    file.close();
-    if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
-    return "";
+    Output file(fd);
+    file.Write(std::string_view(svg.data().constData(), std::size_t(svg.data().size())));
+    const std::string failure = file.Finish() ? "" : file.Error();
+    if (::close(fd) != 0 && failure.empty()) return std::strerror(errno);
+    return failure;
 }
 
 int Finish(Output& out) {
@@ -212,6 +213,9 @@ int StandardOutput() {
 
 int main(int argc, char** argv) {
     const int stdoutFd = StandardOutput();
+    // Past the file-size limit a write fails with EFBIG and is reported like
+    // a full disk, instead of SIGXFSZ ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The figure's text needs Qt's font database, and so an application
     // object: one, made before anything is read. It sees no argument of the
     // user's, so that a file name can never be taken for one of Qt's options;

@@ -30,7 +30,6 @@ export const texts = {
   paceMenu: 'Run speed',
   speeds: ['Full speed', '1 µs of flight a second', '0.2 µs of flight a second', '0.05 µs of flight a second'],
   pause: 'Pause',
-  ended: 'Helixar has ended. Reload the page to start it again.',
 };
 
 // B with two decimals, the speed with up to seven significant digits, in the
