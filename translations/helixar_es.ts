@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>Captions</name>
@@ -93,7 +94,7 @@
         <translation>No se pudo realizar el dibujo.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>protón (el de la ventana)</translation>
     </message>
     <message>
@@ -164,7 +165,7 @@
         <translation>Imagen del acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Las dos des vistas desde arriba, las flechas del campo en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abre un menú de velocidades de la simulación y pausa; las teclas 1 a 4 eligen la velocidad y P pausa, desde cualquier control</translation>
     </message>
     <message>
@@ -223,7 +224,7 @@
         <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), se enfrentan a través de una rendija estrecha. Un campo magnético B es perpendicular a la imagen, hacia dentro. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral creciente hasta que sale de las des y se aleja en línea recta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra en el centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
     </message>
     <message>
@@ -235,11 +236,11 @@
         <translation>Dentro de una de solo actúa el campo magnético. Su fuerza q·v·B es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), igual a cualquier velocidad: por eso un ciclotrón puede alimentar la rendija con una frecuencia fija.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n pasos, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 pasos a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La relación q/m del protón es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido hoy; el modelo es clásico, sin relatividad, que a estas velocidades cambiaría la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
@@ -295,7 +296,7 @@
         <translation>Cierra el programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie con el aparato y el resultado de la simulación.</translation>
     </message>
     <message>
@@ -303,7 +304,7 @@
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>Una pausa detiene el protón y su imagen. En pausa, la flecha derecha sobre la imagen lleva el protón hasta su siguiente cruce de la rendija y se detiene allí. La esquina superior izquierda de la imagen muestra la pausa y una velocidad más lenta.</translation>
     </message>
     <message>
@@ -339,7 +340,7 @@
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir el menú de la imagen cuando tiene el foco.</translation>
     </message>
     <message>
@@ -363,8 +364,8 @@
         <translation>Licencia: %1</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código fuente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
@@ -393,7 +394,7 @@
         <translation>La tensión sigue siendo %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Protón (el de la ventana)</translation>
     </message>
     <message>
@@ -681,7 +682,7 @@
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Añadir un pie con el aparato y el resultado de la simulación</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>Captions</name>
@@ -93,7 +94,7 @@
         <translation>Não foi possível fazer o desenho.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>próton (o da janela)</translation>
     </message>
     <message>
@@ -164,7 +165,7 @@
         <translation>Imagem do acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Os dois dês vistos de cima, as setas do campo na fenda e a trajetória do próton. O botão direito, a tecla Menu ou Shift+F10 abre um menu de velocidades da simulação e pausa; as teclas 1 a 4 escolhem a velocidade e P pausa, a partir de qualquer controle</translation>
     </message>
     <message>
@@ -223,7 +224,7 @@
         <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U na fenda acelera o próton a cada travessia. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta no meio da fenda está em centímetros. O mostrador ao lado da imagem dá a velocidade do próton em milhões de metros por segundo.</translation>
     </message>
     <message>
@@ -235,11 +236,11 @@
         <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Meia volta dura T = π·m / (q·B), o mesmo em qualquer velocidade: é por isso que um cíclotron pode alimentar a fenda com uma frequência fixa.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U, e a primeira, a partir do meio da fenda, a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinge o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso dá circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem relatividade, que nessas velocidades mudaria a meia volta em menos de 0,02%.</translation>
     </message>
     <message>
@@ -295,15 +296,15 @@
         <translation>Fecha o programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
-        <translation>O botão direito do mouse sobre a imagem abre o seu menu: as velocidades, a pausa, o passo a passo, salvar como, esta ajuda e Sobre. "Salvar imagem como" oferece um arquivo PNG ou BMP na sua pasta Imagens, agora %1, e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <translation>O botão direito do mouse sobre a imagem abre o seu menu: as velocidades, a pausa, o passo a passo, salvar como, esta ajuda e Sobre. &quot;Salvar imagem como&quot; oferece um arquivo PNG ou BMP na sua pasta Imagens, agora %1, e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
     </message>
     <message>
         <source>Speeds</source>
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>Uma pausa congela o próton e sua imagem. Em pausa, a seta para a direita sobre a imagem leva o próton até a próxima travessia da fenda e pausa ali. O canto superior esquerdo da imagem mostra a pausa e uma velocidade mais lenta.</translation>
     </message>
     <message>
@@ -339,7 +340,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir o menu da imagem quando ela está em foco.</translation>
     </message>
     <message>
@@ -363,8 +364,8 @@
         <translation>Licença: %1</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código-fonte: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código-fonte: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
@@ -382,7 +383,7 @@
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation>"%1" não é um número inteiro de volts.</translation>
+        <translation>&quot;%1&quot; não é um número inteiro de volts.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
@@ -393,7 +394,7 @@
         <translation>A tensão continua %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Próton (o da janela)</translation>
     </message>
     <message>
@@ -681,7 +682,7 @@
         <translation>Salvar imagem como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Acrescentar uma legenda com o aparelho e o resultado da simulação</translation>
     </message>
     <message>
