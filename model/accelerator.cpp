@@ -59,6 +59,14 @@ float ReleaseRadius(float qm, float U, float B) { return r32(std::sqrt(double(qm
 
 double IdealHalfTurn(const ParameterSet& p) { return std::numbers::pi / (double(p.qm) * p.B); }
 
+double CyclotronFrequency(const ParameterSet& p) { return double(p.qm) * p.B / (2 * std::numbers::pi); }
+
+double SpeedOf(const ParticleState& s) { return std::hypot(double(s.vx), double(s.vy)); }
+
+double OrbitRadius(const ParameterSet& p, const ParticleState& s) {
+    return SpeedOf(s) / (double(p.qm) * p.B);
+}
+
 ParameterSet ParametersAt(int slider) {
     ParameterSet p;
     ComputeParameters(p, static_cast<std::int16_t>(slider));

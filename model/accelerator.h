@@ -48,6 +48,15 @@ struct ParticleState {
     float vy = 0;  // m/s
 };
 
+// The cyclotron frequency qm·B/(2π), in Hz.
+double CyclotronFrequency(const ParameterSet& p);
+
+// |v| in m/s, taken in 64 bits.
+double SpeedOf(const ParticleState& s);
+
+// The radius of the circle the particle turns on in the dees, |v|/(qm·B), in m.
+double OrbitRadius(const ParameterSet& p, const ParticleState& s);
+
 enum class Region { Gap, UpperDee, LowerDee, Outside };
 
 inline constexpr double dt = 2e-10;  // s; deliberately not rounded to float

@@ -26,7 +26,7 @@ void PassageLog::Add(Region region, const ParticleState& s) {
 }
 
 double PassageLog::EnergyKeV(const ParticleState& s) const {
-    const double v = std::hypot(double(s.vx), double(s.vy));
+    const double v = SpeedOf(s);
     return v * v / (2.0 * p_.qm) / 1000.0 * charge_;
 }
 

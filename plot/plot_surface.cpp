@@ -65,26 +65,21 @@ bool OnlyTheFileIsWritable(const QString& opened) {
     return access(folder.constData(), W_OK) != 0 && access(file.constData(), W_OK) == 0;
 }
 
-// A write past the file-size limit fails with EFBIG, instead of the signal
-// ending the program.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &previous_);
-    }
-    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
-private:
-    struct sigaction previous_ {};
-};
+}  // namespace
 
-// Writes until everything is written or the system refuses. A full disk or
-// the file-size limit first cuts a write short; the next write fails and so
-// says why.
+FileSizeSignalIgnored::FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous_);
+}
+
+FileSizeSignalIgnored::~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+
 bool WriteAll(QIODevice& device, const QByteArray& bytes) {
     for (qint64 at = 0; at < bytes.size();) {
         const qint64 written = device.write(bytes.constData() + at, bytes.size() - at);
@@ -93,13 +88,6 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
     }
     return true;
 }
-
-std::uint64_t NextVersion() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-}
-
-}  // namespace
 
 PlotSurface::PlotSurface(QSize pixels, qreal ratio)
     : image_(QSize(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio)),
@@ -311,7 +299,9 @@ SaveResult SaveImage(const QImage& image, const QString& fileName, const char* f
     QSaveFile file(target.opened);
     file.setDirectWriteFallback(OnlyTheFileIsWritable(target.opened));
     if (!file.open(QIODevice::WriteOnly)) return Failed(file.errorString(), target.shown);
-    if (!WriteAll(file, bitmap)) {
+    // What is still held would go out at commit, which takes a write cut
+    // short for a whole one.
+    if (!WriteAll(file, bitmap) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Failed(reason, target.shown);

@@ -8,9 +8,12 @@
 #include <QRgb>
 #include <QString>
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+class QIODevice;
 
 namespace helixar {
 
@@ -19,6 +22,24 @@ enum class SaveFault {
     FolderGone,  // the folder it was to go in was deleted
     System,      // the system's own reason
 };
+
+// While one lives, a write past the file-size limit fails with EFBIG,
+// instead of SIGXFSZ ending the program.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored();
+    ~FileSizeSignalIgnored();
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
+// Writes until everything is written or the system refuses. A full disk or
+// the file-size limit first cuts a write short; the next write fails and so
+// says why in the device's error.
+bool WriteAll(QIODevice& device, const QByteArray& bytes);
 
 struct SaveResult {
     bool ok = false;

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/resource.h>
+
 #include <memory>
 
 using namespace helixar;
@@ -112,6 +114,10 @@ private slots:
         QCOMPARE(w.number("passages"), QString("8"));
         QCOMPARE(w.find<QLabel>("passages")->accessibleName(), QString("Gap passages: 8"));
         QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString("Kinetic energy: 37.5 keV"));
+        // q·B/(2π·m) at 0.10 T, and the last arc's radius m·v/(q·B) at 2.678e6 m/s.
+        QCOMPARE(w.number("frequency"), QString("1.522 MHz"));
+        QCOMPARE(w.number("radius"), QString("28.00 cm"));
+        QCOMPARE(w.number("flightTime"), QString("2.809 \u00b5s"));  // 14043 steps of 0.2 ns
     }
 
     void labOpensFromTheMenuAndTheKey() {
@@ -359,18 +365,33 @@ private slots:
     // A write that fails says why and names the file, and leaves nothing
     // behind.
     void failedExportSaysWhy_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
-        QTest::addRow("folder that takes no file") << "/proc/helixar-lab.csv";
-        QTest::addRow("folder that is not there") << "no-such-folder/passages.csv";
+        QTest::addColumn<bool>("pastTheSizeLimit");  // files of at most 256 bytes
+        QTest::addRow("folder that takes no file") << "exportTable" << "/proc/helixar-lab.csv" << false;
+        QTest::addRow("folder that is not there") << "exportTable" << "no-such-folder/passages.csv" << false;
+        // The system would end the program with SIGXFSZ.
+        QTest::addRow("table past the file-size limit") << "exportTable" << "passages.csv" << true;
+        QTest::addRow("svg figure past the file-size limit") << "exportFigure" << "figure.svg" << true;
     }
     void failedExportSaysWhy() {
+        QFETCH(QString, button);
         QFETCH(QString, file);
+        QFETCH(bool, pastTheSizeLimit);
         LabDriver w;
         w.runToTheEnd();
-        w.find<QPushButton>("exportTable")->click();
+        w.find<QPushButton>(qPrintable(button))->click();
         auto* dialog = w.find<QFileDialog>("exportDialog");
         QVERIFY(dialog);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        if (pastTheSizeLimit) {
+            rlimit small = saved;
+            small.rlim_cur = 256;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
         emit dialog->fileSelected(file);  // the dialog itself offers no such folder
+        setrlimit(RLIMIT_FSIZE, &saved);
         auto* failed = w.lab->findChild<QMessageBox*>("exportFailed");
         QVERIFY(failed && failed->isVisible());
         QVERIFY2(failed->text().contains(QFileInfo(file).absoluteFilePath()),

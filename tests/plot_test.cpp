@@ -317,6 +317,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addRow("file size limit") << "limit"
                                          << "File too large";
+        // A PNG small enough to stay in the file's buffer until the end.
+        QTest::addRow("file size limit, png") << "limit png"
+                                              << "File too large";
         QTest::addRow("read-only directory and file") << "readonly"
                                                       << "Existing file";
         QTest::addRow("missing directory") << "missing"
@@ -335,7 +338,7 @@ private slots:
         old.close();
 
         SaveResult result;
-        if (how == "limit") {
+        if (how.startsWith("limit")) {
             // Past the limit the system sends SIGXFSZ, which ends a program
             // that does not ignore it; root has the limit too.
             rlimit saved;
@@ -343,7 +346,7 @@ private slots:
             rlimit small = saved;
             small.rlim_cur = 4096;
             setrlimit(RLIMIT_FSIZE, &small);
-            result = f.picture.save(name);
+            result = how == "limit" ? f.picture.save(name) : SaveImage(f.picture.image(), name, "png");
             setrlimit(RLIMIT_FSIZE, &saved);
             struct sigaction now {};
             sigaction(SIGXFSZ, nullptr, &now);

@@ -50,8 +50,6 @@ std::string Float9(float v) {
     return text;
 }
 
-double Speed(const ParticleState& s) { return std::hypot(double(s.vx), double(s.vy)); }
-
 // Gathers, step by step, what the report and the figure show.
 class Recorder {
 public:
@@ -100,10 +98,10 @@ void PrintReport(Output& out, const Lab& lab, const Trajectory& t, const Passage
     }
     out.Printf("  gap passages      %zu\n", passages.size());
     if (lab.window)
-        out.Printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", Speed(t.final),
+        out.Printf("  final speed       %.0f m/s, shown as V = %.7gE06 m / s\n\n", SpeedOf(t.final),
                    double(ReadoutSpeed(t.final)));
     else
-        out.Printf("  final speed       %.0f m/s\n\n", Speed(t.final));
+        out.Printf("  final speed       %.0f m/s\n\n", SpeedOf(t.final));
 
     out.Printf("Region runs, in order (steps):\n ");
     for (const RegionRun& run : t.runs) out.Printf(" %s %d", RegionName(run.region), run.steps);
@@ -146,7 +144,7 @@ void PrintJson(Output& out, const Lab& lab, const Trajectory& t) {
                        {"y", t.final.y},
                        {"vx", t.final.vx},
                        {"vy", t.final.vy},
-                       {"speed", static_cast<float>(Speed(t.final))}};
+                       {"speed", static_cast<float>(SpeedOf(t.final))}};
     out.Write(report.dump() + '\n');
 }
 

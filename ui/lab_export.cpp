@@ -2,6 +2,7 @@
 
 #include "trajectory.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -22,12 +23,15 @@ template <typename Write>
 SaveResult Saved(const QString& fileName, Write write) {
     SaveResult result;
     result.fileName = QFileInfo(fileName).absoluteFilePath();
+    const FileSizeSignalIgnored fileSizeLimitReported;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         result.reason = file.errorString();
         return result;
     }
-    if (!write(file)) {
+    // What is still held would go out at commit, which takes a write cut
+    // short for a whole one.
+    if (!write(file) || !file.flush()) {
         file.cancelWriting();
         result.reason = file.errorString().isEmpty()
                             ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made."))
@@ -103,8 +107,7 @@ SaveResult ExportTable(const QString& fileName, const FinishedRun& run) {
             if (g.completeTurn) text += QString::number(PassageLog::HalfTurnNs(g), 'f', 1);
             text += QLatin1Char(',') + ideal + QLatin1Char('\n');
         }
-        const QByteArray bytes = text.toUtf8();
-        return file.write(bytes) == bytes.size();
+        return WriteAll(file, text.toUtf8());
     });
 }
 
@@ -120,10 +123,17 @@ SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
         });
     }
     return Saved(fileName, [&](QSaveFile& file) {
-        return WriteFigureSvg(
-            file, figure,
-            Tr(QT_TRANSLATE_NOOP(
-                "LabWindow", "Helixar: orbit, energy after each gap passage, time of each half-turn")));
+        // Drawn whole first: the drawing's own writer takes a write cut
+        // short, as at the file-size limit, for one that is done.
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        if (!WriteFigureSvg(
+                svg, figure,
+                Tr(QT_TRANSLATE_NOOP(
+                    "LabWindow",
+                    "Helixar: orbit, energy after each gap passage, time of each half-turn"))))
+            return false;
+        return WriteAll(file, svg.data());
     });
 }
 

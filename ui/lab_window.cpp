@@ -301,7 +301,7 @@ void LabWindow::showNumbers(const RunView& run) {
     const QLocale locale;
     const ParameterSet& p = run.p;
     const PassageLog& log = run.passages;
-    const double speed = std::hypot(double(run.state.vx), double(run.state.vy));
+    const double speed = SpeedOf(run.state);
     const double seconds = run.steps * dt;
     QString lastHalfTurn =
         tr("\u2013 (ideal %1 ns)").arg(locale.toString(log.IdealHalfTurnNs(), 'f', 1));
@@ -315,9 +315,9 @@ void LabWindow::showNumbers(const RunView& run) {
     const QString texts[] = {
         locale.toString(qlonglong(log.passages().size())),
         tr("%1 keV").arg(locale.toString(log.EnergyKeV(run.state), 'f', 1)),
-        tr("%1 cm").arg(locale.toString(100 * speed / (double(p.qm) * p.B), 'f', 2)),
+        tr("%1 cm").arg(locale.toString(100 * OrbitRadius(p, run.state), 'f', 2)),
         lastHalfTurn,
-        tr("%1 MHz").arg(locale.toString(double(p.qm) * p.B / (2 * std::numbers::pi) / 1e6, 'f', 3)),
+        tr("%1 MHz").arg(locale.toString(CyclotronFrequency(p) / 1e6, 'f', 3)),
         seconds < 1e-6 ? tr("%1 ns").arg(locale.toString(seconds * 1e9, 'f', 1))
                        : tr("%1 \u00b5s").arg(locale.toString(seconds * 1e6, 'f', 3)),
         tr("%1 m/s (%2 c)")
