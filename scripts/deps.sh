@@ -22,6 +22,10 @@ helixar_packages=(
     at-spi2-core    # accessibility bus the tests drive the program through
     python3-pyatspi # the tests' screen-reader driver
     dbus-daemon     # dbus-run-session: a session bus for each such test
+    orca            # the screen reader the end-to-end test listens to
+    speech-dispatcher speech-dispatcher-audio-plugins # its speech, a generic module writing to a file
+    libasound2      # ALSA's null device: speech without a sound card
+    libglib2.0-bin  # gsettings: the desktop's accessibility switch Orca reads
     qt6-tools-dev qt6-l10n-tools # the window's translations: lupdate, lrelease, qt_add_translations
     qt6-translations-l10n # Qt's own texts (scroll bar menu, message buttons) in the window's languages
     fonts-wqy-microhei # a face with the Chinese characters

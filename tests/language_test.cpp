@@ -99,7 +99,7 @@ const std::map<QString, QStringList> kSharedWords = {
     {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal"}},
     {"fr", {"Pause", "DEES", "Proton", "Menu"}},
     {"es", {"ideal"}},
-    {"it", {"Menu"}},
+    {"it", {"Menu", "in"}},
     {"pt_BR", {"ideal", "Menu"}},
     {"pl", {"STOP", "Proton", "Deuteron", "Menu"}},
 };
@@ -112,7 +112,7 @@ bool SpokenAlike(QString english, const QString& language) {
         if (english == QString::fromUtf8(l.name)) return true;
     static const QRegularExpression symbols(
         QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MHz|kV|ns|µs|cm|m|s|V|T|B|U|R|c|d|n|q|x|y|π|"
-                       "α|Tab|Shift|F10)"
+                       "α|volts|tesla|Tab|Shift|F10)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpression shared(

@@ -201,16 +201,16 @@ private slots:
         QCOMPARE(speedPaints.paints.back().text, speed->text());
     }
 
-    // What a screen reader hears: the readouts' texts, what they read, and
-    // each frame by its own caption.
+    // What a screen reader hears: the readouts by what they read, units in
+    // words, and each frame by its own caption.
     void readoutsAreHeardByTheirText() {
         Form1 form;
         const auto heard = [&](const char* name, QAccessible::Text text = QAccessible::Name) {
             return QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(name))->text(text);
         };
-        QCOMPARE(heard("frB"), QString("B [T]"));
+        QCOMPARE(heard("frB"), QString("B in tesla"));
         QCOMPARE(heard("Frame1"), QString("ACCELERATION OF A PROTON"));
-        QCOMPARE(heard("lblB"), QString("0.10"));
+        QCOMPARE(heard("lblB"), QString("0.10 tesla"));
         QCOMPARE(heard("lblB", QAccessible::Description), QString("Magnetic field B in tesla"));
         // Empty before the first run: heard by what it reads, not the frame's caption.
         QCOMPARE(heard("lblVelocity"), QString("Proton speed"));
@@ -219,9 +219,9 @@ private slots:
         form.show();
         form.findChild<QPushButton*>("btnRun")->click();
         while (form.runsInProgress() > 0 || form.lastRunSteps() == 0) QCoreApplication::processEvents();
-        QCOMPARE(heard("lblVelocity"), QString("V = 2.68E06 m / s"));
+        QCOMPARE(heard("lblVelocity"), QString("2.68 million metres per second"));
         form.findChild<QScrollBar*>("scrB")->setValue(7);
-        QCOMPARE(heard("lblB"), QString("0.17"));
+        QCOMPARE(heard("lblB"), QString("0.17 tesla"));
         QCOMPARE(heard("lblB", QAccessible::Description), QString("Magnetic field B in tesla"));
     }
 

@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>Radius: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 Volt</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, der Spalt zwischen den Duanten, = %1 Zentimeter</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Radius: %1 Zentimeter</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 Tesla</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -127,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Geschwindigkeit: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menü für Geschwindigkeit und Pause</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 Millionen Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Simulation läuft, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Simulation angehalten</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Simulation beendet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Bild gelöscht, START ist wieder aktiv</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Bild gelöscht</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Bild gespeichert in %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, von %2 bis %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -207,6 +273,14 @@
         <translation>Das Bild konnte nicht in %1 gespeichert werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>In Schritten von 0,01 von %1 bis %2 Tesla, jetzt %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B in Tesla</translation>
     </message>
 </context>
 <context>
@@ -614,6 +688,14 @@
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 Mikrosekunden Flugzeit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 Mikrosekunde Flugzeit pro Sekunde</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>Radio: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 voltios</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, la rendija entre las des, = %1 centímetros</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Radio: %1 centímetros</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -48,11 +60,11 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energía en cada paso</translation>
+        <translation>Energía en cada cruce</translation>
     </message>
     <message>
         <source>gap passage n</source>
-        <translation>paso n</translation>
+        <translation>cruce n</translation>
     </message>
     <message>
         <source>kinetic energy (keV)</source>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 teslas</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -119,11 +138,62 @@
     </message>
     <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
-        <translation>paso,energía (keV),energía ideal (keV),media vuelta (ns),media vuelta ideal (ns)</translation>
+        <translation>cruce,energía (keV),energía ideal (keV),media vuelta (ns),media vuelta ideal (ns)</translation>
     </message>
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
-        <translation>Helixar: trayectoria, energía tras cada paso, duración de cada media vuelta</translation>
+        <translation>Helixar: trayectoria, energía tras cada cruce, duración de cada media vuelta</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidad: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reanudado</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menú de velocidad y pausa</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 millones de metros por segundo</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Simulación en curso, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Simulación detenida</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Simulación terminada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Imagen borrada, INICIAR vuelve a estar activo</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Imagen borrada</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Imagen guardada en %1</translation>
     </message>
 </context>
 <context>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, de %2 a %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -208,6 +274,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Pasos de 0,01 de %1 a %2 teslas, ahora %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B en teslas</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
@@ -237,7 +311,7 @@
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n pasos, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 pasos a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
+        <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
@@ -455,7 +529,7 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energía tras cada paso por la rendija</translation>
+        <translation>Energía tras cada cruce de la rendija</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
@@ -463,7 +537,7 @@
     </message>
     <message>
         <source>Gap passages</source>
-        <translation>Pasos por la rendija</translation>
+        <translation>Cruces de la rendija</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
@@ -479,7 +553,7 @@
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation>Frecuencia ciclotrónica</translation>
+        <translation>Frecuencia de ciclotrón</translation>
     </message>
     <message>
         <source>Flight time</source>
@@ -551,7 +625,7 @@
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation>Exportar la tabla de pasos</translation>
+        <translation>Exportar la tabla de cruces</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
@@ -615,6 +689,14 @@
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 microsegundos de vuelo por segundo</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 microsegundo de vuelo por segundo</translation>
+    </message>
 </context>
 <context>
     <name>helixar::PictureCommands</name>
@@ -651,11 +733,11 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>1 paso por la rendija</translation>
+        <translation>1 cruce de la rendija</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation>%1 pasos por la rendija</translation>
+        <translation>%1 cruces de la rendija</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

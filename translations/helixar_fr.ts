@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>Rayon : %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 volts</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, l&apos;intervalle entre les dees, = %1 centimètres</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Rayon : %1 centimètres</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -127,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Vitesse : %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menu de la vitesse et de la pause</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 millions de mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Simulation en cours, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Simulation arrêtée</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Simulation terminée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Image effacée, LANCER est de nouveau actif</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Image effacée</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Image enregistrée dans %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, de %2 à %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -207,6 +273,14 @@
         <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Pas de 0,01 de %1 à %2 tesla, maintenant %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B en tesla</translation>
     </message>
 </context>
 <context>
@@ -614,6 +688,14 @@
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 microsecondes de vol par seconde</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 microseconde de vol par seconde</translation>
     </message>
 </context>
 <context>

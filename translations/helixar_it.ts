@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>Raggio: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 volt</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, la fessura tra le dee, = %1 centimetri</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Raggio: %1 centimetri</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -127,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocità: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Ripreso</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menu di velocità e pausa</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 milioni di metri al secondo</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Simulazione in corso, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Simulazione fermata</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Simulazione terminata</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Immagine cancellata, AVVIA è di nuovo attivo</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Immagine cancellata</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Immagine salvata in %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, da %2 a %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -207,6 +273,14 @@
         <translation>Non è stato possibile salvare l&apos;immagine in %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Passi di 0,01 da %1 a %2 tesla, ora %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B in tesla</translation>
     </message>
 </context>
 <context>
@@ -614,6 +688,14 @@
     <message>
         <source>Paused</source>
         <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 microsecondi di volo al secondo</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 microsecondo di volo al secondo</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>Promień: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 woltów</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, szczelina między duantami, = %1 centymetrów</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Promień: %1 centymetrów</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 tesli</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -127,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Prędkość: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menu prędkości i pauzy</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 miliona metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Symulacja trwa, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Symulacja zatrzymana</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Symulacja zakończona</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Obraz wyczyszczony, START znów jest aktywny</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Obraz wyczyszczony</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Obraz zapisano w %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, od %2 do %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -207,6 +273,14 @@
         <translation>Nie udało się zapisać obrazu do pliku %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Co 0,01 od %1 do %2 tesli, teraz %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B w teslach</translation>
     </message>
 </context>
 <context>
@@ -261,7 +335,7 @@
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation>Kończy symulację. START pozostaje wyłączony do użycia ZERUJ.</translation>
+        <translation>Kończy symulację. START pozostaje nieaktywny aż do naciśnięcia ZERUJ.</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -609,11 +683,19 @@
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>Ruch do następnego przejścia</translation>
+        <translation>Przesuwanie do następnego przejścia</translation>
     </message>
     <message>
         <source>Paused</source>
         <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 mikrosekundy lotu na sekundę</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 mikrosekunda lotu na sekundę</translation>
     </message>
 </context>
 <context>
@@ -667,7 +749,7 @@
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation>Symulacja trwa: dotąd %1, prędkość %2</translation>
+        <translation>Symulacja trwa (%1), prędkość %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>

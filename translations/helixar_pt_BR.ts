@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>Raio: %1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 volts</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d, a fenda entre os dês, = %1 centímetros</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>Raio: %1 centímetros</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 teslas</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -127,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidade: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Retomado</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>Menu de velocidade e pausa</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 milhões de metros por segundo</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>Simulação em andamento, B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>Simulação interrompida</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Simulação encerrada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Imagem apagada, INICIAR está ativo de novo</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>Imagem apagada</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Imagem salva em %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T, de %2 a %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -207,6 +273,14 @@
         <translation>Não foi possível salvar a imagem em %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>Passos de 0,01 de %1 a %2 teslas, agora %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B em teslas</translation>
     </message>
 </context>
 <context>
@@ -614,6 +688,14 @@
     <message>
         <source>Paused</source>
         <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>%1 microssegundos de voo por segundo</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>1 microssegundo de voo por segundo</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,18 @@
         <source>Radius: %1 cm</source>
         <translation>半径：%1 cm</translation>
     </message>
+    <message>
+        <source>U = %1 volts</source>
+        <translation>U = %1 伏特</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 centimetres</source>
+        <translation>d，D形盒之间的狭缝，= %1 厘米</translation>
+    </message>
+    <message>
+        <source>Radius: %1 centimetres</source>
+        <translation>半径：%1 厘米</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -88,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>FieldSlider</name>
+    <message>
+        <source>%1 tesla</source>
+        <translation>%1 特斯拉</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
@@ -127,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>helixar::Announcer</name>
+    <message>
+        <source>Speed: %1</source>
+        <translation>速度：%1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>已继续</translation>
+    </message>
+    <message>
+        <source>Speed and pause menu</source>
+        <translation>速度与暂停菜单</translation>
+    </message>
+    <message>
+        <source>%1 million metres per second</source>
+        <translation>%1 百万米每秒</translation>
+    </message>
+    <message>
+        <source>Running, B %1</source>
+        <translation>运行中，B %1</translation>
+    </message>
+    <message>
+        <source>Run stopped</source>
+        <translation>运行已停止</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>运行已结束</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>图像已清除，“运行”已重新可用</translation>
+    </message>
+    <message>
+        <source>Picture cleared</source>
+        <translation>图像已清除</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>图像已保存到 %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -155,10 +225,6 @@
     <message>
         <source>B [T]</source>
         <translation>B [T]</translation>
-    </message>
-    <message>
-        <source>B = %1 T, from %2 to %3</source>
-        <translation>B = %1 T，范围 %2 至 %3</translation>
     </message>
     <message>
         <source>Accelerator picture</source>
@@ -207,6 +273,14 @@
         <translation>无法将图像保存到 %1。
 
 %2</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
+        <translation>以 0.01 为步长，从 %1 到 %2 特斯拉，当前 %3</translation>
+    </message>
+    <message>
+        <source>B in tesla</source>
+        <translation>B，单位特斯拉</translation>
     </message>
 </context>
 <context>
@@ -614,6 +688,14 @@
     <message>
         <source>Paused</source>
         <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 microseconds of flight a second</source>
+        <translation>每秒对应 %1 微秒飞行时间</translation>
+    </message>
+    <message>
+        <source>1 microsecond of flight a second</source>
+        <translation>每秒对应 1 微秒飞行时间</translation>
     </message>
 </context>
 <context>

@@ -30,4 +30,17 @@ QString RadiusCaption(float R, const QLocale& locale) {
     return Captions::tr("Radius: %1 cm").arg(WholeCentimetres(R, locale));
 }
 
+QString SpokenVoltage(float U, const QLocale& locale) {
+    return Captions::tr("U = %1 volts").arg(PlainNumber(U, locale));
+}
+
+QString SpokenGap(float d, const QLocale& locale) {
+    return Captions::tr("d, the gap between the dees, = %1 centimetres")
+        .arg(WholeCentimetres(d, locale));
+}
+
+QString SpokenRadius(float R, const QLocale& locale) {
+    return Captions::tr("Radius: %1 centimetres").arg(WholeCentimetres(R, locale));
+}
+
 }  // namespace helixar

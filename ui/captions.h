@@ -28,4 +28,10 @@ QString VoltageCaption(float U, const QLocale& locale = QLocale());
 QString GapCaption(float d, const QLocale& locale = QLocale());
 QString RadiusCaption(float R, const QLocale& locale = QLocale());
 
+// The same as a screen reader says them, units in words: "U = 5000 volts",
+// "d, the gap between the dees, = 4 centimetres", "Radius: 30 centimetres".
+QString SpokenVoltage(float U, const QLocale& locale = QLocale());
+QString SpokenGap(float d, const QLocale& locale = QLocale());
+QString SpokenRadius(float R, const QLocale& locale = QLocale());
+
 }  // namespace helixar

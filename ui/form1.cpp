@@ -1,7 +1,10 @@
 #include "form1.h"
 
+#include "accessible_roles.h"
+#include "announcer.h"
 #include "captions.h"
 #include "enter_presses.h"
+#include "field_slider.h"
 #include "focus_ring.h"
 #include "frame_pacer.h"
 #include "lab_entry.h"
@@ -77,37 +80,12 @@ void PumpEvents() {
     QCoreApplication::sendPostedEvents();
 }
 
-// The field slider: the arrow keys step it by one position, as a click on
-// its arrows does. Qt's horizontal scroll bar leaves Left and Right alone.
-class FieldSlider : public QScrollBar {
-public:
-    explicit FieldSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool mirrored = isRightToLeft();
-        switch (event->key()) {
-        case Qt::Key_Left: triggerAction(mirrored ? SliderSingleStepAdd : SliderSingleStepSub); break;
-        case Qt::Key_Right: triggerAction(mirrored ? SliderSingleStepSub : SliderSingleStepAdd); break;
-        default: QScrollBar::keyPressEvent(event);
-        }
-    }
-};
-
-// Screen readers hear a readout by its caption, as any label. An empty one
-// would borrow its frame's caption; it is heard by what it reads instead.
-void NameByCaption(QLabel* readout) {
-    const QString name = readout->text().isEmpty() ? readout->accessibleDescription() : QString();
-    if (readout->accessibleName() != name) readout->setAccessibleName(name);
-}
-
 // Labels that size themselves keep their upper-left corner and take the size
 // of their caption.
 void SetCaption(QLabel* label, const QString& caption) {
     if (label->text() == caption) return;
     label->setText(caption);
     label->resize(label->sizeHint());
-    NameByCaption(label);
 }
 
 // A fixed label keeps its designed size, and grows to the right only for a
@@ -123,13 +101,18 @@ void SetFixedCaption(QLabel* label, const QString& caption) {
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
+    // Before any control is asked how it reads.
+    InstallAccessibleRoles();
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
     pacer_->setOnPresented([this] { watch_.framePresented(); });
     watch_.add(passageCount_);
     buildDesign();
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
-    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_, [this] { return pictureFacts(); });
+    announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity);
+    watch_.add(*announcer_);
+    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
+                        [this] { return pictureFacts(); });
     lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
     stepDue_ = new QTimer(this);
@@ -217,9 +200,10 @@ void Form1::showTexts() {
 }
 
 void Form1::describeField() {
-    scrB->setAccessibleDescription(tr("B = %1 T, from %2 to %3")
-                                       .arg(lblB->text(), BReadout(ParametersAt(kSliderMin).B),
-                                            BReadout(ParametersAt(kSliderMax).B)));
+    lblB->setAccessibleName(FieldSlider::SpokenField(parameters.B));
+    scrB->setAccessibleDescription(tr("Steps of 0.01 from %1 to %2 tesla, now %3")
+                                       .arg(BReadout(ParametersAt(kSliderMin).B),
+                                            BReadout(ParametersAt(kSliderMax).B), lblB->text()));
 }
 
 void Form1::describe() {
@@ -238,14 +222,16 @@ void Form1::describe() {
     tell(btnSave, btnSave->text(),
          tr("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
     tell(btnQuit, btnQuit->text(), tr("Ends the program"));
-    tell(scrB, tr("Magnetic field B in tesla"), QString());
+    scrB->setAccessibleName(tr("Magnetic field B in tesla"));
     lblB->setAccessibleDescription(tr("Magnetic field B in tesla"));
-    lblVelocity->setAccessibleDescription(tr("Proton speed"));
     describeField();
-    NameByCaption(lblB);
-    NameByCaption(lblVelocity);
-    // Unnamed, a frame inside a frame takes the outer one's caption.
-    frB->setAccessibleName(frB->title());
+    // Until the first run the readout is empty and heard by what it reads.
+    lblVelocity->setAccessibleDescription(tr("Proton speed"));
+    lblVelocity->setAccessibleName(std::isnan(shownSpeed_) ? tr("Proton speed")
+                                                           : Announcer::SpokenSpeed(shownSpeed_));
+    // Units spelt out, as a speech engine reads them well; the fixed
+    // captions are named as they are drawn.
+    frB->setAccessibleName(tr("B in tesla"));
 }
 
 void Form1::Form_Load() {
@@ -277,6 +263,9 @@ void Form1::showFixedCaptions() {
     SetFixedCaption(Label1, VoltageCaption(parameters.U));
     SetFixedCaption(Label2, GapCaption(parameters.d));
     SetFixedCaption(Label3, RadiusCaption(parameters.R));
+    Label1->setAccessibleName(SpokenVoltage(parameters.U));
+    Label2->setAccessibleName(SpokenGap(parameters.d));
+    Label3->setAccessibleName(SpokenRadius(parameters.R));
 }
 
 void Form1::DrawApparatus() {
@@ -368,13 +357,17 @@ void Form1::btnStop_Click() {
 void Form1::btnReset_Click() {
     DrawApparatus();
     btnRun->setEnabled(runsInProgress_ < kMostNestedRuns);
+    announcer_->pictureCleared(btnRun->isEnabled());
 }
 
 void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (!saved.ok) saveFailures_.show(saved);
+    if (saved.ok)
+        announcer_->pictureSaved(saved.fileName);
+    else
+        saveFailures_.show(saved);
 }
 
 PictureFacts Form1::pictureFacts() const {

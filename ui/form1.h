@@ -19,6 +19,7 @@ class QTimer;
 
 namespace helixar {
 
+class Announcer;
 class FramePacer;
 class LabEntry;
 class PaceMenu;
@@ -136,6 +137,7 @@ private:
     // After watch_: the lab leaves the watch before the watch goes.
     std::unique_ptr<LabEntry> lab_;
     PaceMenu* paceMenu_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* stepDue_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "pace_menu.h"
 
+#include "accessible_roles.h"
 #include "language.h"
 #include "picture_box.h"
 
@@ -12,6 +13,20 @@
 #include <QWidget>
 
 namespace helixar {
+
+QString PaceMenu::SpokenSpeed(RunPace::Speed speed) {
+    const QLocale locale;
+    const auto flight = [&](double microseconds) {
+        return tr("%1 microseconds of flight a second").arg(locale.toString(microseconds));
+    };
+    switch (speed) {
+    case RunPace::Speed::Full: return tr("Full speed");
+    case RunPace::Speed::Fast: return tr("1 microsecond of flight a second");
+    case RunPace::Speed::Slow: return flight(0.2);
+    case RunPace::Speed::Slowest: return flight(0.05);
+    }
+    return {};
+}
 
 namespace {
 
@@ -49,9 +64,13 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
         const RunPace::Speed speed = RunPace::kSpeeds[i];
         QAction* action = group->addAction(QString());
         action->setObjectName(QString::fromLatin1(SpeedItemName(speed)));
+        action->setProperty(kSpokenNameProperty, SpokenSpeed(speed));
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
-        connect(action, &QAction::triggered, this, [this, speed] { pace_.setSpeed(speed); });
+        connect(action, &QAction::triggered, this, [this, speed] {
+            pace_.setSpeed(speed);
+            emit speedChosen(speed);
+        });
         speeds_[i] = action;
     }
     menu_->addActions(group->actions());
@@ -60,7 +79,10 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_P));
-    connect(pause_, &QAction::triggered, this, [this](bool on) { pace_.setPaused(on); });
+    connect(pause_, &QAction::triggered, this, [this](bool on) {
+        pace_.setPaused(on);
+        emit pauseChosen(pace_.paused());
+    });
 
     // Window-wide keys: the actions belong to the window as well as the menu.
     window->addActions(menu_->actions());

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 #include <iterator>
 
@@ -30,6 +31,14 @@ public:
 
     // The menu's text of a speed.
     static QString SpeedText(RunPace::Speed speed);
+
+    // A speed as a screen reader says it, units spelt out.
+    static QString SpokenSpeed(RunPace::Speed speed);
+
+signals:
+    // From a key or the menu, as the user chose.
+    void speedChosen(RunPace::Speed speed);
+    void pauseChosen(bool paused);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

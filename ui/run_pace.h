@@ -75,6 +75,7 @@ public:
     // Each is told after every change of speed, pause or runs under way.
     void addObserver(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    std::chrono::nanoseconds now() const { return clock_(); }
 
     static Clock SteadyClock();
 

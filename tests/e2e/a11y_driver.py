@@ -6,7 +6,8 @@ Usage: a11y_driver.py COMMAND...
   show              print the readouts and frames as a screen reader hears them
   expect ROLE-NAME=TEXT
                     fail unless the control holds that text (see `show`)
-  slider N          set the field slider through its value interface
+  slider N          set the field slider to position N through its value
+                    interface, which holds the field in tesla
   press CAPTION     press a button by its action
   run               press RUN, wait until the slider is sensitive again,
                     print the time it took
@@ -109,7 +110,7 @@ def sensitive(node):
 
 
 def slider(win):
-    return find(win, pyatspi.ROLE_SCROLL_BAR)
+    return find(win, pyatspi.ROLE_SPIN_BUTTON, t("Magnetic field B in tesla"))
 
 
 def press(win, caption):
@@ -169,11 +170,13 @@ def main(args):
             if actual != text:
                 fail(f"{what} is {actual!r}, not {text!r}")
         elif command == "slider":
-            value = float(args[i])
+            position = int(args[i])
             i += 1
-            slider(win).queryValue().currentValue = value
+            field = slider(win).queryValue()
+            value = field.minimumValue + position * field.minimumIncrement
+            field.currentValue = value
             deadline = time.monotonic() + 10
-            while slider(win).queryValue().currentValue != value:
+            while abs(slider(win).queryValue().currentValue - value) > field.minimumIncrement / 2:
                 if time.monotonic() > deadline:
                     fail(f"the slider did not move to {value}")
                 time.sleep(0.05)

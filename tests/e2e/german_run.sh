@@ -16,10 +16,11 @@ export XDG_CONFIG_HOME="$work/config"
 export A11Y_TRANSLATION="$translations/helixar_de.ts"
 de() { /usr/bin/python3 "$a11y_driver" translate "$1"; }
 frame=$(de "ACCELERATION OF A PROTON")
-speed=$(de "V = %1E06 m / s")
+speed=$(de "%1 million metres per second")
+field=$(de "%1 tesla")
 [ "$frame" != "ACCELERATION OF A PROTON" ] || fail "the translation has no German frame caption"
 
 start_helixar_heard
-drive expect "frames=$frame,B [T]" expect field=0,10 expect "speed=$(de "Proton speed")" \
-    slider 10 expect field=0,20 run expect "speed=${speed/\%1/5,48}" press SAVE press QUIT
+drive expect "frames=$frame,$(de "B in tesla")" expect "field=${field/\%1/0,10}" expect "speed=$(de "Proton speed")" \
+    slider 10 expect "field=${field/\%1/0,20}" run expect "speed=${speed/\%1/5,48}" press SAVE press QUIT
 expect_clean_exit

@@ -51,5 +51,5 @@ set_screen_size 1023x767
     fail "the window is not shown once the screen is back"
 expect_fit "the screen back" 1023x767
 
-drive slider 10 run expect "speed=V = 5.48E06 m / s" press QUIT
+drive slider 10 run expect "speed=5.48 million metres per second" press QUIT
 expect_clean_exit

@@ -21,8 +21,8 @@ fits() { drive geometry | awk -v room="$room" 'BEGIN { split(room, r, " ") } $1 
 for _ in $(seq 50); do fits >"$work/fit" && break; sleep 0.1; done
 cat "$work/fit"
 fits >/dev/null || fail "the window does not fit the screen"
-drive expect "frames=ACCELERATION OF A PROTON,B [T]" expect field=0.10 expect "speed=Proton speed" \
-    slider 10 expect field=0.20 run expect "speed=V = 5.48E06 m / s"
+drive expect "frames=ACCELERATION OF A PROTON,B in tesla" expect "field=0.10 tesla" expect "speed=Proton speed" \
+    slider 10 expect "field=0.20 tesla" run expect "speed=5.48 million metres per second"
 save_heard
 shown=$(picture)
 echo "saved picture: $shown"

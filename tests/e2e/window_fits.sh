@@ -17,5 +17,5 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^HELIXAR$' | hea
     fail "the window did not appear"
 expect_fit "start-up" "$desktop_size"
 
-drive slider 10 run expect "speed=V = 5.48E06 m / s" press QUIT
+drive slider 10 run expect "speed=5.48 million metres per second" press QUIT
 expect_clean_exit

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# A blind student follows a run with Orca, by the keyboard alone: the
+# picture, the field in tesla, a speed, a run paused and resumed to its end
+# with the final speed, a save, RESET and a run stopped, each heard as it
+# happens.
+# Usage: screen_reader.sh HELIXAR HELIXAR_ORBIT PICTURE_CHECK CLOSE_WINDOW GRAB_SCREEN
+helixar=$1
+orbit=$2
+shift 2
+desktop=openbox
+source "$(dirname "$0")/common.sh" "$@"
+source "$(dirname "$0")/orca.sh"
+
+# The final speed at 0.11 T as the window shows it, from the tool that flies
+# the same run.
+final=$("$orbit" --slider 1 | sed -n 's/.*shown as V = \([0-9.]*\)E06.*/\1/p')
+[ -n "$final" ] || fail "helixar-orbit gave no final speed"
+
+start_orca
+mark_spoken
+start_helixar
+# At start-up the picture has the focus.
+heard "Accelerator picture image" || fail "the picture was not heard at start-up: $(said_since)"
+
+keys_heard "Tab" "RESET push button"
+keys_heard "shift+Tab" "Accelerator picture image" "keys 1 to 4 choose the speed"
+keys_heard "KP_Enter" "Accelerator picture image"  # where am I
+keys_heard "shift+F10" "Speed and pause menu"
+keys_heard "Down" "Full speed checked"
+keys_heard "Down" "1 microsecond of flight a second"
+keys_heard "Escape"
+keys_heard "Tab Tab Tab Tab Tab" "Magnetic field B in tesla" "0.10 tesla" "spin button"
+keys_heard "Right" "0.11 tesla"
+keys_heard "Right" "0.12 tesla"
+keys_heard "Left" "0.11 tesla"
+keys_heard "3" "Speed: 0.2 microseconds of flight a second"
+keys_heard "shift+Tab shift+Tab shift+Tab" "RUN push button"
+keys_heard "space" "Running, B 0.11 tesla"
+keys_heard "p" "Paused"
+keys_heard "p" "Resumed"
+# About 16 s at 1000 steps a second, told of now and then.
+mark_spoken
+heard "Run ended: $final million metres per second" 90 || fail "the end was not heard: $(said_since)"
+said_since | grep -q "[0-9] million metres per second.*Run ended" || fail "no progress was heard: $(said_since)"
+echo "run: $(said_since)"
+
+# The run leaves the focus on STOP: QUIT, the slider, then SAVE.
+keys_heard "Tab Tab Tab" "SAVE push button"
+keys_heard "space" "Picture saved to Helixar.jpeg"
+[ -s "$work/Helixar.jpeg" ] || fail "SAVE wrote no file"
+keys_heard "Tab Tab" "RESET push button"
+keys_heard "space" "Picture cleared, RUN is on again"
+keys_heard "Tab" "RUN push button"
+keys_heard "space" "Running, B 0.11 tesla"
+keys_heard "space" "Run stopped: "
+
+# Nothing a speech engine misreads, from start to end.
+if grep -nE 'μ|µ|\[|\]|E06|m / s|bad content' "$spoken"; then fail "misreadable text was spoken"; fi
+keys_heard "Tab" "QUIT push button"
+xdotool key space
+expect_clean_exit

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace helixar {
+
+// Gives screen readers the roles Qt cannot guess for the window's own
+// controls: the picture is a graphic, the field slider a value in tesla,
+// the announcements a notification. Installed once; later calls do nothing.
+void InstallAccessibleRoles();
+
+// A menu's action with this property set is heard by it instead of its text,
+// which may hold signs a speech engine misreads (µs).
+inline constexpr char kSpokenNameProperty[] = "spokenName";
+
+}  // namespace helixar
