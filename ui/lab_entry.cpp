@@ -11,7 +11,7 @@ namespace helixar {
 
 LabEntry::LabEntry(Form1& form, QMenu* menu) : form_(form) {
     auto* action = new QAction(&form);
-    Retranslate(action, [this, action] {
+    Retranslate(this, [this, action] {
         action->setText(tr("Lab\u2026"));
         // An open lab keeps its runs, in the language it opened in; a
         // closed one opens in the new language.
