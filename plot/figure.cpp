@@ -144,6 +144,8 @@ private:
     double xLo_, xHi_, yLo_, yHi_;
 };
 
+// Each text is marked with its context, so that the window's translations
+// gather it; helixar-orbit, with none installed, draws the English.
 QString Tr(const char* text) { return QCoreApplication::translate("Chart", text); }
 
 void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
@@ -187,7 +189,8 @@ void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
         painter.drawPolyline(path.data(), int(path.size()));
     }
     painter.setClipping(false);
-    panel.Axes(Tr("Orbit in the apparatus"), Tr("x (cm)"), Tr("y (cm)"));
+    panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Orbit in the apparatus")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "x (cm)")), Tr(QT_TRANSLATE_NOOP("Chart", "y (cm)")));
 }
 
 // The range and markers of earlier runs, faded, under the run's own.
@@ -232,10 +235,12 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);
-    panel.Axes(Tr("Energy after each gap passage"), Tr("gap passage n"), Tr("kinetic energy (keV)"),
-               true);
-    panel.Legend(0, kOrbit, true, Tr("simulated"));
-    panel.Legend(1, kIdeal, false, Tr("ideal q\u00b7U\u00b7(n \u2212 \u00bd)"));
+    panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Energy after each gap passage")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "gap passage n")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "kinetic energy (keV)")), true);
+    panel.Legend(0, kOrbit, true, Tr(QT_TRANSLATE_NOOP("Chart", "simulated")));
+    panel.Legend(1, kIdeal, false,
+                 Tr(QT_TRANSLATE_NOOP("Chart", "ideal q\u00b7U\u00b7(n \u2212 \u00bd)")));
 }
 
 void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
@@ -260,9 +265,15 @@ void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.halfTurnNs[i]));
     panel.Markers(points, kOrbit);
-    panel.Axes(Tr("Time of each half-turn"), Tr("half-turn"), Tr("time (ns)"), true);
-    panel.Legend(0, kOrbit, true, n ? Tr("simulated") : Tr("no complete half-turn"));
-    panel.Legend(1, kIdeal, false, Tr("ideal \u03c0\u00b7m/(q\u00b7B) = %1 ns").arg(ideal, 0, 'f', 1));
+    panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Time of each half-turn")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "half-turn")), Tr(QT_TRANSLATE_NOOP("Chart", "time (ns)")),
+               true);
+    panel.Legend(0, kOrbit, true,
+                 n ? Tr(QT_TRANSLATE_NOOP("Chart", "simulated"))
+                   : Tr(QT_TRANSLATE_NOOP("Chart", "no complete half-turn")));
+    panel.Legend(
+        1, kIdeal, false,
+        Tr(QT_TRANSLATE_NOOP("Chart", "ideal π·m/(q·B) = %1 ns")).arg(ideal, 0, 'f', 1));
 }
 
 OrbitTrace::OrbitTrace(const ParameterSet& p)

@@ -1,14 +1,17 @@
 #include "language.h"
 #include "window_driver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -16,6 +19,8 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <memory>
@@ -70,11 +75,14 @@ QMap<QString, QString> Texts(Window& w) {
         const QString name = c->objectName();
         if (name.isEmpty()) continue;
         QString caption;
-        if (auto* b = qobject_cast<QPushButton*>(c)) caption = b->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) caption = b->text();
         if (auto* l = qobject_cast<QLabel*>(c)) caption = l->text();
         if (auto* g = qobject_cast<QGroupBox*>(c)) caption = g->title();
         if (auto* m = qobject_cast<QMenu*>(c)) caption = m->title();
+        if (auto* t = qobject_cast<QTextBrowser*>(c)) caption = t->toPlainText();
+        if (auto* m = qobject_cast<QMessageBox*>(c)) caption = m->text();
         texts[name + QStringLiteral(" caption")] = caption;
+        if (c->isWindow()) texts[name + QStringLiteral(" title")] = c->windowTitle();
         texts[name + QStringLiteral(" name")] = c->accessibleName();
         texts[name + QStringLiteral(" description")] = c->accessibleDescription();
         const QRect g = c->geometry();
@@ -86,30 +94,46 @@ QMap<QString, QString> Texts(Window& w) {
     return texts;
 }
 
-// The design's own texts and the languages' names, the same in every language.
-bool SpokenAlike(const QString& english) {
-    static const QRegularExpression symbols(
-        QStringLiteral("^(HELIXAR|B \\[T\\]|U = [0-9.]+ V|V = [0-9.]+E06 m / s|[0-9.]*)$"));
-    if (symbols.match(english).hasMatch()) return true;
-    for (const Language& l : Languages())
-        if (english == QString::fromUtf8(l.name)) return true;
-    return false;
-}
-
 // Words a language shares with English.
-const std::set<std::pair<QString, QString>> kSharedWords = {
-    {"de", "Radius: 30 cm"}, {"de", "Pause"}, {"fr", "Pause"}, {"fr", "d (DEES) = 4 cm"}, {"pl", "STOP"},
-    {"fr", "U = 5000 volts"}, {"pt_BR", "U = 5000 volts"}, {"it", "B in tesla"}, {"fr", "0.20 tesla"},
-    {"it", "0.20 tesla"},
+const std::map<QString, QStringList> kSharedWords = {
+    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal"}},
+    {"fr", {"Pause", "DEES", "Proton", "Menu"}},
+    {"es", {"ideal"}},
+    {"it", {"Menu", "in"}},
+    {"pt_BR", {"ideal", "Menu"}},
+    {"pl", {"STOP", "Proton", "Deuteron", "Menu"}},
 };
 
-// What the window's own parts read: the design's controls, its menu and the
-// languages' menu.
-bool OwnPart(const QString& key) {
-    static const QRegularExpression own(QStringLiteral(
-        "^(Form1|Frame1|Picture1|btn[A-Za-z]+|frB|scrB|lblB|Label[123]|lblVelocity|paceMenu|"
-        "speed[A-Za-z]+|pause|languageMenu|language_[a-zA-Z_]+) "));
-    return own.match(key).hasMatch();
+// A text of symbols, units, numbers, the program's name and words the
+// language shares with English alone, or a language's own name: the same in
+// that language as in English.
+bool SpokenAlike(QString english, const QString& language) {
+    for (const Language& l : Languages())
+        if (english == QString::fromUtf8(l.name)) return true;
+    static const QRegularExpression symbols(
+        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MHz|kV|ns|µs|cm|m|s|V|T|B|U|R|c|d|n|q|x|y|π|"
+                       "α|volts|tesla|Tab|Shift|F10)"
+                       "\\b|E06|[^\\p{L}]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression shared(
+        QStringLiteral("\\b(%1)\\b")
+            .arg(kSharedWords.count(language) ? kSharedWords.at(language).join('|')
+                                              : QStringLiteral("\\0")),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    return english.remove(shared).remove(symbols).isEmpty();
+}
+
+// The parts whose texts the translations hold so far.
+bool Translated(const QString& key) {
+    static const QRegularExpression parts(QStringLiteral(
+        "^(Form1|Frame1|Picture1|btn[A-Za-z]+|frB|scrB|lblB|Label[123]|lblVelocity|paceMenu|speed[A-Za-"
+        "z]+|"
+        "pause|stepToCrossing|languageMenu|language_[a-zA-Z_]+|saveAs|help|helpWindow|helpText|about|"
+        "aboutHelixar|openLab|labWindow|particleBox|voltage|voltageRefused|numbersBox|clearRuns|"
+        "export[A-Za-z]+|energyChart|halfTurnChart|particle[A-Za-z]+|passages|energy|radius|halfTurn|"
+        "frequency|"
+        "flightTime|speed|saveFailed|saveAs[A-Za-z]+) "));
+    return parts.match(key).hasMatch();
 }
 
 QStringList Spoken() {
@@ -245,18 +269,51 @@ private slots:
     void everyTextTranslated() {
         QFETCH(QString, language);
         Window& w = finished();
-        const QMap<QString, QString> english = Texts(w);
+        // An open lab keeps the language it opened in; closed, it opens in the new one.
+        w.form.findChild<QWidget*>(QStringLiteral("labWindow"))->close();
         ChooseLanguage(language);
+        w.form.findChild<QAction*>(QStringLiteral("openLab"))->trigger();
         const QMap<QString, QString> spoken = Texts(w);
-        QCOMPARE(spoken.keys(), english.keys());
-        for (auto it = english.cbegin(); it != english.cend(); ++it) {
-            if (!OwnPart(it.key()) || it.key().endsWith(QLatin1String(" geometry"))) continue;
-            if (it.value().isEmpty() || SpokenAlike(it.value())) continue;
-            if (kSharedWords.count({language, it.value()})) continue;
+        QCOMPARE(spoken.keys(), english_.keys());
+        for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
+            if (it.key().endsWith(QLatin1String(" geometry")) || !Translated(it.key())) continue;
+            if (it.value().isEmpty() || SpokenAlike(it.value(), language)) continue;
             QVERIFY2(spoken[it.key()] != it.value(), qPrintable(it.key() + ": " + it.value()));
         }
         for (const char* qt : {"Scroll here", "Left edge"})
             QVERIFY2(QCoreApplication::translate("QScrollBar", qt) != QLatin1String(qt), qt);
+    }
+
+    // Every text of every window is translated in the Linguist files, its
+    // placeholders kept, whether or not a test shows it.
+    void translationsComplete_data() { everyTextTranslated_data(); }
+    void translationsComplete() {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(HELIXAR_TRANSLATIONS "/helixar_%1.ts").arg(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(&file);
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        const auto placeholders = [](const QString& text) {
+            QStringList found;
+            for (const auto& m : placeholder.globalMatch(text)) found << m.captured();
+            found.sort();
+            return found;
+        };
+        QString source;
+        int messages = 0;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+            if (ts.name() == QLatin1String("source")) source = ts.readElementText();
+            if (ts.name() != QLatin1String("translation")) continue;
+            const bool finished = ts.attributes().value(QLatin1String("type")).isEmpty();
+            const QString translation = ts.readElementText();
+            ++messages;
+            QVERIFY2(finished && !translation.isEmpty(), qPrintable(source));
+            QCOMPARE(placeholders(translation), placeholders(source));
+            if (!SpokenAlike(source, language)) QVERIFY2(translation != source, qPrintable(source));
+        }
+        QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+        QVERIFY(messages > 0);
     }
 
     // Every caption fits its control at the design's fonts, in every language.
@@ -373,6 +430,10 @@ private:
             finished_ = std::make_unique<Window>();
             finished_->scrB->setValue(10);
             finished_->runToTheEnd();
+            // With every other window of it open.
+            for (const char* command : {"help", "about", "openLab"})
+                finished_->form.findChild<QAction*>(QLatin1String(command))->trigger();
+            english_ = Texts(*finished_);
         }
         return *finished_;
     }
@@ -380,6 +441,7 @@ private:
     QTemporaryDir settingsDir;
     QMap<QString, QRect> designed;
     std::unique_ptr<Window> finished_;
+    QMap<QString, QString> english_;
     std::unique_ptr<QTemporaryDir> workDir;
 };
 

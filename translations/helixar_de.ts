@@ -45,10 +45,104 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>Bahn in der Apparatur</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>Energie je Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>Spaltdurchgang n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>Energie (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simuliert</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>ideal q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>Dauer je halber Umlauf</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>halber Umlauf</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>Zeit (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>noch kein halber Umlauf</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>ideal π·m/(q·B) = %1 ns</translation>
+    </message>
+</context>
+<context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 Tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>Die Zeichnung konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>proton (the window&apos;s)</source>
+        <translation>Proton (wie im Hauptfenster)</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>Deuteron</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>Alphateilchen</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1, %2 T, %3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>Durchgang,Energie (keV),ideale Energie (keV),halber Umlauf (ns),idealer halber Umlauf (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar: Bahn, Energie nach jedem Spaltdurchgang, Dauer jedes halben Umlaufs</translation>
     </message>
 </context>
 <context>
@@ -75,15 +169,15 @@
     </message>
     <message>
         <source>Running, B %1</source>
-        <translation>Läuft, B %1</translation>
+        <translation>Simulation läuft, B %1</translation>
     </message>
     <message>
         <source>Run stopped</source>
-        <translation>Lauf gestoppt</translation>
+        <translation>Simulation angehalten</translation>
     </message>
     <message>
         <source>Run ended</source>
-        <translation>Lauf beendet</translation>
+        <translation>Simulation beendet</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -91,7 +185,7 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>Bild gelöscht, RUN ist wieder an</translation>
+        <translation>Bild gelöscht, START ist wieder aktiv</translation>
     </message>
     <message>
         <source>Picture cleared</source>
@@ -146,7 +240,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Lässt das Proton los und verfolgt es, bis es das Bild verlässt</translation>
+        <translation>Setzt das Proton frei und verfolgt es, bis es das Bild verlässt</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -182,7 +276,7 @@
     </message>
     <message>
         <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
-        <translation>Schritte von 0,01 von %1 bis %2 Tesla, jetzt %3</translation>
+        <translation>In Schritten von 0,01 von %1 bis %2 Tesla, jetzt %3</translation>
     </message>
     <message>
         <source>B in tesla</source>
@@ -193,297 +287,293 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (auf dem Bild)</translation>
     </message>
     <message>
         <source>Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar</translation>
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar zeigt ein Proton in einem Zyklotron, von oben gesehen: Zwei hohle, D-förmige Elektroden, die Duanten (grau schattiert), stehen sich an einem schmalen Spalt gegenüber. Ein Magnetfeld B steht senkrecht zum Bild und zeigt hinein. Eine Spannung U am Spalt beschleunigt das Proton bei jedem Durchgang. Das Proton startet in Ruhe in der Mitte des Spalts; seine Bahn, blau gezeichnet, ist eine wachsende Spirale, bis es die Duanten verlässt und geradeaus davonfliegt.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die elf magentafarbenen Pfeile im Spalt zeigen die Richtung des elektrischen Feldes, das das Proton beschleunigt: nach oben, solange es in der rechten Hälfte ist, nach unten in der linken. Die schwarze Skala in der Mitte des Spalts ist in Zentimetern. Die Anzeige neben dem Bild gibt die Geschwindigkeit des Protons in Millionen Metern pro Sekunde an.</translation>
     </message>
     <message>
         <source>The physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Physik</translation>
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Inneren eines Duanten wirkt nur das Magnetfeld. Die Lorentzkraft q·v·B steht senkrecht zur Bewegung, daher behält das Proton den Betrag seiner Geschwindigkeit und läuft auf einem Kreis mit dem Radius r = m·v / (q·B). Ein halber Umlauf dauert T = π·m / (q·B), bei jeder Geschwindigkeit gleich lang: Deshalb kann ein Zyklotron die Spannung am Spalt mit einer festen Frequenz umpolen.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spalt wirkt nur das elektrische Feld U/d. Jeder Durchgang bringt die Energie q·U, der erste, von der Mitte des Spalts aus, die Hälfte davon; nach n Durchgängen ist also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Radius den Radius R der Duanten erreicht und es mit etwa v = q·B·R / m austritt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Die spezifische Ladung q/m des Protons beträgt 95 659 000 C/kg, der Wert des ursprünglichen Entwurfs, etwa 0,14 % unter dem heute gemessenen Wert; das Modell ist klassisch, ohne Relativitätstheorie, die bei diesen Geschwindigkeiten den halben Umlauf um weniger als 0,02 % ändern würde.</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished">START</translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt das Proton frei und verfolgt es, bis es das Bild verlässt.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">STOPP</translation>
+        <translation>STOPP</translation>
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Simulation. START bleibt gesperrt, bis NEU gedrückt wird.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished">NEU</translation>
+        <translation>NEU</translation>
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht das Bild und zeichnet die Apparatur neu; schaltet START wieder ein, auch während einer Simulation, so dass ein zweites Proton gestartet werden kann.</translation>
     </message>
     <message>
         <source>B [T]</source>
-        <translation type="unfinished">B [T]</translation>
+        <translation>B [T]</translation>
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schieberegler stellt zwischen den Simulationen das Magnetfeld von 0,10 bis 0,20 T ein.</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished">SICHERN</translation>
+        <translation>SICHERN</translation>
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Bild in die Datei Helixar.jpeg (eine Windows-Bitmap) im Ordner, aus dem Helixar gestartet wurde, zurzeit %1, und ersetzt die vorige.</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished">ENDE</translation>
+        <translation>ENDE</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm.</translation>
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rechte Maustaste auf dem Bild öffnet sein Menü: die Geschwindigkeiten, Pause, Einzelschritt, Speichern unter, diese Hilfe und Über. „Bild speichern unter“ bietet eine PNG- oder BMP-Datei in Ihrem Bilder-Ordner an, zurzeit %1, und kann eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen.</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeiten</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pause hält das Proton und sein Bild an. Während der Pause bewegt die Rechtspfeiltaste auf dem Bild das Proton bis zum nächsten Spaltdurchgang weiter und hält dort an. Die linke obere Ecke des Bildes zeigt die Pause und eine langsamere Geschwindigkeit an.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen den Bedienelementen wechseln.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste, Eingabe</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche mit dem Fokus drücken.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Links, Rechts</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Feldregler bewegen, wenn er den Fokus hat.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Menü des Bildes öffnen, wenn es den Fokus hat.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar-Hilfe</translation>
     </message>
     <message>
         <source>Helixar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar %1</translation>
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Proton, beschleunigt in einem Kreisbeschleuniger mit zwei Duanten, für den Unterricht.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Helixar ist keine Lizenz angegeben.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelltext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
         <source>Lab…</source>
-        <translation type="unfinished"></translation>
+        <translation>Labor…</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine ganze Zahl von Volt.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V liegt außerhalb von %2 bis %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spannung bleibt %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton (wie im Hauptfenster)</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphateilchen</translation>
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 V bräuchte die Simulation mehr Schritte, als erlaubt sind.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Apparatur ist keine Simulation möglich.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar-Labor</translation>
     </message>
     <message>
         <source>Particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsspannung U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsspannung U</translation>
     </message>
     <message>
         <source>The run</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulation</translation>
     </message>
     <message>
         <source>Clear earlier runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Simulationen löschen</translation>
     </message>
     <message>
         <source>Export table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle exportieren…</translation>
     </message>
     <message>
         <source>Export figure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie nach jedem Spaltdurchgang</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer jedes halben Umlaufs</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltdurchgänge</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetische Energie</translation>
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnradius</translation>
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter halber Umlauf</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklotronfrequenz</translation>
     </message>
     <message>
         <source>Flight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeit</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>%1 m/s (%2 c)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s (%2 c)</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -491,61 +581,79 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (ideal %1 ns)</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns (ideal %2 ns)</translation>
     </message>
     <message>
         <source>%1 keV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keV</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>%1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 µs</translation>
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl wartet, bis die Simulation beendet ist.</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Diagramm (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Durchgänge exportieren</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Bei %1 V würde das Teilchen (%2) beim schwächsten Feld außerhalb der Duanten starten; höchstens %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Frühere Simulationen:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Keine früheren Simulationen</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Frühere Simulationen: %1</translation>
     </message>
 </context>
 <context>
@@ -571,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt bis zum nächsten Spaltdurchgang</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bis zum nächsten Spaltdurchgang</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -583,85 +691,85 @@
     </message>
     <message>
         <source>%1 microseconds of flight a second</source>
-        <translation>%1 Mikrosekunden Flug pro Sekunde</translation>
+        <translation>%1 Mikrosekunden Flugzeit pro Sekunde</translation>
     </message>
     <message>
         <source>1 microsecond of flight a second</source>
-        <translation>1 Mikrosekunde Flug pro Sekunde</translation>
+        <translation>1 Mikrosekunde Flugzeit pro Sekunde</translation>
     </message>
 </context>
 <context>
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::SaveAs</name>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton</translation>
     </message>
     <message>
         <source>Proton (CODATA 2018)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton (CODATA 2018)</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphateilchen</translation>
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Spaltdurchgang</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spaltdurchgänge</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Simulation auf diesem Bild</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Endgeschwindigkeit %2</translation>
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation läuft: bisher %1, Geschwindigkeit %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Windows bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter</translation>
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, l’intervalle entre les dés, = %1 centimètres</translation>
+        <translation>d, l&apos;intervalle entre les dees, = %1 centimètres</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -45,10 +45,104 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>Trajectoire dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>Énergie à chaque traversée</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>traversée n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>énergie (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulé</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>idéal q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>Durée de chaque demi-tour</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>demi-tour</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>durée (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>aucun demi-tour complet</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>idéal π·m/(q·B) = %1 ns</translation>
+    </message>
+</context>
+<context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>Le dessin n&apos;a pas pu être réalisé.</translation>
+    </message>
+    <message>
+        <source>proton (the window&apos;s)</source>
+        <translation>proton (celui de la fenêtre)</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>deutéron</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>particule alpha</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1, %2 T, %3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>traversée,énergie (keV),énergie idéale (keV),demi-tour (ns),demi-tour idéal (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar : trajectoire, énergie après chaque traversée, durée de chaque demi-tour</translation>
     </message>
 </context>
 <context>
@@ -75,15 +169,15 @@
     </message>
     <message>
         <source>Running, B %1</source>
-        <translation>En cours, B %1</translation>
+        <translation>Simulation en cours, B %1</translation>
     </message>
     <message>
         <source>Run stopped</source>
-        <translation>Parcours arrêté</translation>
+        <translation>Simulation arrêtée</translation>
     </message>
     <message>
         <source>Run ended</source>
-        <translation>Parcours terminé</translation>
+        <translation>Simulation terminée</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -91,7 +185,7 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>Image effacée, RUN est de nouveau actif</translation>
+        <translation>Image effacée, LANCER est de nouveau actif</translation>
     </message>
     <message>
         <source>Picture cleared</source>
@@ -146,7 +240,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Lâche le proton et le suit jusqu&apos;à ce qu&apos;il quitte l&apos;image</translation>
+        <translation>Libère le proton et le suit jusqu&apos;à ce qu&apos;il quitte l&apos;image</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -193,297 +287,293 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sur l&apos;image)</translation>
     </message>
     <message>
         <source>Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar</translation>
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar montre un proton dans un cyclotron, vu de dessus : deux électrodes creuses en forme de D, les dees (en gris), se font face de part et d&apos;autre d&apos;un étroit intervalle. Un champ magnétique B est perpendiculaire à l&apos;image, dirigé vers l&apos;intérieur. Une tension U appliquée à l&apos;intervalle accélère le proton à chaque traversée. Le proton part au repos du milieu de l&apos;intervalle ; sa trajectoire, tracée en bleu, est une spirale qui s&apos;élargit jusqu&apos;à ce qu&apos;il quitte les dees et s&apos;échappe en ligne droite.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onze flèches magenta dans l&apos;intervalle indiquent le sens du champ électrique qui accélère le proton : vers le haut quand il est dans la moitié droite, vers le bas dans la moitié gauche. L&apos;échelle noire au milieu de l&apos;intervalle est graduée en centimètres. L&apos;affichage à côté de l&apos;image donne la vitesse du proton en millions de mètres par seconde.</translation>
     </message>
     <message>
         <source>The physics</source>
-        <translation type="unfinished"></translation>
+        <translation>La physique</translation>
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;intérieur d&apos;un dee, seul le champ magnétique agit. Sa force q·v·B est perpendiculaire au mouvement : le proton garde sa vitesse et décrit un cercle de rayon r = m·v / (q·B). Un demi-tour dure T = π·m / (q·B), quelle que soit la vitesse : c&apos;est pourquoi un cyclotron peut alimenter son intervalle à une fréquence fixe.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l&apos;énergie q·U, la première, partie du milieu de l&apos;intervalle, la moitié ; après n passages, ½·m·v² = q·U·(n − ½). Un proton plus rapide décrit un cercle plus large, jusqu&apos;à ce que le rayon atteigne le rayon R des dees et qu&apos;il sorte avec environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T il sort après 8 passages à 2,68×10⁶ m/s, à 0,20 T après 32 à 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le rapport q/m du proton vaut 95 659 000 C/kg, la valeur du modèle d&apos;origine, environ 0,14 % au-dessous de la valeur mesurée aujourd&apos;hui ; le modèle est classique, sans relativité, qui à ces vitesses modifierait le demi-tour de moins de 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished">LANCER</translation>
+        <translation>LANCER</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libère le proton et le suit jusqu&apos;à ce qu&apos;il quitte l&apos;image.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">ARRÊT</translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête la simulation. LANCER reste inactif jusqu&apos;à EFFACER.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished">EFFACER</translation>
+        <translation>EFFACER</translation>
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l&apos;image et redessine l&apos;appareil ; réactive LANCER, même pendant une simulation, pour pouvoir lancer un second proton.</translation>
     </message>
     <message>
         <source>B [T]</source>
-        <translation type="unfinished">B [T]</translation>
+        <translation>B [T]</translation>
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le curseur règle le champ magnétique de 0,10 à 0,20 T entre les simulations.</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished">SAUVER</translation>
+        <translation>SAUVER</translation>
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit l&apos;image dans Helixar.jpeg (une image bitmap Windows) dans le dossier d&apos;où Helixar a été lancé, actuellement %1, en remplaçant la précédente.</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished">FIN</translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme.</translation>
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton droit de la souris sur l&apos;image ouvre son menu : les vitesses, la pause, le pas à pas, l&apos;enregistrement sous, cette aide et À propos. « Enregistrer l&apos;image sous » propose un fichier PNG ou BMP dans votre dossier Images, actuellement %1, et peut ajouter une légende avec l&apos;appareil et le résultat de la simulation.</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesses</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause fige le proton et son image. En pause, la flèche droite sur l&apos;image fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle, où il s&apos;arrête. Le coin supérieur gauche de l&apos;image indique la pause et une vitesse ralentie.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer d&apos;une commande à l&apos;autre.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace, Entrée</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur le bouton qui a le focus.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche, Droite</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le curseur du champ quand il a le focus.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, Maj+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu de l&apos;image quand elle a le focus.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Helixar</translation>
     </message>
     <message>
         <source>Helixar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar %1</translation>
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proton accéléré dans un accélérateur circulaire à deux dees, pour la classe.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune licence n&apos;a été indiquée pour Helixar.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence : %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Code source : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
         <source>Lab…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoire…</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier de volts.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V est en dehors de l&apos;intervalle de %2 à %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tension reste à %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton (celui de la fenêtre)</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Particule alpha</translation>
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 V, la simulation demanderait plus de pas qu&apos;il n&apos;est permis.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil ne permet pas de simulation.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoire Helixar</translation>
     </message>
     <message>
         <source>Particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Particule</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension accélératrice U :</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension accélératrice U</translation>
     </message>
     <message>
         <source>The run</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulation</translation>
     </message>
     <message>
         <source>Clear earlier runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les simulations précédentes</translation>
     </message>
     <message>
         <source>Export table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le tableau…</translation>
     </message>
     <message>
         <source>Export figure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la figure…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie après chaque traversée de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de chaque demi-tour</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>Traversées de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie cinétique</translation>
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de l&apos;orbite</translation>
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier demi-tour</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cyclotron</translation>
     </message>
     <message>
         <source>Flight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de vol</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>%1 m/s (%2 c)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s (%2 c)</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -491,61 +581,79 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (idéal %1 ns)</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns (idéal %2 ns)</translation>
     </message>
     <message>
         <source>%1 keV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keV</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>%1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 µs</translation>
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix attend la fin de la simulation.</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la figure</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le tableau des traversées</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.
+
+%2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>À %1 V, la particule (%2) partirait hors des dees au champ le plus faible ; au plus %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulations précédentes :</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Aucune simulation précédente</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulations précédentes : %1</translation>
     </message>
 </context>
 <context>
@@ -571,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer jusqu&apos;à la prochaine traversée</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance jusqu&apos;à la prochaine traversée</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -594,74 +702,74 @@
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image sous…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::SaveAs</name>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton</translation>
     </message>
     <message>
         <source>Proton (CODATA 2018)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton (CODATA 2018)</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Particule alpha</translation>
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 traversée de l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 traversées de l&apos;intervalle</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de simulation sur cette image</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vitesse finale %2</translation>
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation en cours : %1 jusqu&apos;ici, vitesse %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Windows bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image sous</translation>
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une légende avec l&apos;appareil et le résultat de la simulation</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la distanza tra le D, = %1 centimetri</translation>
+        <translation>d, la fessura tra le dee, = %1 centimetri</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -45,10 +45,104 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>Traiettoria nell&apos;apparato</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>Energia a ogni passaggio</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>passaggio n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>energia (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulato</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>ideale q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>Durata di ogni mezzo giro</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>mezzo giro</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>tempo (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>nessun mezzo giro completo</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>ideale π·m/(q·B) = %1 ns</translation>
+    </message>
+</context>
+<context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>Non è stato possibile realizzare il disegno.</translation>
+    </message>
+    <message>
+        <source>proton (the window&apos;s)</source>
+        <translation>protone (quello della finestra)</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protone</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>deutone</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>particella alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1, %2 T, %3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>passaggio,energia (keV),energia ideale (keV),mezzo giro (ns),mezzo giro ideale (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar: traiettoria, energia dopo ogni passaggio, durata di ogni mezzo giro</translation>
     </message>
 </context>
 <context>
@@ -75,15 +169,15 @@
     </message>
     <message>
         <source>Running, B %1</source>
-        <translation>In corso, B %1</translation>
+        <translation>Simulazione in corso, B %1</translation>
     </message>
     <message>
         <source>Run stopped</source>
-        <translation>Corsa fermata</translation>
+        <translation>Simulazione fermata</translation>
     </message>
     <message>
         <source>Run ended</source>
-        <translation>Corsa finita</translation>
+        <translation>Simulazione terminata</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -91,7 +185,7 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>Immagine cancellata, RUN è di nuovo attivo</translation>
+        <translation>Immagine cancellata, AVVIA è di nuovo attivo</translation>
     </message>
     <message>
         <source>Picture cleared</source>
@@ -193,297 +287,293 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sull&apos;immagine)</translation>
     </message>
     <message>
         <source>Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar</translation>
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar mostra un protone in un ciclotrone, visto dall&apos;alto: due elettrodi cavi a forma di D, le dee (in grigio), si affacciano ai lati di una stretta fessura. Un campo magnetico B è perpendicolare all&apos;immagine, entrante. Una tensione U applicata alla fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché esce dalle dee e prosegue in linea retta.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l&apos;alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L&apos;indicatore accanto all&apos;immagine dà la velocità del protone in milioni di metri al secondo.</translation>
     </message>
     <message>
         <source>The physics</source>
-        <translation type="unfinished"></translation>
+        <translation>La fisica</translation>
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;interno di una dee agisce solo il campo magnetico. La sua forza q·v·B è perpendicolare al moto, quindi il protone mantiene la sua velocità in modulo e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), uguale a ogni velocità: per questo un ciclotrone può alimentare la fessura a una frequenza fissa.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l&apos;energia q·U, il primo, dal centro della fessura, la metà; così dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio raggiunge il raggio R delle dee ed esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il moto è calcolato a passi di tempo di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, dee di raggio R = 30 cm, B da 0,10 a 0,20 T. Il rapporto q/m del protone è 95 659 000 C/kg, il valore del progetto originale, circa lo 0,14% sotto il valore misurato oggi; il modello è classico, senza relatività, che a queste velocità cambierebbe il mezzo giro di meno dello 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished">AVVIA</translation>
+        <translation>AVVIA</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia il protone e lo segue finché non esce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">FERMA</translation>
+        <translation>FERMA</translation>
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la simulazione. AVVIA resta disattivato fino ad AZZERA.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished">AZZERA</translation>
+        <translation>AZZERA</translation>
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;immagine e ridisegna l&apos;apparato; riattiva AVVIA, anche durante una simulazione, così da poter lanciare un secondo protone.</translation>
     </message>
     <message>
         <source>B [T]</source>
-        <translation type="unfinished">B [T]</translation>
+        <translation>B [T]</translation>
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cursore regola il campo magnetico da 0,10 a 0,20 T tra una simulazione e l&apos;altra.</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished">SALVA</translation>
+        <translation>SALVA</translation>
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive l&apos;immagine in Helixar.jpeg (una bitmap di Windows) nella cartella da cui è stato avviato Helixar, ora %1, sostituendo la precedente.</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished">ESCI</translation>
+        <translation>ESCI</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il programma.</translation>
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tasto destro del mouse sull&apos;immagine apre il suo menu: le velocità, la pausa, il passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l&apos;apparato e il risultato della simulazione.</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pausa ferma il protone e la sua immagine. In pausa, la freccia destra sull&apos;immagine fa avanzare il protone fino al prossimo attraversamento della fessura e lì si ferma. L&apos;angolo in alto a sinistra dell&apos;immagine indica la pausa e una velocità ridotta.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maiusc+Tab</translation>
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare da un comando all&apos;altro.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio, Invio</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere il pulsante attivo.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra, Destra</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostare il cursore del campo quando è attivo.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, Maiusc+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire il menu dell&apos;immagine quando è attiva.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Helixar</translation>
     </message>
     <message>
         <source>Helixar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar %1</translation>
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un protone accelerato in un acceleratore circolare a due dee, per la classe.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per Helixar non è stata indicata alcuna licenza.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice sorgente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
         <source>Lab…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorio…</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero intero di volt.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V è fuori dall&apos;intervallo da %2 a %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione resta %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protone (quello della finestra)</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Protone</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutone</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Particella alfa</translation>
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 V la simulazione richiederebbe più passi di quelli consentiti.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questo apparato non si può simulare.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorio di Helixar</translation>
     </message>
     <message>
         <source>Particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Particella</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di accelerazione U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di accelerazione U</translation>
     </message>
     <message>
         <source>The run</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulazione</translation>
     </message>
     <message>
         <source>Clear earlier runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella le simulazioni precedenti</translation>
     </message>
     <message>
         <source>Export table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tabella…</translation>
     </message>
     <message>
         <source>Export figure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta grafico…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia dopo ogni passaggio nella fessura</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata di ogni mezzo giro</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggi nella fessura</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia cinetica</translation>
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio dell&apos;orbita</translation>
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo mezzo giro</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di ciclotrone</translation>
     </message>
     <message>
         <source>Flight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di volo</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>%1 m/s (%2 c)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s (%2 c)</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -491,61 +581,79 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (ideale %1 ns)</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns (ideale %2 ns)</translation>
     </message>
     <message>
         <source>%1 keV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keV</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>%1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 µs</translation>
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scelta attende la fine della simulazione.</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta il grafico</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la tabella dei passaggi</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella CSV (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il file %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>A %1 V la particella (%2) partirebbe fuori dalle dee con il campo più debole; al massimo %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulazioni precedenti:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Nessuna simulazione precedente</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulazioni precedenti: %1</translation>
     </message>
 </context>
 <context>
@@ -571,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanza al prossimo attraversamento</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento al prossimo attraversamento</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -594,74 +702,74 @@
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine come…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::SaveAs</name>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Protone</translation>
     </message>
     <message>
         <source>Proton (CODATA 2018)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protone (CODATA 2018)</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutone</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Particella alfa</translation>
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 passaggio nella fessura</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passaggi nella fessura</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna simulazione su questa immagine</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, velocità finale %2</translation>
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione in corso: finora %1, velocità %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>Windows bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap di Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine come</translation>
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una didascalia con l&apos;apparato e il risultato della simulazione</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in %1</translation>
     </message>
 </context>
 <context>

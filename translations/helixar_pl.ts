@@ -45,10 +45,104 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>Tor w urządzeniu</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>Energia po każdym przejściu</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>przejście n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>energia (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>symulacja</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>idealnie q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>Czas każdego półobiegu</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>półobieg</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>czas (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>brak pełnego półobiegu</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>idealnie π·m/(q·B) = %1 ns</translation>
+    </message>
+</context>
+<context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesli</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>Nie udało się wykonać rysunku.</translation>
+    </message>
+    <message>
+        <source>proton (the window&apos;s)</source>
+        <translation>proton (jak w oknie głównym)</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>deuteron</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>cząstka alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1, %2 T, %3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>przejście,energia (keV),energia idealna (keV),półobieg (ns),idealny półobieg (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar: tor, energia po każdym przejściu, czas każdego półobiegu</translation>
     </message>
 </context>
 <context>
@@ -75,15 +169,15 @@
     </message>
     <message>
         <source>Running, B %1</source>
-        <translation>Trwa, B %1</translation>
+        <translation>Symulacja trwa, B %1</translation>
     </message>
     <message>
         <source>Run stopped</source>
-        <translation>Przebieg zatrzymany</translation>
+        <translation>Symulacja zatrzymana</translation>
     </message>
     <message>
         <source>Run ended</source>
-        <translation>Przebieg zakończony</translation>
+        <translation>Symulacja zakończona</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -91,7 +185,7 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>Obraz wyczyszczony, RUN znów działa</translation>
+        <translation>Obraz wyczyszczony, START znów jest aktywny</translation>
     </message>
     <message>
         <source>Picture cleared</source>
@@ -182,7 +276,7 @@
     </message>
     <message>
         <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
-        <translation>Kroki co 0,01 od %1 do %2 tesli, teraz %3</translation>
+        <translation>Co 0,01 od %1 do %2 tesli, teraz %3</translation>
     </message>
     <message>
         <source>B in tesla</source>
@@ -193,297 +287,293 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (na obrazie)</translation>
     </message>
     <message>
         <source>Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar</translation>
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar pokazuje proton w cyklotronie, widziany z góry: dwie wydrążone elektrody w kształcie litery D, duanty (zacieniowane na szaro), leżą naprzeciw siebie po obu stronach wąskiej szczeliny. Pole magnetyczne B jest prostopadłe do obrazu i skierowane w głąb. Napięcie U przyłożone do szczeliny przyspiesza proton przy każdym jej przejściu. Proton startuje ze spoczynku w środku szczeliny; jego tor, narysowany na niebiesko, jest rozwijającą się spiralą, aż proton opuści duanty i odleci po linii prostej.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedenaście purpurowych strzałek w szczelinie pokazuje zwrot pola elektrycznego, które przyspiesza proton: w górę, gdy proton jest w prawej połowie, w dół w lewej. Czarna skala wzdłuż środka szczeliny jest w centymetrach. Odczyt obok obrazu podaje prędkość protonu w milionach metrów na sekundę.</translation>
     </message>
     <message>
         <source>The physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizyka</translation>
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewnątrz duanta działa tylko pole magnetyczne. Siła q·v·B jest prostopadła do ruchu, więc proton zachowuje wartość prędkości i porusza się po okręgu o promieniu r = m·v / (q·B). Pół obiegu trwa T = π·m / (q·B), tyle samo przy każdej prędkości: dlatego cyklotron może zasilać szczelinę napięciem o stałej częstotliwości.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście dodaje energię q·U, pierwsze, ze środka szczeliny, połowę tej wartości; po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po większym okręgu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Silniejsze pole daje ciaśniejsze okręgi, więcej przejść i szybszy proton: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, około 0,14% poniżej dzisiejszej wartości zmierzonej; model jest klasyczny, bez teorii względności, która przy tych prędkościach zmieniłaby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy sterujące</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished">START</translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnia proton i śledzi go, aż opuści obraz.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">STOP</translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończy symulację. START pozostaje nieaktywny aż do naciśnięcia ZERUJ.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished">ZERUJ</translation>
+        <translation>ZERUJ</translation>
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyści obraz i rysuje urządzenie od nowa; ponownie włącza START, także w trakcie symulacji, aby można było wystartować drugi proton.</translation>
     </message>
     <message>
         <source>B [T]</source>
-        <translation type="unfinished">B [T]</translation>
+        <translation>B [T]</translation>
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suwak ustawia pole magnetyczne od 0,10 do 0,20 T między symulacjami.</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished">ZAPISZ</translation>
+        <translation>ZAPISZ</translation>
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje obraz do pliku Helixar.jpeg (mapa bitowa Windows) w folderze, z którego uruchomiono Helixar, obecnie %1, zastępując poprzedni.</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished">KONIEC</translation>
+        <translation>KONIEC</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka program.</translation>
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy przycisk myszy na obrazie otwiera jego menu: prędkości, pauzę, krok, zapisywanie jako, tę pomoc oraz informacje o programie. „Zapisz obraz jako” proponuje plik PNG lub BMP w folderze Obrazy, obecnie %1, i może dodać podpis z opisem urządzenia i wynikiem symulacji.</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkości</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza zatrzymuje proton i jego obraz. W czasie pauzy strzałka w prawo na obrazie przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejszą prędkość.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzenie między elementami sterującymi.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja, Enter</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnięcie przycisku, który ma fokus.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w lewo, w prawo</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwanie suwaka pola, gdy ma fokus.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarcie menu obrazu, gdy ma fokus.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Helixar</translation>
     </message>
     <message>
         <source>Helixar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar %1</translation>
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami, do lekcji.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla programu Helixar nie podano licencji.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod źródłowy: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
         <source>Lab…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorium…</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest całkowitą liczbą woltów.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V leży poza zakresem od %2 do %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie pozostaje %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton (jak w oknie głównym)</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cząstka alfa</translation>
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy %1 V symulacja wymagałaby więcej kroków, niż jest dozwolone.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego urządzenia nie da się zasymulować.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorium Helixar</translation>
     </message>
     <message>
         <source>Particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cząstka</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie przyspieszające U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie przyspieszające U</translation>
     </message>
     <message>
         <source>The run</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulacja</translation>
     </message>
     <message>
         <source>Clear earlier runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wcześniejsze symulacje</translation>
     </message>
     <message>
         <source>Export table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj tabelę…</translation>
     </message>
     <message>
         <source>Export figure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wykres…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia po każdym przejściu przez szczelinę</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas każdego półobiegu</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejścia przez szczelinę</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia kinetyczna</translation>
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień orbity</translation>
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni półobieg</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość cyklotronowa</translation>
     </message>
     <message>
         <source>Flight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas lotu</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>%1 m/s (%2 c)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s (%2 c)</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -491,61 +581,79 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (idealnie %1 ns)</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns (idealnie %2 ns)</translation>
     </message>
     <message>
         <source>%1 keV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keV</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>%1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 µs</translation>
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór poczeka do końca symulacji.</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wykres</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj tabelę przejść</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela CSV (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; najwyżej %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Wcześniejsze symulacje:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Brak wcześniejszych symulacji</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Wcześniejsze symulacje: %1</translation>
     </message>
 </context>
 <context>
@@ -571,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok do następnego przejścia</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwanie do następnego przejścia</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -594,74 +702,74 @@
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz jako…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::SaveAs</name>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton</translation>
     </message>
     <message>
         <source>Proton (CODATA 2018)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton (CODATA 2018)</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cząstka alfa</translation>
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>przejścia przez szczelinę: 1</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>przejścia przez szczelinę: %1</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tym obrazie nie było jeszcze symulacji</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, prędkość końcowa %2</translation>
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulacja trwa (%1), prędkość %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
         <source>Windows bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa bitowa Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz jako</translation>
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj podpis z opisem urządzenia i wynikiem symulacji</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w %1</translation>
     </message>
 </context>
 <context>

@@ -37,11 +37,66 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, o espaço entre os dês, = %1 centímetros</translation>
+        <translation>d, a fenda entre os dês, = %1 centímetros</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
         <translation>Raio: %1 centímetros</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>Trajetória no aparelho</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>Energia a cada passagem</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>passagem n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>energia (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>simulado</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>ideal q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>Duração de cada meia volta</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>meia volta</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>tempo (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>sem meia volta completa</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
 </context>
 <context>
@@ -52,6 +107,45 @@
     </message>
 </context>
 <context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>Não foi possível fazer o desenho.</translation>
+    </message>
+    <message>
+        <source>proton (the window&apos;s)</source>
+        <translation>próton (o da janela)</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>próton</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>dêuteron</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1, %2 T, %3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>passagem,energia (keV),energia ideal (keV),meia volta (ns),meia volta ideal (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar: trajetória, energia após cada passagem, duração de cada meia volta</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Announcer</name>
     <message>
         <source>Speed: %1</source>
@@ -59,7 +153,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Em pausa</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Resumed</source>
@@ -75,15 +169,15 @@
     </message>
     <message>
         <source>Running, B %1</source>
-        <translation>Em andamento, B %1</translation>
+        <translation>Simulação em andamento, B %1</translation>
     </message>
     <message>
         <source>Run stopped</source>
-        <translation>Execução parada</translation>
+        <translation>Simulação interrompida</translation>
     </message>
     <message>
         <source>Run ended</source>
-        <translation>Execução terminada</translation>
+        <translation>Simulação encerrada</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -91,11 +185,11 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>Imagem limpa, RUN está ativo de novo</translation>
+        <translation>Imagem apagada, INICIAR está ativo de novo</translation>
     </message>
     <message>
         <source>Picture cleared</source>
-        <translation>Imagem limpa</translation>
+        <translation>Imagem apagada</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
@@ -193,297 +287,293 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sobre a imagem)</translation>
     </message>
     <message>
         <source>Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar</translation>
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U na fenda acelera o próton a cada travessia. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta no meio da fenda está em centímetros. O mostrador ao lado da imagem dá a velocidade do próton em milhões de metros por segundo.</translation>
     </message>
     <message>
         <source>The physics</source>
-        <translation type="unfinished"></translation>
+        <translation>A física</translation>
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Meia volta dura T = π·m / (q·B), o mesmo em qualquer velocidade: é por isso que um cíclotron pode alimentar a fenda com uma frequência fixa.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U, e a primeira, a partir do meio da fenda, a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinge o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso dá circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation type="unfinished"></translation>
+        <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem relatividade, que nessas velocidades mudaria a meia volta em menos de 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished">INICIAR</translation>
+        <translation>INICIAR</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera o próton e o acompanha até ele sair da imagem.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">PARAR</translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra a simulação. INICIAR fica desativado até REINICIAR.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished">REINICIAR</translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga a imagem e redesenha o aparelho; reativa INICIAR, também durante uma simulação, para que um segundo próton possa ser lançado.</translation>
     </message>
     <message>
         <source>B [T]</source>
-        <translation type="unfinished">B [T]</translation>
+        <translation>B [T]</translation>
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle deslizante ajusta o campo magnético de 0,10 a 0,20 T entre as simulações.</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished">SALVAR</translation>
+        <translation>SALVAR</translation>
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava a imagem em Helixar.jpeg (um bitmap do Windows) na pasta de onde o Helixar foi iniciado, agora %1, substituindo a anterior.</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished">SAIR</translation>
+        <translation>SAIR</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha o programa.</translation>
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão direito do mouse sobre a imagem abre o seu menu: as velocidades, a pausa, o passo a passo, salvar como, esta ajuda e Sobre. &quot;Salvar imagem como&quot; oferece um arquivo PNG ou BMP na sua pasta Imagens, agora %1, e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pausa congela o próton e sua imagem. Em pausa, a seta para a direita sobre a imagem leva o próton até a próxima travessia da fenda e pausa ali. O canto superior esquerdo da imagem mostra a pausa e uma velocidade mais lenta.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar de um controle a outro.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço, Enter</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar o botão em foco.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda, Direita</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o controle do campo quando ele está em foco.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o menu da imagem quando ela está em foco.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Helixar</translation>
     </message>
     <message>
         <source>Helixar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar %1</translation>
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um próton acelerado em um acelerador circular de dois dês, para a sala de aula.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma licença foi indicada para o Helixar.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
         <source>Lab…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratório…</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número inteiro de volts.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V está fora do intervalo de %2 a %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tensão continua %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próton (o da janela)</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Próton</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Dêuteron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula alfa</translation>
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com %1 V a simulação precisaria de mais passos do que o permitido.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este aparelho não pode ser simulado.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratório do Helixar</translation>
     </message>
     <message>
         <source>Particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão de aceleração U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão de aceleração U</translation>
     </message>
     <message>
         <source>The run</source>
-        <translation type="unfinished"></translation>
+        <translation>A simulação</translation>
     </message>
     <message>
         <source>Clear earlier runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar simulações anteriores</translation>
     </message>
     <message>
         <source>Export table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabela…</translation>
     </message>
     <message>
         <source>Export figure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar figura…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia após cada passagem pela fenda</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração de cada meia volta</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagens pela fenda</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia cinética</translation>
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da órbita</translation>
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Última meia volta</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de cíclotron</translation>
     </message>
     <message>
         <source>Flight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de voo</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>%1 m/s (%2 c)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s (%2 c)</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -491,61 +581,79 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (ideal %1 ns)</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns (ideal %2 ns)</translation>
     </message>
     <message>
         <source>%1 keV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keV</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>%1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 µs</translation>
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A escolha espera o fim da simulação.</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a figura</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a tabela de passagens</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela CSV (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>Com %1 V, a partícula (%2) partiria fora dos dês com o campo mais fraco; no máximo %3 V.</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>Simulações anteriores:</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>Nenhuma simulação anterior</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>Simulações anteriores: %1</translation>
     </message>
 </context>
 <context>
@@ -571,15 +679,15 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar até a próxima travessia</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançando até a próxima travessia</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Em pausa</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>%1 microseconds of flight a second</source>
@@ -594,74 +702,74 @@
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem como…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::SaveAs</name>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Próton</translation>
     </message>
     <message>
         <source>Proton (CODATA 2018)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próton (CODATA 2018)</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Dêuteron</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula alfa</translation>
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 passagem pela fenda</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passagens pela fenda</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há simulação nesta imagem</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, velocidade final %2</translation>
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação em andamento: %1 até agora, velocidade %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>Windows bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap do Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem como</translation>
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescentar uma legenda com o aparelho e o resultado da simulação</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %1</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d，D 形盒之间的间隙，= %1 厘米</translation>
+        <translation>d，D形盒之间的狭缝，= %1 厘米</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -45,10 +45,104 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Orbit in the apparatus</source>
+        <translation>装置中的轨迹</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage</source>
+        <translation>每次穿越后的能量</translation>
+    </message>
+    <message>
+        <source>gap passage n</source>
+        <translation>穿越次数 n</translation>
+    </message>
+    <message>
+        <source>kinetic energy (keV)</source>
+        <translation>动能 (keV)</translation>
+    </message>
+    <message>
+        <source>simulated</source>
+        <translation>模拟值</translation>
+    </message>
+    <message>
+        <source>ideal q·U·(n − ½)</source>
+        <translation>理想值 q·U·(n − ½)</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn</source>
+        <translation>每半周的时间</translation>
+    </message>
+    <message>
+        <source>half-turn</source>
+        <translation>半周</translation>
+    </message>
+    <message>
+        <source>time (ns)</source>
+        <translation>时间 (ns)</translation>
+    </message>
+    <message>
+        <source>no complete half-turn</source>
+        <translation>没有完整的半周</translation>
+    </message>
+    <message>
+        <source>ideal π·m/(q·B) = %1 ns</source>
+        <translation>理想值 π·m/(q·B) = %1 ns</translation>
+    </message>
+</context>
+<context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 特斯拉</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>The drawing could not be made.</source>
+        <translation>无法生成图形。</translation>
+    </message>
+    <message>
+        <source>proton (the window&apos;s)</source>
+        <translation>质子（主窗口所用）</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>质子</translation>
+    </message>
+    <message>
+        <source>deuteron</source>
+        <translation>氘核</translation>
+    </message>
+    <message>
+        <source>alpha particle</source>
+        <translation>α 粒子</translation>
+    </message>
+    <message>
+        <source>%1, %2 T, %3 kV</source>
+        <translation>%1，%2 T，%3 kV</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
+        <translation>Helixar：%1，d = 4 cm，R = 30 cm</translation>
+    </message>
+    <message>
+        <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
+        <translation>穿越,能量 (keV),理想能量 (keV),半周 (ns),理想半周 (ns)</translation>
+    </message>
+    <message>
+        <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
+        <translation>Helixar：轨迹、每次穿越狭缝后的能量、每半周的时间</translation>
     </message>
 </context>
 <context>
@@ -71,7 +165,7 @@
     </message>
     <message>
         <source>%1 million metres per second</source>
-        <translation>每秒 %1 百万米</translation>
+        <translation>%1 百万米每秒</translation>
     </message>
     <message>
         <source>Running, B %1</source>
@@ -91,7 +185,7 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>图像已清除，RUN 已重新可用</translation>
+        <translation>图像已清除，“运行”已重新可用</translation>
     </message>
     <message>
         <source>Picture cleared</source>
@@ -138,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>从上方看到的两个D形盒、缝隙中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
+        <translation>从上方看到的两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -182,7 +276,7 @@
     </message>
     <message>
         <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
-        <translation>以 0.01 为步长，从 %1 到 %2 特斯拉，现在 %3</translation>
+        <translation>以 0.01 为步长，从 %1 到 %2 特斯拉，当前 %3</translation>
     </message>
     <message>
         <source>B in tesla</source>
@@ -193,297 +287,293 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（在图像上）</translation>
     </message>
     <message>
         <source>Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar</translation>
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar 展示回旋加速器中的一个质子（俯视图）：两个中空的D形电极，即D形盒（灰色阴影），隔着一条窄狭缝相对放置。磁场 B 垂直于图面，指向图内。狭缝两端的电压 U 使质子每次穿过狭缝时都被加速。质子从狭缝中央由静止出发；它的轨迹（蓝色）是一条逐渐扩大的螺旋线，直到离开D形盒后沿直线飞出。</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>狭缝中的十一个品红色箭头表示加速质子的电场方向：质子在右半边时向上，在左半边时向下。狭缝中央的黑色刻度以厘米为单位。图像旁的读数给出质子的速度，单位为百万米每秒。</translation>
     </message>
     <message>
         <source>The physics</source>
-        <translation type="unfinished"></translation>
+        <translation>物理原理</translation>
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>在D形盒内只有磁场起作用。洛伦兹力 q·v·B 与运动方向垂直，所以质子的速率不变，沿半径 r = m·v / (q·B) 的圆周运动。半周所需时间 T = π·m / (q·B)，与速度无关：这就是回旋加速器可以用固定频率的交变电压加速的原因。</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>在狭缝中只有电场 U/d 起作用。每次穿过狭缝获得能量 q·U，第一次从狭缝中央出发，只获得一半；因此经过 n 次穿越后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周越紧密，穿越次数越多，质子也越快：0.10 T 时经过 8 次穿越后以 2.68×10⁶ m/s 离开，0.20 T 时经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；模型是经典的，不考虑相对论效应，在这样的速度下相对论对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>控件</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished">运行</translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>释放质子并跟踪它，直到它离开图像。</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束运行。“运行”按钮保持禁用，直到按下“重置”。</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除图像并重新绘制装置；重新启用“运行”，运行过程中也可以，以便再发射一个质子。</translation>
     </message>
     <message>
         <source>B [T]</source>
-        <translation type="unfinished">B [T]</translation>
+        <translation>B [T]</translation>
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次运行之间，可用滑块把磁场设为 0.10 至 0.20 T。</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>把图像写入 Helixar 启动时所在文件夹（当前为 %1）中的 Helixar.jpeg（Windows 位图），覆盖上一次的文件。</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished">退出</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出程序。</translation>
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation type="unfinished"></translation>
+        <translation>在图像上单击鼠标右键可打开菜单：速度、暂停、单步、另存为、本帮助和“关于”。“图像另存为”会在“图片”文件夹（当前为 %1）中保存 PNG 或 BMP 文件，并可附加一行说明，写明装置参数和运行结果。</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停会使质子和图像静止。暂停时，在图像上按右方向键可让质子前进到下一次穿越狭缝处并在那里暂停。图像左上角会显示暂停状态和较慢的速度。</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab、Shift+Tab</translation>
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>在控件之间移动。</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>空格键、回车键</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下当前获得焦点的按钮。</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左、右方向键</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁场滑块获得焦点时移动它。</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单键、Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像获得焦点时打开其菜单。</translation>
     </message>
     <message>
         <source>Helixar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar 帮助</translation>
     </message>
     <message>
         <source>Helixar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar %1</translation>
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>双D形盒回旋加速器中被加速的质子，供课堂使用。</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar 未声明许可证。</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>许可证：%1</translation>
     </message>
     <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>源代码：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
         <source>Lab…</source>
-        <translation type="unfinished"></translation>
+        <translation>实验室…</translation>
     </message>
 </context>
 <context>
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是整数伏特。</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V 超出了 %2 至 %3 V 的范围。</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>电压保持为 %1 V。</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>质子（主窗口所用）</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>质子</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>氘核</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1 V a %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>α 粒子</translation>
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 V 下，运行所需的步数将超过允许的上限。</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation type="unfinished"></translation>
+        <translation>该装置无法运行。</translation>
     </message>
     <message>
         <source>Helixar lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Helixar 实验室</translation>
     </message>
     <message>
         <source>Particle</source>
-        <translation type="unfinished"></translation>
+        <translation>粒子</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation type="unfinished"></translation>
+        <translation>加速电压 U：</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation type="unfinished"></translation>
+        <translation>加速电压 U</translation>
     </message>
     <message>
         <source>The run</source>
-        <translation type="unfinished"></translation>
+        <translation>本次运行</translation>
     </message>
     <message>
         <source>Clear earlier runs</source>
-        <translation type="unfinished"></translation>
+        <translation>清除之前的运行</translation>
     </message>
     <message>
         <source>Export table…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出表格…</translation>
     </message>
     <message>
         <source>Export figure…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图表…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>每次穿越狭缝后的能量</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>每半周的时间</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>穿越狭缝次数</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
-        <translation type="unfinished"></translation>
+        <translation>动能</translation>
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道半径</translation>
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation type="unfinished"></translation>
+        <translation>最近半周</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>回旋频率</translation>
     </message>
     <message>
         <source>Flight time</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行时间</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>%1 m/s (%2 c)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s (%2 c)</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -491,61 +581,79 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>–（理想值 %1 ns）</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns（理想值 %2 ns）</translation>
     </message>
     <message>
         <source>%1 keV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keV</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>%1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 µs</translation>
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择将在本次运行结束后生效。</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图表</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图表 (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation type="unfinished"></translation>
+        <translation>导出穿越表</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 表格 (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。
+
+%2</translation>
+    </message>
+    <message>
+        <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
+        <translation>在 %1 V 下，%2在最弱磁场时会从D形盒外出发；最多 %3 V。</translation>
+    </message>
+    <message>
+        <source>Earlier runs:</source>
+        <translation>之前的运行：</translation>
+    </message>
+    <message>
+        <source>No earlier runs</source>
+        <translation>没有之前的运行</translation>
+    </message>
+    <message>
+        <source>Earlier runs: %1</source>
+        <translation>之前的运行：%1</translation>
     </message>
 </context>
 <context>
@@ -559,7 +667,7 @@
     <name>helixar::PaceMenu</name>
     <message>
         <source>%1 µs of flight a second</source>
-        <translation>每秒 %1 µs 飞行时间</translation>
+        <translation>每秒对应 %1 µs 飞行时间</translation>
     </message>
     <message>
         <source>Full speed</source>
@@ -571,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>单步到下一次穿越狭缝</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在前进到下一次穿越狭缝</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -583,85 +691,85 @@
     </message>
     <message>
         <source>%1 microseconds of flight a second</source>
-        <translation>每秒 %1 微秒飞行</translation>
+        <translation>每秒对应 %1 微秒飞行时间</translation>
     </message>
     <message>
         <source>1 microsecond of flight a second</source>
-        <translation>每秒 1 微秒飞行</translation>
+        <translation>每秒对应 1 微秒飞行时间</translation>
     </message>
 </context>
 <context>
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>图像另存为…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>About Helixar</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Helixar</translation>
     </message>
 </context>
 <context>
     <name>helixar::SaveAs</name>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>质子</translation>
     </message>
     <message>
         <source>Proton (CODATA 2018)</source>
-        <translation type="unfinished"></translation>
+        <translation>质子（CODATA 2018）</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>氘核</translation>
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>α 粒子</translation>
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation type="unfinished"></translation>
+        <translation>穿越狭缝 1 次</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation type="unfinished"></translation>
+        <translation>穿越狭缝 %1 次</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像上尚无运行</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，末速度 %2</translation>
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中：目前%1，速度 %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Windows bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 位图 (*.bmp)</translation>
     </message>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>图像另存为</translation>
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation type="unfinished"></translation>
+        <translation>附加一行说明：装置参数和运行结果</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 %1</translation>
     </message>
 </context>
 <context>

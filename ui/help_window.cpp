@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "form1.h"
+#include "language.h"
 #include "pace_menu.h"
 #include "run_pace.h"
 #include "save_as.h"
@@ -120,10 +121,12 @@ QString HelpWindow::Text(const QWidget* window) {
 
 HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(tr("Helixar Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     text_->setObjectName(QStringLiteral("helpText"));
-    text_->setHtml(Text(window));
+    Retranslate(this, [this, window] {
+        setWindowTitle(tr("Helixar Help"));
+        text_->setHtml(Text(window));
+    });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -137,6 +140,20 @@ HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new QTextBrowse
 }
 
 QMessageBox* HelpWindow::NewAboutBox(QWidget* window) {
+    auto* box = new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::Close, window);
+    box->setObjectName(QStringLiteral("aboutHelixar"));
+    box->setTextFormat(Qt::RichText);
+    box->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    Retranslate(box, [box] {
+        box->setWindowTitle(tr("About Helixar"));
+        box->setText(AboutText());
+    });
+    return box;
+}
+
+QString HelpWindow::AboutText() {
     const QString licence = QStringLiteral(HELIXAR_LICENSE);
     const QString source = QStringLiteral(HELIXAR_SOURCE_URL);
     QString text = QStringLiteral("<h3>%1</h3><p>%2</p>")
@@ -147,13 +164,7 @@ QMessageBox* HelpWindow::NewAboutBox(QWidget* window) {
                                        : tr("Licence: %1").arg(licence.toHtmlEscaped()));
     text += QStringLiteral("<p>%1</p>")
                 .arg(tr("Source: <a href=\"%1\">%1</a>").arg(source.toHtmlEscaped()));
-    auto* box = new QMessageBox(QMessageBox::Information, tr("About Helixar"), text, QMessageBox::Close, window);
-    box->setObjectName(QStringLiteral("aboutHelixar"));
-    box->setTextFormat(Qt::RichText);
-    box->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    return box;
+    return text;
 }
 
 }  // namespace helixar

@@ -21,6 +21,7 @@ public:
 
     // The version, the licence and where the source is. Not modal.
     static QMessageBox* NewAboutBox(QWidget* window);
+    static QString AboutText();
 
 private:
     // Every command with a key, in the window and on the picture, so that

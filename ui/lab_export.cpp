@@ -15,6 +15,7 @@ namespace helixar {
 
 namespace {
 
+// Each text is marked with its context, so that the translations gather it.
 QString Tr(const char* text) { return QCoreApplication::translate("LabWindow", text); }
 
 // Writes through a file that replaces the old one only once it is whole.
@@ -32,8 +33,9 @@ SaveResult Saved(const QString& fileName, Write write) {
     // short for a whole one.
     if (!write(file) || !file.flush()) {
         file.cancelWriting();
-        result.reason =
-            file.errorString().isEmpty() ? Tr("The drawing could not be made.") : file.errorString();
+        result.reason = file.errorString().isEmpty()
+                            ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made."))
+                            : file.errorString();
         return result;
     }
     if (!file.commit()) {
@@ -48,17 +50,17 @@ SaveResult Saved(const QString& fileName, Write write) {
 
 QString ParticleName(Particle particle) {
     switch (particle) {
-    case Particle::WindowProton: return Tr("proton (the window's)");
-    case Particle::Proton: return Tr("proton");
-    case Particle::Deuteron: return Tr("deuteron");
-    case Particle::Alpha: return Tr("alpha particle");
+    case Particle::WindowProton: return Tr(QT_TRANSLATE_NOOP("LabWindow", "proton (the window's)"));
+    case Particle::Proton: return Tr(QT_TRANSLATE_NOOP("LabWindow", "proton"));
+    case Particle::Deuteron: return Tr(QT_TRANSLATE_NOOP("LabWindow", "deuteron"));
+    case Particle::Alpha: return Tr(QT_TRANSLATE_NOOP("LabWindow", "alpha particle"));
     }
     return {};
 }
 
 QString ApparatusLabel(const ParameterSet& p, Particle particle) {
     const QLocale locale;
-    return Tr("%1, %2 T, %3 kV")
+    return Tr(QT_TRANSLATE_NOOP("LabWindow", "%1, %2 T, %3 kV"))
         .arg(ParticleName(particle), locale.toString(double(p.B), 'f', 2),
              locale.toString(p.U / 1000.0, 'g', 4));
 }
@@ -83,7 +85,8 @@ FigureData FigureOf(const FinishedRun& run) {
     orbit.Finish();
     FigureData figure(std::move(orbit));
     figure.chart = SeriesOf(run.passages);
-    figure.title = Tr("Helixar: %1, d = 4 cm, R = 30 cm").arg(ApparatusLabel(p, run.particle));
+    figure.title = Tr(QT_TRANSLATE_NOOP("LabWindow", "Helixar: %1, d = 4 cm, R = 30 cm"))
+                       .arg(ApparatusLabel(p, run.particle));
     return figure;
 }
 
@@ -91,7 +94,9 @@ SaveResult ExportTable(const QString& fileName, const FinishedRun& run) {
     return Saved(fileName, [&](QSaveFile& file) {
         const PassageLog& log = run.passages;
         QString text =
-            Tr("passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)") +
+            Tr(QT_TRANSLATE_NOOP(
+                "LabWindow",
+                "passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)")) +
             QLatin1Char('\n');
         const QString ideal = QString::number(log.IdealHalfTurnNs(), 'f', 3);
         int n = 0;
@@ -122,8 +127,11 @@ SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
         // short, as at the file-size limit, for one that is done.
         QBuffer svg;
         svg.open(QIODevice::WriteOnly);
-        if (!WriteFigureSvg(svg, figure,
-                            Tr("Helixar: orbit, energy after each gap passage, time of each half-turn")))
+        if (!WriteFigureSvg(
+                svg, figure,
+                Tr(QT_TRANSLATE_NOOP(
+                    "LabWindow",
+                    "Helixar: orbit, energy after each gap passage, time of each half-turn"))))
             return false;
         return WriteAll(file, svg.data());
     });

@@ -33,7 +33,6 @@ click_save
 sleep 0.3
 held=$(picture)
 echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
-shot pace
 
 # The menu of the picture, by its right button.
 xdotool mousemove --window "$window" $((frame_left + 8 + 380)) $((frame_top + 16 + 120)) click 3
