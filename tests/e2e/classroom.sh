@@ -2,7 +2,7 @@
 # A lesson under a window manager, by the keyboard: a slow run paused with
 # its legend, the picture's menu, a step to the next gap crossing, the help
 # on F1, "Save picture as" writing a PNG to the Pictures folder of a home
-# made for the test, and the lab. With SCREENSHOTS set to a folder, the screens are kept
+# made for the test, the lab, and full screen. With SCREENSHOTS set to a folder, the screens are kept
 # there as PNGs for the README.
 helixar=$1
 shift
@@ -91,5 +91,14 @@ sleep 2
 shot lab
 "$close_window" "$lab"
 
-click_quit
+# Full screen for the back of the room, and back.
+xdotool key F11
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "F11 did not fill the screen: ${WIDTH}x$HEIGHT"
+shot fullscreen
+xdotool key Escape
+sleep 1
+
+"$close_window" "$window"
 expect_clean_exit
