@@ -123,19 +123,6 @@ bool SpokenAlike(QString english, const QString& language) {
     return english.remove(shared).remove(symbols).isEmpty();
 }
 
-// The parts whose texts the translations hold so far.
-bool Translated(const QString& key) {
-    static const QRegularExpression parts(QStringLiteral(
-        "^(Form1|Frame1|Picture1|btn[A-Za-z]+|frB|scrB|lblB|Label[123]|lblVelocity|paceMenu|speed[A-Za-"
-        "z]+|"
-        "pause|stepToCrossing|languageMenu|language_[a-zA-Z_]+|saveAs|help|helpWindow|helpText|about|"
-        "aboutHelixar|openLab|labWindow|particleBox|voltage|voltageRefused|numbersBox|clearRuns|"
-        "export[A-Za-z]+|energyChart|halfTurnChart|particle[A-Za-z]+|passages|energy|radius|halfTurn|"
-        "frequency|"
-        "flightTime|speed|saveFailed|saveAs[A-Za-z]+) "));
-    return parts.match(key).hasMatch();
-}
-
 QStringList Spoken() {
     QStringList codes;
     for (const Language& l : Languages())
@@ -276,7 +263,7 @@ private slots:
         const QMap<QString, QString> spoken = Texts(w);
         QCOMPARE(spoken.keys(), english_.keys());
         for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
-            if (it.key().endsWith(QLatin1String(" geometry")) || !Translated(it.key())) continue;
+            if (it.key().endsWith(QLatin1String(" geometry"))) continue;
             if (it.value().isEmpty() || SpokenAlike(it.value(), language)) continue;
             QVERIFY2(spoken[it.key()] != it.value(), qPrintable(it.key() + ": " + it.value()));
         }
