@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, der Spalt zwischen den Duanten, = %1 Zentimeter</translation>
+        <translation>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energie je Spaltdurchgang</translation>
+        <translation>Energie nach jedem Spaltdurchgang</translation>
     </message>
     <message>
         <source>gap passage n</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>kinetic energy (keV)</source>
-        <translation>Energie (keV)</translation>
+        <translation>kinetische Energie (keV)</translation>
     </message>
     <message>
         <source>simulated</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation>Dauer je halber Umlauf</translation>
+        <translation>Dauer jedes halben Umlaufs</translation>
     </message>
     <message>
         <source>half-turn</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>no complete half-turn</source>
-        <translation>noch kein halber Umlauf</translation>
+        <translation>kein vollständiger halber Umlauf</translation>
     </message>
     <message>
         <source>ideal π·m/(q·B) = %1 ns</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
-        <translation>Durchgang,Energie (keV),ideale Energie (keV),halber Umlauf (ns),idealer halber Umlauf (ns)</translation>
+        <translation>Spaltdurchgang,kinetische Energie (keV),ideale Energie (keV),halber Umlauf (ns),idealer halber Umlauf (ns)</translation>
     </message>
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Run stopped</source>
-        <translation>Simulation angehalten</translation>
+        <translation>Simulation gestoppt</translation>
     </message>
     <message>
         <source>Run ended</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Picture saved to %1</source>
-        <translation>Bild gespeichert in %1</translation>
+        <translation>Bild in %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Die beiden Duanten von oben gesehen, die Feldpfeile im Spalt und die Bahn des Protons. Die rechte Maustaste, die Menütaste oder Umschalt+F10 öffnet ein Menü mit Ablaufgeschwindigkeiten und Pause; die Tasten 1 bis 4 wählen die Geschwindigkeit und P hält an, von jedem Bedienelement aus</translation>
+        <translation>Die beiden Duanten von oben gesehen, die Feldpfeile im Spalt und die Bahn des Protons. Die rechte Maustaste, die Menütaste oder Umschalt+F10 öffnet ein Menü mit Ablaufgeschwindigkeiten und Pause; von jedem Bedienelement aus wählen die Tasten 1 bis 4 die Geschwindigkeit, und P hält an</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar zeigt ein Proton in einem Zyklotron, von oben gesehen: Zwei hohle, D-förmige Elektroden, die Duanten (grau schattiert), stehen sich an einem schmalen Spalt gegenüber. Ein Magnetfeld B steht senkrecht zum Bild und zeigt hinein. Eine Spannung U am Spalt beschleunigt das Proton bei jedem Durchgang. Das Proton startet in Ruhe in der Mitte des Spalts; seine Bahn, blau gezeichnet, ist eine wachsende Spirale, bis es die Duanten verlässt und geradeaus davonfliegt.</translation>
+        <translation>Helixar zeigt ein Proton in einem Zyklotron, von oben gesehen: Zwei hohle, D-förmige Elektroden, die Duanten (grau schattiert), stehen sich, getrennt durch einen schmalen Spalt, gegenüber. Ein Magnetfeld B steht senkrecht zur Bildebene und zeigt in sie hinein. Eine Spannung U zwischen den Duanten beschleunigt das Proton bei jedem Durchgang durch den Spalt. Das Proton startet aus der Ruhe in der Mitte des Spalts; seine blau gezeichnete Bahn ist eine sich immer weiter öffnende Spirale, bis es die Duanten verlässt und geradlinig davonfliegt.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>Die elf magentafarbenen Pfeile im Spalt zeigen die Richtung des elektrischen Feldes, das das Proton beschleunigt: nach oben, solange es in der rechten Hälfte ist, nach unten in der linken. Die schwarze Skala in der Mitte des Spalts ist in Zentimetern. Die Anzeige neben dem Bild gibt die Geschwindigkeit des Protons in Millionen Metern pro Sekunde an.</translation>
+        <translation>Die elf magentafarbenen Pfeile im Spalt zeigen die Richtung des elektrischen Feldes, das das Proton beschleunigt: nach oben, solange es sich in der rechten Hälfte befindet, nach unten in der linken. Die schwarze Skala längs der Spaltmitte hat eine Zentimeterteilung. Die Anzeige neben dem Bild gibt die Geschwindigkeit des Protons in Millionen Metern pro Sekunde an.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>Im Inneren eines Duanten wirkt nur das Magnetfeld. Die Lorentzkraft q·v·B steht senkrecht zur Bewegung, daher behält das Proton den Betrag seiner Geschwindigkeit und läuft auf einem Kreis mit dem Radius r = m·v / (q·B). Ein halber Umlauf dauert T = π·m / (q·B), bei jeder Geschwindigkeit gleich lang: Deshalb kann ein Zyklotron die Spannung am Spalt mit einer festen Frequenz umpolen.</translation>
+        <translation>Im Inneren eines Duanten wirkt nur das Magnetfeld. Die Lorentzkraft q·v·B steht senkrecht zur Bewegung, daher behält das Proton den Betrag seiner Geschwindigkeit und bewegt sich auf einer Kreisbahn mit dem Radius r = m·v / (q·B). Ein halber Umlauf dauert T = π·m / (q·B), unabhängig von der Geschwindigkeit: Deshalb kann ein Zyklotron die Spannung am Spalt mit einer festen Frequenz umpolen.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Im Spalt wirkt nur das elektrische Feld U/d. Jeder Durchgang bringt die Energie q·U, der erste, von der Mitte des Spalts aus, die Hälfte davon; nach n Durchgängen ist also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Radius den Radius R der Duanten erreicht und es mit etwa v = q·B·R / m austritt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
+        <translation>Im Spalt wirkt nur das elektrische Feld U/d. Bei jedem Durchgang gewinnt das Proton die Energie q·U, beim ersten, der in der Spaltmitte beginnt, nur die Hälfte davon; nach n Durchgängen gilt also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Bahnradius den Radius R der Duanten erreicht und es die Duanten mit etwa v = q·B·R / m verlässt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Die spezifische Ladung q/m des Protons beträgt 95 659 000 C/kg, der Wert des ursprünglichen Entwurfs, etwa 0,14 % unter dem heute gemessenen Wert; das Modell ist klassisch, ohne Relativitätstheorie, die bei diesen Geschwindigkeiten den halben Umlauf um weniger als 0,02 % ändern würde.</translation>
+        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Für die spezifische Ladung q/m des Protons wird 95 659 000 C/kg verwendet, der Wert aus dem ursprünglichen Entwurf; er liegt etwa 0,14 % unter dem heutigen Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>Löscht das Bild und zeichnet die Apparatur neu; schaltet START wieder ein, auch während einer Simulation, so dass ein zweites Proton gestartet werden kann.</translation>
+        <translation>Löscht das Bild und zeichnet die Apparatur neu; schaltet START wieder ein, auch während einer Simulation, sodass ein zweites Proton gestartet werden kann.</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Schreibt das Bild in die Datei Helixar.jpeg (eine Windows-Bitmap) im Ordner, aus dem Helixar gestartet wurde, zurzeit %1, und ersetzt die vorige.</translation>
+        <translation>Schreibt das Bild in die Datei Helixar.jpeg (eine Windows-Bitmap) im Ordner, aus dem Helixar gestartet wurde, zurzeit %1, und überschreibt die vorherige Datei.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation>Die rechte Maustaste auf dem Bild öffnet sein Menü: die Geschwindigkeiten, Pause, Einzelschritt, Speichern unter, diese Hilfe und Über. „Bild speichern unter“ bietet eine PNG- oder BMP-Datei in Ihrem Bilder-Ordner an, zurzeit %1, und kann eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen.</translation>
+        <translation>Ein Rechtsklick auf das Bild öffnet dessen Menü: Geschwindigkeiten, Pause, Einzelschritt, „Bild speichern unter“, diese Hilfe und „Über Helixar“. „Bild speichern unter“ schlägt eine PNG- oder BMP-Datei in Ihrem Ordner „Bilder“ vor, zurzeit %1, und kann eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Eine Pause hält das Proton und sein Bild an. Während der Pause bewegt die Rechtspfeiltaste auf dem Bild das Proton bis zum nächsten Spaltdurchgang weiter und hält dort an. Die linke obere Ecke des Bildes zeigt die Pause und eine langsamere Geschwindigkeit an.</translation>
+        <translation>Eine Pause hält das Proton und das Bild an. Während der Pause bringt die Pfeiltaste rechts (im Bild) das Proton bis zum nächsten Spaltdurchgang und hält es dort wieder an. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -395,19 +395,19 @@
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation>Leertaste, Eingabe</translation>
+        <translation>Leertaste, Eingabetaste</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation>Die Schaltfläche mit dem Fokus drücken.</translation>
+        <translation>Die Schaltfläche mit dem Fokus betätigen.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation>Links, Rechts</translation>
+        <translation>Pfeil links, Pfeil rechts</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation>Den Feldregler bewegen, wenn er den Fokus hat.</translation>
+        <translation>Den Regler für das Magnetfeld verschieben, wenn er den Fokus hat.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation>Das Menü des Bildes öffnen, wenn es den Fokus hat.</translation>
+        <translation>Das Menü des Bildes öffnen, wenn das Bild den Fokus hat.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Ein Proton, beschleunigt in einem Kreisbeschleuniger mit zwei Duanten, für den Unterricht.</translation>
+        <translation>Ein Proton wird in einem Kreisbeschleuniger mit zwei Duanten beschleunigt – für den Unterricht.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
@@ -457,11 +457,11 @@
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation>„%1“ ist keine ganze Zahl von Volt.</translation>
+        <translation>„%1“ ist kein ganzzahliger Wert in Volt.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation>%1 V liegt außerhalb von %2 bis %3 V.</translation>
+        <translation>%1 V liegt außerhalb des Bereichs von %2 bis %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation>Die Auswahl wartet, bis die Simulation beendet ist.</translation>
+        <translation>Die Auswahl wird erst nach dem Ende der Simulation übernommen.</translation>
     </message>
     <message>
         <source>Export the figure</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation>Tabelle der Durchgänge exportieren</translation>
+        <translation>Tabelle der Spaltdurchgänge exportieren</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Bei %1 V würde das Teilchen (%2) beim schwächsten Feld außerhalb der Duanten starten; höchstens %3 V.</translation>
+        <translation>Bei %1 V würde das %2 beim schwächsten Feld außerhalb der Duanten starten; zulässig sind höchstens %3 V.</translation>
     </message>
     <message>
         <source>Earlier runs:</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation>Gespeichert in %1</translation>
+        <translation>In %1 gespeichert</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la rendija entre las des, = %1 centímetros</translation>
+        <translation>d, la separación entre las des, = %1 centímetros</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energía en cada cruce</translation>
+        <translation>Energía tras cada cruce de la rendija</translation>
     </message>
     <message>
         <source>gap passage n</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>kinetic energy (keV)</source>
-        <translation>energía (keV)</translation>
+        <translation>energía cinética (keV)</translation>
     </message>
     <message>
         <source>simulated</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>no complete half-turn</source>
-        <translation>sin media vuelta completa</translation>
+        <translation>ninguna media vuelta completa</translation>
     </message>
     <message>
         <source>ideal π·m/(q·B) = %1 ns</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Las dos des vistas desde arriba, las flechas del campo en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abre un menú de velocidades de la simulación y pausa; las teclas 1 a 4 eligen la velocidad y P pausa, desde cualquier control</translation>
+        <translation>Las dos des vistas desde arriba, las flechas del campo eléctrico en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abren un menú con las velocidades de simulación y la pausa; desde cualquier control, las teclas 1 a 4 eligen la velocidad y P pone en pausa</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -287,7 +287,7 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation>%1 (sobre la imagen)</translation>
+        <translation>%1 (en la imagen)</translation>
     </message>
     <message>
         <source>Helixar</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), se enfrentan a través de una rendija estrecha. Un campo magnético B es perpendicular a la imagen, hacia dentro. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral creciente hasta que sale de las des y se aleja en línea recta.</translation>
+        <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), están enfrentados y separados por una rendija estrecha. Un campo magnético B, perpendicular a la imagen, apunta hacia dentro de ella. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral que se va abriendo hasta que sale de las des y se aleja en línea recta.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra en el centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
+        <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra a lo largo del centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>Dentro de una de solo actúa el campo magnético. Su fuerza q·v·B es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), igual a cualquier velocidad: por eso un ciclotrón puede alimentar la rendija con una frecuencia fija.</translation>
+        <translation>Dentro de las des solo actúa el campo magnético. La fuerza magnética, q·v·B, es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), sea cual sea la velocidad: por eso en un ciclotrón la tensión entre las des puede alternarse con una única frecuencia fija.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
+        <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La relación q/m del protón es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido hoy; el modelo es clásico, sin relatividad, que a estas velocidades cambiaría la media vuelta en menos de un 0,02 %.</translation>
+        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La carga específica del protón, q/m, es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation>Detiene la simulación. INICIAR queda desactivado hasta REINICIAR.</translation>
+        <translation>Detiene la simulación. INICIAR queda desactivado hasta que se pulse REINICIAR.</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Escribe la imagen en Helixar.jpeg (un mapa de bits de Windows) en la carpeta desde la que se inició Helixar, ahora %1, sustituyendo la anterior.</translation>
+        <translation>Guarda la imagen en Helixar.jpeg (un mapa de bits de Windows) en la carpeta desde la que se inició Helixar, ahora %1, sustituyendo la anterior.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie con el aparato y el resultado de la simulación.</translation>
+        <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie de imagen con el aparato y el resultado de la simulación.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Una pausa detiene el protón y su imagen. En pausa, la flecha derecha sobre la imagen lleva el protón hasta su siguiente cruce de la rendija y se detiene allí. La esquina superior izquierda de la imagen muestra la pausa y una velocidad más lenta.</translation>
+        <translation>La pausa congela el protón y su imagen. En pausa, la tecla de flecha derecha, con el foco en la imagen, lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Left, Right</source>
-        <translation>Izquierda, Derecha</translation>
+        <translation>Flecha izquierda, flecha derecha</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Un protón acelerado en un acelerador circular de dos des, para el aula.</translation>
+        <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation>Con este aparato no se puede simular.</translation>
+        <translation>Este aparato no se puede simular.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation>La elección espera a que termine la simulación.</translation>
+        <translation>La elección se aplicará cuando termine la simulación.</translation>
     </message>
     <message>
         <source>Export the figure</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation>Avanzar hasta el siguiente cruce</translation>
+        <translation>Avanzar hasta el siguiente cruce de la rendija</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>Avanzando hasta el siguiente cruce</translation>
+        <translation>Avanzando hasta el siguiente cruce de la rendija</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Add a caption with the apparatus and the run&apos;s result</source>
-        <translation>Añadir un pie con el aparato y el resultado de la simulación</translation>
+        <translation>Añadir un pie de imagen con el aparato y el resultado de la simulación</translation>
     </message>
     <message>
         <source>Saved to %1</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, l&apos;intervalle entre les dees, = %1 centimètres</translation>
+        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètres</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Énergie à chaque traversée</translation>
+        <translation>Énergie après chaque traversée</translation>
     </message>
     <message>
         <source>gap passage n</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>kinetic energy (keV)</source>
-        <translation>énergie (keV)</translation>
+        <translation>énergie cinétique (keV)</translation>
     </message>
     <message>
         <source>simulated</source>
-        <translation>simulé</translation>
+        <translation>simulée</translation>
     </message>
     <message>
         <source>ideal q·U·(n − ½)</source>
-        <translation>idéal q·U·(n − ½)</translation>
+        <translation>idéale q·U·(n − ½)</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>ideal π·m/(q·B) = %1 ns</source>
-        <translation>idéal π·m/(q·B) = %1 ns</translation>
+        <translation>idéale π·m/(q·B) = %1 ns</translation>
     </message>
 </context>
 <context>
@@ -110,11 +110,11 @@
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
-        <translation>Le dessin n&apos;a pas pu être réalisé.</translation>
+        <translation>La figure n&apos;a pas pu être tracée.</translation>
     </message>
     <message>
         <source>proton (the window&apos;s)</source>
-        <translation>proton (celui de la fenêtre)</translation>
+        <translation>proton (fenêtre principale)</translation>
     </message>
     <message>
         <source>proton</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
+        <translation>Helixar : %1, d = 4 cm, R = 30 cm</translation>
     </message>
     <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Speed and pause menu</source>
-        <translation>Menu de la vitesse et de la pause</translation>
+        <translation>Menu des vitesses et de la pause</translation>
     </message>
     <message>
         <source>%1 million metres per second</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Les deux dees vus de dessus, les flèches du champ dans l&apos;intervalle et la trajectoire du proton. Le bouton droit, la touche Menu ou Maj+F10 ouvre un menu des vitesses de déroulement et de la pause ; les touches 1 à 4 choisissent la vitesse et P met en pause, depuis n&apos;importe quelle commande</translation>
+        <translation>Les deux dees vus de dessus, les flèches du champ électrique dans l&apos;intervalle et la trajectoire du proton. Le bouton droit, la touche Menu ou Maj+F10 ouvre un menu pour choisir la vitesse de défilement ou mettre en pause ; les touches 1 à 4 choisissent la vitesse et P met en pause, quelle que soit la commande active</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -276,11 +276,11 @@
     </message>
     <message>
         <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
-        <translation>Pas de 0,01 de %1 à %2 tesla, maintenant %3</translation>
+        <translation>Pas de 0,01 de %1 à %2 tesla, actuellement %3</translation>
     </message>
     <message>
         <source>B in tesla</source>
-        <translation>B en tesla</translation>
+        <translation>B en teslas</translation>
     </message>
 </context>
 <context>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar montre un proton dans un cyclotron, vu de dessus : deux électrodes creuses en forme de D, les dees (en gris), se font face de part et d&apos;autre d&apos;un étroit intervalle. Un champ magnétique B est perpendiculaire à l&apos;image, dirigé vers l&apos;intérieur. Une tension U appliquée à l&apos;intervalle accélère le proton à chaque traversée. Le proton part au repos du milieu de l&apos;intervalle ; sa trajectoire, tracée en bleu, est une spirale qui s&apos;élargit jusqu&apos;à ce qu&apos;il quitte les dees et s&apos;échappe en ligne droite.</translation>
+        <translation>Helixar montre un proton dans un cyclotron, vu de dessus : deux électrodes creuses en forme de D, les dees (grisés), se font face de part et d&apos;autre d&apos;un étroit intervalle. Un champ magnétique B est perpendiculaire au plan de l&apos;image et orienté vers l&apos;arrière. Une tension U appliquée entre les dees accélère le proton à chaque traversée de l&apos;intervalle. Le proton part sans vitesse initiale du milieu de l&apos;intervalle ; sa trajectoire, tracée en bleu, est une spirale qui s&apos;élargit jusqu&apos;à ce qu&apos;il sorte des dees et poursuive en ligne droite.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>Les onze flèches magenta dans l&apos;intervalle indiquent le sens du champ électrique qui accélère le proton : vers le haut quand il est dans la moitié droite, vers le bas dans la moitié gauche. L&apos;échelle noire au milieu de l&apos;intervalle est graduée en centimètres. L&apos;affichage à côté de l&apos;image donne la vitesse du proton en millions de mètres par seconde.</translation>
+        <translation>Les onze flèches magenta dans l&apos;intervalle indiquent le sens du champ électrique qui accélère le proton : vers le haut quand il est dans la moitié droite, vers le bas dans la moitié gauche. L&apos;échelle noire, le long du milieu de l&apos;intervalle, est graduée en centimètres. L&apos;affichage à côté de l&apos;image donne la vitesse du proton en millions de mètres par seconde.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>À l&apos;intérieur d&apos;un dee, seul le champ magnétique agit. Sa force q·v·B est perpendiculaire au mouvement : le proton garde sa vitesse et décrit un cercle de rayon r = m·v / (q·B). Un demi-tour dure T = π·m / (q·B), quelle que soit la vitesse : c&apos;est pourquoi un cyclotron peut alimenter son intervalle à une fréquence fixe.</translation>
+        <translation>À l&apos;intérieur d&apos;un dee, seul le champ magnétique agit. La force magnétique, de valeur q·v·B, est perpendiculaire à la vitesse : le proton garde une vitesse de valeur constante et décrit un cercle de rayon r = m·v / (q·B). Un demi-tour dure T = π·m / (q·B), quelle que soit la vitesse : c&apos;est pourquoi un cyclotron peut appliquer entre ses dees une tension alternative de fréquence fixe.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Dans l&apos;intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l&apos;énergie q·U, la première, partie du milieu de l&apos;intervalle, la moitié ; après n passages, ½·m·v² = q·U·(n − ½). Un proton plus rapide décrit un cercle plus large, jusqu&apos;à ce que le rayon atteigne le rayon R des dees et qu&apos;il sorte avec environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T il sort après 8 passages à 2,68×10⁶ m/s, à 0,20 T après 32 à 5,48×10⁶ m/s.</translation>
+        <translation>Dans l&apos;intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l&apos;énergie q·U ; la première, qui part du milieu de l&apos;intervalle, n&apos;en apporte que la moitié. Après n traversées, ½·m·v² = q·U·(n − ½). Plus le proton est rapide, plus son cercle est grand, jusqu&apos;à ce que le rayon atteigne le rayon R des dees : le proton sort alors avec une vitesse d&apos;environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T, il sort après 8 traversées à 2,68×10⁶ m/s ; à 0,20 T, après 32 traversées à 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le rapport q/m du proton vaut 95 659 000 C/kg, la valeur du modèle d&apos;origine, environ 0,14 % au-dessous de la valeur mesurée aujourd&apos;hui ; le modèle est classique, sans relativité, qui à ces vitesses modifierait le demi-tour de moins de 0,02 %.</translation>
+        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le rapport q/m du proton vaut 95 659 000 C/kg, la valeur du programme d&apos;origine, inférieure d&apos;environ 0,14 % à la valeur mesurée aujourd&apos;hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Écrit l&apos;image dans Helixar.jpeg (une image bitmap Windows) dans le dossier d&apos;où Helixar a été lancé, actuellement %1, en remplaçant la précédente.</translation>
+        <translation>Enregistre l&apos;image dans le fichier Helixar.jpeg (au format bitmap Windows), dans le dossier à partir duquel Helixar a été lancé (actuellement %1), en remplaçant le fichier précédent.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation>Le bouton droit de la souris sur l&apos;image ouvre son menu : les vitesses, la pause, le pas à pas, l&apos;enregistrement sous, cette aide et À propos. « Enregistrer l&apos;image sous » propose un fichier PNG ou BMP dans votre dossier Images, actuellement %1, et peut ajouter une légende avec l&apos;appareil et le résultat de la simulation.</translation>
+        <translation>Le bouton droit de la souris sur l&apos;image ouvre son menu : les vitesses, la pause, l&apos;avance pas à pas, « Enregistrer l&apos;image sous… », cette aide et « À propos ». « Enregistrer l&apos;image sous… » propose d&apos;enregistrer un fichier PNG ou BMP dans votre dossier Images (actuellement %1) et peut ajouter une légende avec l&apos;appareil et le résultat de la simulation.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Une pause fige le proton et son image. En pause, la flèche droite sur l&apos;image fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle, où il s&apos;arrête. Le coin supérieur gauche de l&apos;image indique la pause et une vitesse ralentie.</translation>
+        <translation>Une pause fige le proton et son image. En pause, la touche flèche droite, lorsque l&apos;image a le focus, fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle, où il s&apos;arrête de nouveau. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation>%1 V est en dehors de l&apos;intervalle de %2 à %3 V.</translation>
+        <translation>%1 V n&apos;est pas compris entre %2 et %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation>Proton (celui de la fenêtre)</translation>
+        <translation>Proton (fenêtre principale)</translation>
     </message>
     <message>
         <source>Proton</source>
@@ -485,11 +485,11 @@
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation>À %1 V, la simulation demanderait plus de pas qu&apos;il n&apos;est permis.</translation>
+        <translation>À %1 V, la simulation demanderait plus de pas de calcul que le maximum autorisé.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation>Cet appareil ne permet pas de simulation.</translation>
+        <translation>Ce réglage de l&apos;appareil ne peut pas être simulé.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation>Le choix attend la fin de la simulation.</translation>
+        <translation>Le choix sera appliqué à la fin de la simulation.</translation>
     </message>
     <message>
         <source>Export the figure</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>À %1 V, la particule (%2) partirait hors des dees au champ le plus faible ; au plus %3 V.</translation>
+        <translation>À %1 V, la particule (%2) partirait hors des dees avec le champ le plus faible ; tension maximale : %3 V.</translation>
     </message>
     <message>
         <source>Earlier runs:</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation>Simulation en cours : %1 jusqu&apos;ici, vitesse %2</translation>
+        <translation>Simulation en cours : %1 pour l&apos;instant, vitesse %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation>Enregistré dans %1</translation>
+        <translation>Image enregistrée dans %1</translation>
     </message>
 </context>
 <context>

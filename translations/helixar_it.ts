@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>d (DEES) = %1 cm</source>
-        <translation>d (DEE) = %1 cm</translation>
+        <translation>d (D-D) = %1 cm</translation>
     </message>
     <message>
         <source>Radius: %1 cm</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la fessura tra le dee, = %1 centimetri</translation>
+        <translation>d, la larghezza della fessura tra i D, = %1 centimetri</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energia a ogni passaggio</translation>
+        <translation>Energia dopo ogni passaggio nella fessura</translation>
     </message>
     <message>
         <source>gap passage n</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>kinetic energy (keV)</source>
-        <translation>energia (keV)</translation>
+        <translation>energia cinetica (keV)</translation>
     </message>
     <message>
         <source>simulated</source>
-        <translation>simulato</translation>
+        <translation>simulata</translation>
     </message>
     <message>
         <source>ideal q·U·(n − ½)</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>proton (the window&apos;s)</source>
-        <translation>protone (quello della finestra)</translation>
+        <translation>protone (della finestra principale)</translation>
     </message>
     <message>
         <source>proton</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Resumed</source>
-        <translation>Ripreso</translation>
+        <translation>Simulazione ripresa</translation>
     </message>
     <message>
         <source>Speed and pause menu</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Picture cleared, RUN is on again</source>
-        <translation>Immagine cancellata, AVVIA è di nuovo attivo</translation>
+        <translation>Immagine cancellata, il pulsante AVVIA è di nuovo attivo</translation>
     </message>
     <message>
         <source>Picture cleared</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Le due dee viste dall&apos;alto, le frecce del campo nella fessura e la traiettoria del protone. Il tasto destro, il tasto Menu o Maiusc+F10 apre un menu delle velocità di esecuzione e della pausa; i tasti da 1 a 4 scelgono la velocità e P mette in pausa, da qualsiasi controllo</translation>
+        <translation>I due D visti dall&apos;alto, le frecce del campo elettrico nella fessura e la traiettoria del protone. Il tasto destro del mouse, il tasto Menu o Maiusc+F10 apre un menu con le velocità di simulazione e la pausa; i tasti da 1 a 4 scelgono la velocità e P mette in pausa, da qualsiasi comando</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar mostra un protone in un ciclotrone, visto dall&apos;alto: due elettrodi cavi a forma di D, le dee (in grigio), si affacciano ai lati di una stretta fessura. Un campo magnetico B è perpendicolare all&apos;immagine, entrante. Una tensione U applicata alla fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché esce dalle dee e prosegue in linea retta.</translation>
+        <translation>Helixar mostra un protone in un ciclotrone, visto dall&apos;alto: due elettrodi cavi a forma di D, detti «D» (in grigio), affacciati ai lati di una stretta fessura. Un campo magnetico B, perpendicolare all&apos;immagine, è entrante nello schermo. Una tensione U applicata ai capi della fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché il protone esce dai D e prosegue in linea retta.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l&apos;alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L&apos;indicatore accanto all&apos;immagine dà la velocità del protone in milioni di metri al secondo.</translation>
+        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l&apos;alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L&apos;indicatore accanto all&apos;immagine riporta la velocità del protone in milioni di metri al secondo.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>All&apos;interno di una dee agisce solo il campo magnetico. La sua forza q·v·B è perpendicolare al moto, quindi il protone mantiene la sua velocità in modulo e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), uguale a ogni velocità: per questo un ciclotrone può alimentare la fessura a una frequenza fissa.</translation>
+        <translation>All&apos;interno di un D agisce solo il campo magnetico. La forza magnetica q·v·B è perpendicolare al moto, quindi il protone mantiene il modulo della velocità e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), qualunque sia la velocità: per questo un ciclotrone può alimentare la fessura con una tensione a frequenza fissa.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l&apos;energia q·U, il primo, dal centro della fessura, la metà; così dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio raggiunge il raggio R delle dee ed esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
+        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l&apos;energia q·U (il primo, che parte dal centro della fessura, solo la metà); quindi dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio dell&apos;orbita raggiunge il raggio R dei D e il protone esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Il moto è calcolato a passi di tempo di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, dee di raggio R = 30 cm, B da 0,10 a 0,20 T. Il rapporto q/m del protone è 95 659 000 C/kg, il valore del progetto originale, circa lo 0,14% sotto il valore misurato oggi; il modello è classico, senza relatività, che a queste velocità cambierebbe il mezzo giro di meno dello 0,02%.</translation>
+        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il rapporto q/m del protone è 95 659 000 C/kg, il valore del progetto originale, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation>Termina la simulazione. AVVIA resta disattivato fino ad AZZERA.</translation>
+        <translation>Termina la simulazione. AVVIA resta disattivato finché non si preme AZZERA.</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation>Il tasto destro del mouse sull&apos;immagine apre il suo menu: le velocità, la pausa, il passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l&apos;apparato e il risultato della simulazione.</translation>
+        <translation>Il tasto destro del mouse sull&apos;immagine apre il suo menu: le velocità, la pausa, l&apos;avanzamento passo passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l&apos;apparato e il risultato della simulazione.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Una pausa ferma il protone e la sua immagine. In pausa, la freccia destra sull&apos;immagine fa avanzare il protone fino al prossimo attraversamento della fessura e lì si ferma. L&apos;angolo in alto a sinistra dell&apos;immagine indica la pausa e una velocità ridotta.</translation>
+        <translation>La pausa blocca il protone e l&apos;immagine. In pausa, il tasto freccia destra sull&apos;immagine porta il protone fino al successivo attraversamento della fessura e lo ferma lì. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -399,15 +399,15 @@
     </message>
     <message>
         <source>Press the focused button.</source>
-        <translation>Premere il pulsante attivo.</translation>
+        <translation>Premere il pulsante selezionato.</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation>Sinistra, Destra</translation>
+        <translation>Freccia sinistra, Freccia destra</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation>Spostare il cursore del campo quando è attivo.</translation>
+        <translation>Spostare il cursore del campo quando è selezionato.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation>Aprire il menu dell&apos;immagine quando è attiva.</translation>
+        <translation>Aprire il menu dell&apos;immagine quando è selezionata.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Un protone accelerato in un acceleratore circolare a due dee, per la classe.</translation>
+        <translation>Un protone accelerato in una macchina circolare a due D, per l&apos;uso in classe.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation>Protone (quello della finestra)</translation>
+        <translation>Protone (della finestra principale)</translation>
     </message>
     <message>
         <source>Proton</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation>Con questo apparato non si può simulare.</translation>
+        <translation>Con questo apparato la simulazione non è possibile.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation>La scelta attende la fine della simulazione.</translation>
+        <translation>La scelta avrà effetto al termine della simulazione.</translation>
     </message>
     <message>
         <source>Export the figure</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>A %1 V la particella (%2) partirebbe fuori dalle dee con il campo più debole; al massimo %3 V.</translation>
+        <translation>A %1 V la particella (%2) partirebbe già fuori dai D con il campo più debole; al massimo %3 V.</translation>
     </message>
     <message>
         <source>Earlier runs:</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation>Avanza al prossimo attraversamento</translation>
+        <translation>Avanza al prossimo attraversamento della fessura</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>Avanzamento al prossimo attraversamento</translation>
+        <translation>Avanzamento al prossimo attraversamento della fessura</translation>
     </message>
     <message>
         <source>Paused</source>

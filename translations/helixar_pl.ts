@@ -33,22 +33,22 @@
     </message>
     <message>
         <source>U = %1 volts</source>
-        <translation>U = %1 woltów</translation>
+        <translation>U, napięcie między duantami, w woltach: %1</translation>
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, szczelina między duantami, = %1 centymetrów</translation>
+        <translation>d, szerokość szczeliny między duantami, w centymetrach: %1</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
-        <translation>Promień: %1 centymetrów</translation>
+        <translation>Promień w centymetrach: %1</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Orbit in the apparatus</source>
-        <translation>Tor w urządzeniu</translation>
+        <translation>Tor cząstki w cyklotronie</translation>
     </message>
     <message>
         <source>x (cm)</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energia po każdym przejściu</translation>
+        <translation>Energia po każdym przejściu przez szczelinę</translation>
     </message>
     <message>
         <source>gap passage n</source>
-        <translation>przejście n</translation>
+        <translation>numer przejścia n</translation>
     </message>
     <message>
         <source>kinetic energy (keV)</source>
-        <translation>energia (keV)</translation>
+        <translation>energia kinetyczna (keV)</translation>
     </message>
     <message>
         <source>simulated</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>ideal q·U·(n − ½)</source>
-        <translation>idealnie q·U·(n − ½)</translation>
+        <translation>teoretycznie q·U·(n − ½)</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>ideal π·m/(q·B) = %1 ns</source>
-        <translation>idealnie π·m/(q·B) = %1 ns</translation>
+        <translation>teoretycznie π·m/(q·B) = %1 ns</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
-        <translation>Nie udało się wykonać rysunku.</translation>
+        <translation>Nie udało się utworzyć rysunku.</translation>
     </message>
     <message>
         <source>proton (the window&apos;s)</source>
@@ -138,18 +138,18 @@
     </message>
     <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
-        <translation>przejście,energia (keV),energia idealna (keV),półobieg (ns),idealny półobieg (ns)</translation>
+        <translation>przejście,energia (keV),energia teoretyczna (keV),półobieg (ns),półobieg teoretyczny (ns)</translation>
     </message>
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
-        <translation>Helixar: tor, energia po każdym przejściu, czas każdego półobiegu</translation>
+        <translation>Helixar: tor, energia po każdym przejściu przez szczelinę, czas każdego półobiegu</translation>
     </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
     <message>
         <source>Speed: %1</source>
-        <translation>Prędkość: %1</translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Speed and pause menu</source>
-        <translation>Menu prędkości i pauzy</translation>
+        <translation>Menu tempa i pauzy</translation>
     </message>
     <message>
         <source>%1 million metres per second</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Dwa duanty widziane z góry, strzałki pola w szczelinie i tor protonu. Prawy przycisk myszy, klawisz Menu lub Shift+F10 otwiera menu prędkości symulacji i pauzy; klawisze od 1 do 4 wybierają prędkość, a P wstrzymuje, z każdego elementu okna</translation>
+        <translation>Dwa duanty widziane z góry, strzałki pola w szczelinie i tor protonu. Prawy przycisk myszy, klawisz Menu lub Shift+F10 otwiera menu tempa symulacji i pauzy; klawisze od 1 do 4 wybierają tempo, a P włącza pauzę – działa to z każdego elementu okna</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Uwalnia proton i śledzi go, aż opuści obraz</translation>
+        <translation>Wypuszcza proton i śledzi jego ruch, aż opuści obraz</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
-        <translation>Co 0,01 od %1 do %2 tesli, teraz %3</translation>
+        <translation>Krok 0,01, zakres od %1 do %2 tesli, obecnie %3</translation>
     </message>
     <message>
         <source>B in tesla</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar pokazuje proton w cyklotronie, widziany z góry: dwie wydrążone elektrody w kształcie litery D, duanty (zacieniowane na szaro), leżą naprzeciw siebie po obu stronach wąskiej szczeliny. Pole magnetyczne B jest prostopadłe do obrazu i skierowane w głąb. Napięcie U przyłożone do szczeliny przyspiesza proton przy każdym jej przejściu. Proton startuje ze spoczynku w środku szczeliny; jego tor, narysowany na niebiesko, jest rozwijającą się spiralą, aż proton opuści duanty i odleci po linii prostej.</translation>
+        <translation>Helixar pokazuje proton w cyklotronie, widziany z góry: dwie wydrążone elektrody w kształcie litery D, duanty (zacieniowane na szaro), leżą naprzeciw siebie po obu stronach wąskiej szczeliny. Pole magnetyczne B jest prostopadłe do płaszczyzny rysunku i skierowane w jej głąb. Napięcie U między duantami przyspiesza proton przy każdym przejściu przez szczelinę. Proton startuje ze spoczynku w środku szczeliny; jego tor, narysowany na niebiesko, jest rozwijającą się spiralą, aż proton opuści duanty i odleci po linii prostej.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>Jedenaście purpurowych strzałek w szczelinie pokazuje zwrot pola elektrycznego, które przyspiesza proton: w górę, gdy proton jest w prawej połowie, w dół w lewej. Czarna skala wzdłuż środka szczeliny jest w centymetrach. Odczyt obok obrazu podaje prędkość protonu w milionach metrów na sekundę.</translation>
+        <translation>Jedenaście purpurowych strzałek w szczelinie pokazuje zwrot pola elektrycznego, które przyspiesza proton: w górę, gdy proton jest w prawej połowie, w dół w lewej. Czarna podziałka wzdłuż środka szczeliny jest wyskalowana w centymetrach. Wskaźnik obok obrazu podaje prędkość protonu w milionach metrów na sekundę.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>Wewnątrz duanta działa tylko pole magnetyczne. Siła q·v·B jest prostopadła do ruchu, więc proton zachowuje wartość prędkości i porusza się po okręgu o promieniu r = m·v / (q·B). Pół obiegu trwa T = π·m / (q·B), tyle samo przy każdej prędkości: dlatego cyklotron może zasilać szczelinę napięciem o stałej częstotliwości.</translation>
+        <translation>Wewnątrz duanta działa tylko pole magnetyczne. Siła magnetyczna q·v·B jest prostopadła do kierunku ruchu, więc proton zachowuje wartość prędkości i porusza się po okręgu o promieniu r = m·v / (q·B). Półobieg trwa T = π·m / (q·B), tyle samo przy każdej prędkości: dlatego cyklotron może zasilać szczelinę napięciem o stałej częstotliwości.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście dodaje energię q·U, pierwsze, ze środka szczeliny, połowę tej wartości; po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po większym okręgu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Silniejsze pole daje ciaśniejsze okręgi, więcej przejść i szybszy proton: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
+        <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, około 0,14% poniżej dzisiejszej wartości zmierzonej; model jest klasyczny, bez teorii względności, która przy tych prędkościach zmieniłaby czas półobiegu o mniej niż 0,02%.</translation>
+        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation>Uwalnia proton i śledzi go, aż opuści obraz.</translation>
+        <translation>Wypuszcza proton i śledzi jego ruch, aż opuści obraz.</translation>
     </message>
     <message>
         <source>STOP</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>Czyści obraz i rysuje urządzenie od nowa; ponownie włącza START, także w trakcie symulacji, aby można było wystartować drugi proton.</translation>
+        <translation>Czyści obraz i rysuje urządzenie od nowa; ponownie włącza START, także w trakcie symulacji, aby można było wypuścić drugi proton.</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation>Suwak ustawia pole magnetyczne od 0,10 do 0,20 T między symulacjami.</translation>
+        <translation>Między symulacjami suwak ustawia indukcję magnetyczną B w zakresie od 0,10 do 0,20 T.</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Zapisuje obraz do pliku Helixar.jpeg (mapa bitowa Windows) w folderze, z którego uruchomiono Helixar, obecnie %1, zastępując poprzedni.</translation>
+        <translation>Zapisuje obraz do pliku Helixar.jpeg (w formacie mapy bitowej Windows) w folderze, z którego uruchomiono Helixar, obecnie %1, zastępując poprzedni plik.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -371,15 +371,15 @@
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation>Prawy przycisk myszy na obrazie otwiera jego menu: prędkości, pauzę, krok, zapisywanie jako, tę pomoc oraz informacje o programie. „Zapisz obraz jako” proponuje plik PNG lub BMP w folderze Obrazy, obecnie %1, i może dodać podpis z opisem urządzenia i wynikiem symulacji.</translation>
+        <translation>Prawy przycisk myszy na obrazie otwiera jego menu: tempo, pauzę, krok, „Zapisz obraz jako”, tę pomoc oraz informacje o programie. „Zapisz obraz jako” proponuje plik PNG lub BMP w folderze Obrazy, obecnie %1, i może dodać podpis z opisem urządzenia i wynikiem symulacji.</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation>Prędkości</translation>
+        <translation>Tempo symulacji</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Pauza zatrzymuje proton i jego obraz. W czasie pauzy strzałka w prawo na obrazie przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejszą prędkość.</translation>
+        <translation>Pauza zatrzymuje proton i jego obraz. W czasie pauzy klawisz strzałki w prawo (gdy obraz ma fokus) przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Left, Right</source>
-        <translation>Strzałka w lewo, w prawo</translation>
+        <translation>Strzałki w lewo i w prawo</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami, do lekcji.</translation>
+        <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
@@ -461,11 +461,11 @@
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation>%1 V leży poza zakresem od %2 do %3 V.</translation>
+        <translation>%1 V wykracza poza zakres od %2 do %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation>Napięcie pozostaje %1 V.</translation>
+        <translation>Napięcie pozostaje równe %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation>Napięcie przyspieszające U:</translation>
+        <translation>Napięcie między duantami U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation>Napięcie przyspieszające U</translation>
+        <translation>Napięcie między duantami U</translation>
     </message>
     <message>
         <source>The run</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Export figure…</source>
-        <translation>Eksportuj wykres…</translation>
+        <translation>Eksportuj rysunek…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation>Promień orbity</translation>
+        <translation>Promień toru</translation>
     </message>
     <message>
         <source>Last half-turn</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>– (ideal %1 ns)</source>
-        <translation>– (idealnie %1 ns)</translation>
+        <translation>– (teoretycznie %1 ns)</translation>
     </message>
     <message>
         <source>%1 ns (ideal %2 ns)</source>
-        <translation>%1 ns (idealnie %2 ns)</translation>
+        <translation>%1 ns (teoretycznie %2 ns)</translation>
     </message>
     <message>
         <source>%1 keV</source>
@@ -609,15 +609,15 @@
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation>Wybór poczeka do końca symulacji.</translation>
+        <translation>Wybór zostanie zastosowany po zakończeniu symulacji.</translation>
     </message>
     <message>
         <source>Export the figure</source>
-        <translation>Eksportuj wykres</translation>
+        <translation>Eksportuj rysunek</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation>Wykres SVG (*.svg)</translation>
+        <translation>Rysunek SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; najwyżej %3 V.</translation>
+        <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; dopuszczalne jest najwyżej %3 V.</translation>
     </message>
     <message>
         <source>Earlier runs:</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Full speed</source>
-        <translation>Pełna prędkość</translation>
+        <translation>Maksymalne tempo</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation>Krok do następnego przejścia</translation>
+        <translation>Krok do następnego przejścia przez szczelinę</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>Przesuwanie do następnego przejścia</translation>
+        <translation>Przesuwanie do następnego przejścia przez szczelinę</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>przejścia przez szczelinę: 1</translation>
+        <translation>liczba przejść przez szczelinę: 1</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation>przejścia przez szczelinę: %1</translation>
+        <translation>liczba przejść przez szczelinę: %1</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation>Symulacja trwa (%1), prędkość %2</translation>
+        <translation>Symulacja w toku (dotychczas %1), prędkość %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>

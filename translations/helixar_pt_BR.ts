@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Energia a cada passagem</translation>
+        <translation>Energia após cada passagem pela fenda</translation>
     </message>
     <message>
         <source>gap passage n</source>
-        <translation>passagem n</translation>
+        <translation>passagem pela fenda n</translation>
     </message>
     <message>
         <source>kinetic energy (keV)</source>
-        <translation>energia (keV)</translation>
+        <translation>energia cinética (keV)</translation>
     </message>
     <message>
         <source>simulated</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation>Duração de cada meia volta</translation>
+        <translation>Duração de cada meia-volta</translation>
     </message>
     <message>
         <source>half-turn</source>
-        <translation>meia volta</translation>
+        <translation>meia-volta</translation>
     </message>
     <message>
         <source>time (ns)</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>no complete half-turn</source>
-        <translation>sem meia volta completa</translation>
+        <translation>nenhuma meia-volta completa</translation>
     </message>
     <message>
         <source>ideal π·m/(q·B) = %1 ns</source>
@@ -103,7 +103,7 @@
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
-        <translation>%1 teslas</translation>
+        <translation>%1 tesla</translation>
     </message>
 </context>
 <context>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>proton (the window&apos;s)</source>
-        <translation>próton (o da janela)</translation>
+        <translation>próton (como na janela principal)</translation>
     </message>
     <message>
         <source>proton</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
-        <translation>passagem,energia (keV),energia ideal (keV),meia volta (ns),meia volta ideal (ns)</translation>
+        <translation>passagem,energia (keV),energia ideal (keV),meia-volta (ns),meia-volta ideal (ns)</translation>
     </message>
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
-        <translation>Helixar: trajetória, energia após cada passagem, duração de cada meia volta</translation>
+        <translation>Helixar: trajetória, energia após cada passagem pela fenda, duração de cada meia-volta</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Pausado</translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Resumed</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Os dois dês vistos de cima, as setas do campo na fenda e a trajetória do próton. O botão direito, a tecla Menu ou Shift+F10 abre um menu de velocidades da simulação e pausa; as teclas 1 a 4 escolhem a velocidade e P pausa, a partir de qualquer controle</translation>
+        <translation>Os dois dês vistos de cima, as setas do campo elétrico na fenda e a trajetória do próton. O botão direito do mouse, a tecla Menu ou Shift+F10 abre um menu com as velocidades da simulação e a pausa; as teclas 1 a 4 escolhem a velocidade e a tecla P pausa, com o foco em qualquer controle</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Magnetic field B in tesla</source>
-        <translation>Campo magnético B em teslas</translation>
+        <translation>Campo magnético B em tesla</translation>
     </message>
     <message>
         <source>Proton speed</source>
@@ -276,18 +276,18 @@
     </message>
     <message>
         <source>Steps of 0.01 from %1 to %2 tesla, now %3</source>
-        <translation>Passos de 0,01 de %1 a %2 teslas, agora %3</translation>
+        <translation>Passos de 0,01 de %1 a %2 tesla; valor atual: %3</translation>
     </message>
     <message>
         <source>B in tesla</source>
-        <translation>B em teslas</translation>
+        <translation>B em tesla</translation>
     </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation>%1 (sobre a imagem)</translation>
+        <translation>%1 (na imagem)</translation>
     </message>
     <message>
         <source>Helixar</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U na fenda acelera o próton a cada travessia. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
+        <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U aplicada entre os dês acelera o próton a cada travessia da fenda. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta no meio da fenda está em centímetros. O mostrador ao lado da imagem dá a velocidade do próton em milhões de metros por segundo.</translation>
+        <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta ao longo do meio da fenda é graduada em centímetros. O mostrador ao lado da imagem indica a velocidade do próton em milhões de metros por segundo.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Meia volta dura T = π·m / (q·B), o mesmo em qualquer velocidade: é por isso que um cíclotron pode alimentar a fenda com uma frequência fixa.</translation>
+        <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Cada meia-volta dura T = π·m / (q·B), o mesmo tempo em qualquer velocidade: é por isso que, num cíclotron, a tensão entre os dês pode oscilar com uma única frequência fixa.</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U, e a primeira, a partir do meio da fenda, a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinge o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso dá circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
+        <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U; a primeira, que começa no meio da fenda, acrescenta só a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinja o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso produz circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem relatividade, que nessas velocidades mudaria a meia volta em menos de 0,02%.</translation>
+        <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation>Encerra a simulação. INICIAR fica desativado até REINICIAR.</translation>
+        <translation>Encerra a simulação. INICIAR fica desativado até que se pressione REINICIAR.</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>Apaga a imagem e redesenha o aparelho; reativa INICIAR, também durante uma simulação, para que um segundo próton possa ser lançado.</translation>
+        <translation>Apaga a imagem e redesenha o aparelho; reativa INICIAR, mesmo durante uma simulação, para que um segundo próton possa ser lançado.</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Grava a imagem em Helixar.jpeg (um bitmap do Windows) na pasta de onde o Helixar foi iniciado, agora %1, substituindo a anterior.</translation>
+        <translation>Salva a imagem em Helixar.jpeg (um bitmap do Windows) na pasta de onde o Helixar foi iniciado (atualmente %1), substituindo a anterior.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
-        <translation>O botão direito do mouse sobre a imagem abre o seu menu: as velocidades, a pausa, o passo a passo, salvar como, esta ajuda e Sobre. &quot;Salvar imagem como&quot; oferece um arquivo PNG ou BMP na sua pasta Imagens, agora %1, e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
+        <translation>Clicar com o botão direito do mouse na imagem abre o menu dela: as velocidades, a pausa, o passo a passo, Salvar imagem como, esta ajuda e Sobre. “Salvar imagem como” permite salvar um arquivo PNG ou BMP na sua pasta Imagens (atualmente %1) e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Uma pausa congela o próton e sua imagem. Em pausa, a seta para a direita sobre a imagem leva o próton até a próxima travessia da fenda e pausa ali. O canto superior esquerdo da imagem mostra a pausa e uma velocidade mais lenta.</translation>
+        <translation>A pausa congela o próton e a imagem. Em pausa, a tecla de seta para a direita, com o foco na imagem, leva o próton até a próxima travessia da fenda e pausa de novo ali. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -403,11 +403,11 @@
     </message>
     <message>
         <source>Left, Right</source>
-        <translation>Esquerda, Direita</translation>
+        <translation>Seta para a esquerda, seta para a direita</translation>
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation>Mover o controle do campo quando ele está em foco.</translation>
+        <translation>Mover o controle deslizante do campo quando ele estiver em foco.</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation>Abrir o menu da imagem quando ela está em foco.</translation>
+        <translation>Abrir o menu da imagem quando ela estiver em foco.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Um próton acelerado em um acelerador circular de dois dês, para a sala de aula.</translation>
+        <translation>Um próton acelerado num cíclotron de dois dês, para uso em sala de aula.</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
@@ -457,7 +457,7 @@
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation>&quot;%1&quot; não é um número inteiro de volts.</translation>
+        <translation>“%1” não é um número inteiro de volts.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
-        <translation>A tensão continua %1 V.</translation>
+        <translation>A tensão continua em %1 V.</translation>
     </message>
     <message>
         <source>Proton (the window&apos;s)</source>
-        <translation>Próton (o da janela)</translation>
+        <translation>Próton (como na janela principal)</translation>
     </message>
     <message>
         <source>Proton</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>At %1 V the run would take more steps than a run may.</source>
-        <translation>Com %1 V a simulação precisaria de mais passos do que o permitido.</translation>
+        <translation>Com %1 V, a simulação precisaria de mais passos do que o permitido.</translation>
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>Dee voltage U:</source>
-        <translation>Tensão de aceleração U:</translation>
+        <translation>Tensão entre os dês U:</translation>
     </message>
     <message>
         <source>Dee voltage U</source>
-        <translation>Tensão de aceleração U</translation>
+        <translation>Tensão entre os dês U</translation>
     </message>
     <message>
         <source>The run</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation>Duração de cada meia volta</translation>
+        <translation>Duração de cada meia-volta</translation>
     </message>
     <message>
         <source>Gap passages</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation>Última meia volta</translation>
+        <translation>Última meia-volta</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The choice waits until the run has ended.</source>
-        <translation>A escolha espera o fim da simulação.</translation>
+        <translation>A escolha será aplicada quando a simulação terminar.</translation>
     </message>
     <message>
         <source>Export the figure</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>Com %1 V, a partícula (%2) partiria fora dos dês com o campo mais fraco; no máximo %3 V.</translation>
+        <translation>Com %1 V, no campo mais fraco, a partícula escolhida (%2) já partiria fora dos dês; o máximo é %3 V.</translation>
     </message>
     <message>
         <source>Earlier runs:</source>
@@ -679,15 +679,15 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation>Avançar até a próxima travessia</translation>
+        <translation>Avançar até a próxima travessia da fenda</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>Avançando até a próxima travessia</translation>
+        <translation>Avançando até a próxima travessia da fenda</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Pausado</translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>%1 microseconds of flight a second</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>d (DEES) = %1 cm</source>
-        <translation>d (D形盒) = %1 cm</translation>
+        <translation>d (缝宽) = %1 cm</translation>
     </message>
     <message>
         <source>Radius: %1 cm</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d，D形盒之间的狭缝，= %1 厘米</translation>
+        <translation>d，即D形盒之间的狭缝宽度，等于 %1 厘米</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>每次穿越后的能量</translation>
+        <translation>每次经过狭缝后的动能</translation>
     </message>
     <message>
         <source>gap passage n</source>
-        <translation>穿越次数 n</translation>
+        <translation>经过狭缝次数 n</translation>
     </message>
     <message>
         <source>kinetic energy (keV)</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation>每半周的时间</translation>
+        <translation>每个半周的时间</translation>
     </message>
     <message>
         <source>half-turn</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>no complete half-turn</source>
-        <translation>没有完整的半周</translation>
+        <translation>尚无完整的半周</translation>
     </message>
     <message>
         <source>ideal π·m/(q·B) = %1 ns</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
-        <translation>穿越,能量 (keV),理想能量 (keV),半周 (ns),理想半周 (ns)</translation>
+        <translation>经过狭缝次数,动能 (keV),理想动能 (keV),半周用时 (ns),理想半周用时 (ns)</translation>
     </message>
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
-        <translation>Helixar：轨迹、每次穿越狭缝后的能量、每半周的时间</translation>
+        <translation>Helixar：轨迹、每次经过狭缝后的动能、每个半周的时间</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>从上方看到的两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
+        <translation>俯视图：两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar 展示回旋加速器中的一个质子（俯视图）：两个中空的D形电极，即D形盒（灰色阴影），隔着一条窄狭缝相对放置。磁场 B 垂直于图面，指向图内。狭缝两端的电压 U 使质子每次穿过狭缝时都被加速。质子从狭缝中央由静止出发；它的轨迹（蓝色）是一条逐渐扩大的螺旋线，直到离开D形盒后沿直线飞出。</translation>
+        <translation>Helixar 展示回旋加速器中的一个质子（俯视图）：两个中空的D形电极，即D形盒（灰色阴影），隔着一条很窄的狭缝相对放置。磁场 B 垂直于图面向里。加在狭缝两侧的电压 U 使质子每次经过狭缝时都被加速。质子从狭缝中央由静止出发；它的轨迹（蓝色）是一条逐渐扩大的螺旋线，直到离开D形盒后沿直线飞出。</translation>
     </message>
     <message>
         <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
-        <translation>狭缝中的十一个品红色箭头表示加速质子的电场方向：质子在右半边时向上，在左半边时向下。狭缝中央的黑色刻度以厘米为单位。图像旁的读数给出质子的速度，单位为百万米每秒。</translation>
+        <translation>狭缝中的十一个品红色箭头表示加速质子的电场方向：质子在右半边时向上，在左半边时向下。狭缝中央的黑色刻度以厘米为单位。图像旁的读数给出质子的速度，单位为 10⁶ m/s。</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>在D形盒内只有磁场起作用。洛伦兹力 q·v·B 与运动方向垂直，所以质子的速率不变，沿半径 r = m·v / (q·B) 的圆周运动。半周所需时间 T = π·m / (q·B)，与速度无关：这就是回旋加速器可以用固定频率的交变电压加速的原因。</translation>
+        <translation>在D形盒内只有磁场起作用。洛伦兹力 q·v·B 与运动方向垂直，所以质子的速率不变，做半径为 r = m·v / (q·B) 的匀速圆周运动。半周所需时间 T = π·m / (q·B)，与速率无关：这就是回旋加速器可以用固定频率的交变电压加速的原因。</translation>
     </message>
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>在狭缝中只有电场 U/d 起作用。每次穿过狭缝获得能量 q·U，第一次从狭缝中央出发，只获得一半；因此经过 n 次穿越后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周越紧密，穿越次数越多，质子也越快：0.10 T 时经过 8 次穿越后以 2.68×10⁶ m/s 离开，0.20 T 时经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
+        <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
     </message>
     <message>
         <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；模型是经典的，不考虑相对论效应，在这样的速度下相对论对半周时间的影响小于 0.02%。</translation>
+        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>清除图像并重新绘制装置；重新启用“运行”，运行过程中也可以，以便再发射一个质子。</translation>
+        <translation>清除图像并重新绘制装置；重新启用“运行”按钮（运行过程中也可以这样做），以便再发射一个质子。</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation>两次运行之间，可用滑块把磁场设为 0.10 至 0.20 T。</translation>
+        <translation>在两次运行之间，可用滑块把磁感应强度 B 设定在 0.10 至 0.20 T 之间。</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>暂停会使质子和图像静止。暂停时，在图像上按右方向键可让质子前进到下一次穿越狭缝处并在那里暂停。图像左上角会显示暂停状态和较慢的速度。</translation>
+        <translation>暂停会使质子和图像静止。暂停时，在图像上按右方向键可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Move the field slider when it has the focus.</source>
-        <translation>磁场滑块获得焦点时移动它。</translation>
+        <translation>在磁场滑块获得焦点时移动滑块。</translation>
     </message>
     <message>
         <source>Menu, Shift+F10</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
-        <translation>图像获得焦点时打开其菜单。</translation>
+        <translation>在图像获得焦点时打开图像菜单。</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>双D形盒回旋加速器中被加速的质子，供课堂使用。</translation>
+        <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
     </message>
     <message>
         <source>No licence has been stated for Helixar.</source>
@@ -457,7 +457,7 @@
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation>“%1”不是整数伏特。</translation>
+        <translation>“%1”不是以伏特为单位的整数。</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation>该装置无法运行。</translation>
+        <translation>在这组装置参数下无法运行。</translation>
     </message>
     <message>
         <source>Helixar lab</source>
@@ -529,15 +529,15 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>每次穿越狭缝后的能量</translation>
+        <translation>每次经过狭缝后的动能</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
-        <translation>每半周的时间</translation>
+        <translation>每个半周的时间</translation>
     </message>
     <message>
         <source>Gap passages</source>
-        <translation>穿越狭缝次数</translation>
+        <translation>经过狭缝次数</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Last half-turn</source>
-        <translation>最近半周</translation>
+        <translation>上一个半周</translation>
     </message>
     <message>
         <source>Cyclotron frequency</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>Export the passage table</source>
-        <translation>导出穿越表</translation>
+        <translation>导出数据表</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.</source>
-        <translation>在 %1 V 下，%2在最弱磁场时会从D形盒外出发；最多 %3 V。</translation>
+        <translation>在 %1 V 下，磁场最弱时%2会从D形盒外出发；电压最高为 %3 V。</translation>
     </message>
     <message>
         <source>Earlier runs:</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation>单步到下一次穿越狭缝</translation>
+        <translation>单步前进到下一次经过狭缝处</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>正在前进到下一次穿越狭缝</translation>
+        <translation>正在前进到下一次经过狭缝处</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -733,15 +733,15 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>穿越狭缝 1 次</translation>
+        <translation>经过狭缝 1 次</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation>穿越狭缝 %1 次</translation>
+        <translation>经过狭缝 %1 次</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
-        <translation>此图像上尚无运行</translation>
+        <translation>此图像尚无运行结果</translation>
     </message>
     <message>
         <source>%1, final speed %2</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation>运行中：目前%1，速度 %2</translation>
+        <translation>运行中：目前已%1，速度 %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
