@@ -15,8 +15,6 @@ constexpr double kPi = std::numbers::pi;
 // Where a spiral of ideal passages centres: each passage moves the orbit's
 // centre along the gap by the radius it gains, to and fro, so the centres
 // settle at κ·r₁ from the first orbit's, κ = 1 − 2·β(−½) (Dirichlet's beta).
-constexpr int kGapSteps = 32;  // to a step in the dees
-
 constexpr double kCentring = 0.44964051754235950;
 
 // tan(a) by its series where the step's turn is small, as it always is at
@@ -248,6 +246,16 @@ double CentredRelease(const ParameterSet& p) { return p.r0 * (1 - kCentring); }
 
 double MostCyclotronSteps(const ParameterSet& p, const GeneratorSettings& g) {
     return g.timeLimit / CyclotronFlight(p, g).StepLength();
+}
+
+CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g) {
+    if (!(p.d < p.R)) return CyclotronFault::GapNotNarrower;
+    if (!(p.r0 < p.R)) return CyclotronFault::StartsBeyondDees;
+    const bool belowLight = ExitSpeed(p) < kSpeedOfLight;
+    if (!belowLight && g.profile == FieldProfile::Isochronous) return CyclotronFault::FieldUnbounded;
+    if (!belowLight && !g.relativistic) return CyclotronFault::FasterThanLight;
+    if (!(MostCyclotronSteps(p, g) <= kMostCyclotronSteps)) return CyclotronFault::TooManySteps;
+    return CyclotronFault::None;
 }
 
 }  // namespace helixar

@@ -78,7 +78,9 @@ public:
     std::optional<FlightEnd> End() const { return end_; }
     const std::vector<GapPassage>& Passages() const { return passages_; }
 
-    double StepLength() const { return dt_; }  // s, a whole step
+    // The gap takes this many steps to one in the dees.
+    static constexpr int kGapSteps = 32;
+    double StepLength() const { return dt_; }  // s, a whole step, in the dees
     double Frequency() const { return f_; }    // Hz, the generator's now
     double Gamma() const;
     double Speed() const;    // |v|, m/s
@@ -122,8 +124,24 @@ private:
 // spiral of a generator in tune is centred on the dees' centre.
 double CentredRelease(const ParameterSet& p);
 
-// The steps a flight of these settings takes at most, from its time limit.
+// The steps a flight of these settings takes at most in the dees, from its
+// time limit.
 double MostCyclotronSteps(const ParameterSet& p, const GeneratorSettings& g);
+
+// A flight may take this many steps at most.
+inline constexpr double kMostCyclotronSteps = 1e8;
+
+// Why a cyclotron cannot be flown; the caller says it in words.
+enum class CyclotronFault {
+    None,
+    GapNotNarrower,    // the gap is not narrower than the dee radius
+    StartsBeyondDees,  // r0 >= R
+    FasterThanLight,   // without relativity, qm·B·R reaches c
+    FieldUnbounded,    // the isochronous field's γ(r) has no value at the dees' edge: qm·B·R >= c
+    TooManySteps,      // the time limit needs more than kMostCyclotronSteps
+};
+
+CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g);
 
 // Kinetic energy per charge of momentum qm·m·B·r, relativistic: the energy
 // a particle leaves with on an orbit as wide as r, in V.

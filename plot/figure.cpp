@@ -21,6 +21,7 @@ namespace {
 // portrait page's width.
 constexpr int kWidth = 1000;
 constexpr int kHeight = 420;
+constexpr int kTwoRowsHeight = 770;  // 204 mm
 constexpr int kTextPx = 14;
 constexpr int kTitlePx = 16;
 
@@ -87,7 +88,7 @@ public:
             painter_.drawText(QRectF(p.x() - 40, p.y() + 3, 80, kTextPx + 4),
                               Qt::AlignHCenter | Qt::AlignTop, Number(x));
         }
-        step = TickStep(yHi_ - yLo_);
+        step = yStep_ > 0 ? yStep_ : TickStep(yHi_ - yLo_);
         for (double y = std::ceil(yLo_ / step) * step; y <= yHi_ + 1e-9 * step; y += step) {
             const QPointF p = At(xLo_, y);
             painter_.drawLine(p, p + QPointF(tick, 0));
@@ -137,11 +138,14 @@ public:
     }
 
     QRectF Area() const { return area_; }
+    // Ticks on the y axis a given step apart, instead of a round fifth.
+    void SetYStep(double step) { yStep_ = step; }
 
 private:
     QPainter& painter_;
     QRectF area_;
     double xLo_, xHi_, yLo_, yHi_;
+    double yStep_ = 0;
 };
 
 // Each text is marked with its context, so that the window's translations
@@ -219,6 +223,8 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     double last = std::max(perPassage(run) * (double(n) - 0.5),
                            n ? *std::max_element(run.energyKeV.begin(), run.energyKeV.end()) : 0);
     double lowest = perPassage(run);
+    if (run.withGenerator && n > 0)
+        last = std::max(perPassage(run) / 2, *std::max_element(run.energyKeV.begin(), run.energyKeV.end()));
     for (const ChartSeries& c : earlier) {
         most = std::max(most, c.energyKeV.size());
         if (!c.energyKeV.empty())
@@ -230,8 +236,12 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     // The simulated points over the ideal line, so that they show where it
     // runs through them.
     painter.setPen(QPen(kIdeal, 1.5));
+    // A generator out of step keeps the energy far below the ideal line,
+    // which then leaves the panel at its top.
+    if (run.withGenerator) painter.setClipRect(panel.Area());
     if (n > 0)
         painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
+    if (run.withGenerator) painter.setClipping(false);
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);
@@ -276,10 +286,30 @@ void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
         Tr(QT_TRANSLATE_NOOP("Chart", "ideal π·m/(q·B) = %1 ns")).arg(ideal, 0, 'f', 1));
 }
 
-OrbitTrace::OrbitTrace(const ParameterSet& p)
+void DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run) {
+    const std::size_t n = run.phaseDeg.size();
+    Panel panel(painter, frame, 0, double(std::max<std::size_t>(n, 1)) + 0.5, -180, 180);
+    panel.SetYStep(90);
+    painter.setPen(QPen(kIdeal, 1.5));
+    painter.drawLine(panel.At(0, 0), panel.At(double(std::max<std::size_t>(n, 1)) + 0.5, 0));
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.phaseDeg[i]));
+    panel.Markers(points, kOrbit);
+    panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Generator phase at each passage")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "gap passage n")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "phase (degrees)")), true);
+    panel.Legend(0, kOrbit, true,
+                 n ? Tr(QT_TRANSLATE_NOOP("Chart", "simulated"))
+                   : Tr(QT_TRANSLATE_NOOP("Chart", "no crossing of the gap's middle")));
+    panel.Legend(1, kIdeal, false, Tr(QT_TRANSLATE_NOOP("Chart", "accelerating peak, 0°")));
+}
+
+OrbitTrace::OrbitTrace(const ParameterSet& p, std::optional<OrbitPoint> release)
     : edge_(std::sqrt(EscapeCircleSquared(p))), visible_(p.R / 500.0) {
     if (IdealPassages(p) > kMostPassagesAsLine)
         cells_.assign(std::size_t(kCellsPerSide) * kCellsPerSide, 0);
+    else if (release)
+        points_.push_back(*release);
     else
         Keep(ReleasedProton(p));
 }
@@ -309,7 +339,25 @@ void OrbitTrace::Finish() {
 
 QSize FigureSize() { return {kWidth, kHeight}; }
 
+QSize FigureSize(const FigureData& data) {
+    if (!data.chart.withGenerator) return FigureSize();
+    return {kWidth, kTwoRowsHeight};
+}
+
 void DrawFigure(QPainter& painter, const FigureData& data) {
+    if (data.chart.withGenerator) {
+        painter.fillRect(QRect(0, 0, kWidth, kTwoRowsHeight), Qt::white);
+        painter.setFont(Font(kTextPx));
+        painter.setPen(kApparatus);
+        painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop, data.title);
+        const double rowHeight = (kTwoRowsHeight - 30) / 2.0;
+        const QRectF cell(0, 30, kWidth / 2.0, rowHeight);
+        DrawOrbit(painter, cell, data);
+        DrawEnergyPanel(painter, cell.translated(kWidth / 2.0, 0), data.chart);
+        DrawHalfTurnPanel(painter, cell.translated(0, rowHeight), data.chart);
+        DrawPhasePanel(painter, cell.translated(kWidth / 2.0, rowHeight), data.chart);
+        return;
+    }
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setFont(Font(kTextPx));
     painter.setPen(kApparatus);
@@ -324,8 +372,9 @@ void DrawFigure(QPainter& painter, const FigureData& data) {
 bool WriteFigureSvg(QIODevice& device, const FigureData& data, const QString& description) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(QSize(kWidth, kHeight));
-    svg.setViewBox(QRect(0, 0, kWidth, kHeight));
+    const QSize size = FigureSize(data);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
     svg.setTitle(data.title);
     svg.setDescription(description);

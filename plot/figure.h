@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     static constexpr double kMostPassagesAsLine = 200;
     static constexpr int kCellsPerSide = 800;
 
-    explicit OrbitTrace(const ParameterSet& p);
+    // From the release at rest, the window's at (r0, 0) unless given.
+    explicit OrbitTrace(const ParameterSet& p, std::optional<OrbitPoint> release = {});
     void Add(Region region, const ParticleState& s);
     void Finish();
 
@@ -58,6 +60,12 @@ struct ChartSeries {
     std::vector<double> energyKeV;   // after each gap passage
     std::vector<double> halfTurnNs;  // of each complete half-turn
     QString label;                   // the apparatus, for a legend beside the panels
+    // A real cyclotron's run: its generator's phase at each passage that
+    // crossed the gap's middle line, in degrees from the accelerating peak,
+    // and an energy axis fitted to its own energies, which a generator out
+    // of step keeps far below the ideal line.
+    bool withGenerator = false;
+    std::vector<double> phaseDeg;
 };
 
 // The kinetic energy after each gap passage beside the ideal q·U·(n − ½),
@@ -68,6 +76,10 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
                      std::span<const ChartSeries> earlier = {});
 void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
                        std::span<const ChartSeries> earlier = {});
+
+// The generator's phase at each passage, from −180° to 180°, 0° the
+// accelerating peak.
+void DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run);
 
 // The colour an earlier run is drawn in, by its place among them.
 QColor EarlierRunColour(std::size_t index);
@@ -84,9 +96,12 @@ struct FigureData {
 // The figure's size in pixels at 96 to the inch: 265 mm wide, for A4
 // landscape.
 QSize FigureSize();
+// A real cyclotron's figure, with the phase as a fourth panel, two by two:
+// 265 mm by 204 mm, still A4 landscape.
+QSize FigureSize(const FigureData& data);
 
-// The title and the three panels side by side, on any paint device of at
-// least FigureSize().
+// The title and the three panels side by side, or a real cyclotron's four,
+// on any paint device of at least FigureSize(data).
 void DrawFigure(QPainter& painter, const FigureData& data);
 
 // Writes the figure as SVG to a device open for writing, with a line of
