@@ -238,10 +238,13 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     painter.setPen(QPen(kIdeal, 1.5));
     // A generator out of step keeps the energy far below the ideal line,
     // which then leaves the panel at its top.
-    if (run.withGenerator) painter.setClipRect(panel.Area());
-    if (n > 0)
-        painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
-    if (run.withGenerator) painter.setClipping(false);
+    if (n > 0) {
+        // Out of step, the energy stays far below the ideal line, which ends
+        // at the panel's top.
+        const double top = std::max(last * 1.18, lowest);
+        const double end = run.withGenerator ? std::min(double(n), top / perPassage(run) + 0.5) : double(n);
+        painter.drawLine(panel.At(0.5, 0), panel.At(end, perPassage(run) * (end - 0.5)));
+    }
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);
@@ -292,9 +295,22 @@ void DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run) {
     panel.SetYStep(90);
     painter.setPen(QPen(kIdeal, 1.5));
     painter.drawLine(panel.At(0, 0), panel.At(double(std::max<std::size_t>(n, 1)) + 0.5, 0));
+    // A line through many passages breaks where the phase wraps round
+    // from 180° to −180°.
     std::vector<QPointF> points;
-    for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.phaseDeg[i]));
-    panel.Markers(points, kOrbit);
+    const bool asLine = n > 80;
+    painter.setPen(QPen(kOrbit, 1));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (asLine && i > 0 && std::fabs(run.phaseDeg[i] - run.phaseDeg[i - 1]) > 180) {
+            painter.drawPolyline(points.data(), int(points.size()));
+            points.clear();
+        }
+        points.push_back(panel.At(double(i + 1), run.phaseDeg[i]));
+    }
+    if (asLine)
+        painter.drawPolyline(points.data(), int(points.size()));
+    else
+        panel.Markers(points, kOrbit);
     panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Generator phase at each passage")),
                Tr(QT_TRANSLATE_NOOP("Chart", "gap passage n")),
                Tr(QT_TRANSLATE_NOOP("Chart", "phase (degrees)")), true);
