@@ -61,10 +61,7 @@ CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings&
     crossingPhase_ = PhaseOf(angle_, s_.x, upward);
 }
 
-double CyclotronFlight::Gamma() const {
-    if (!g_.relativistic) return 1;
-    return std::sqrt(1 + (s_.ux * s_.ux + s_.uy * s_.uy) / kC2);
-}
+double CyclotronFlight::Gamma() const { return gamma_; }
 
 double CyclotronFlight::Speed() const { return std::hypot(s_.ux, s_.uy) / Gamma(); }
 
@@ -90,8 +87,9 @@ double CyclotronFlight::GapField(double x, double angle) const {
 
 double CyclotronFlight::Bz(double x, double y) const {
     if (g_.profile == FieldProfile::Uniform) return B_;
-    const double beta = qm_ * B_ * std::sqrt(x * x + y * y) / kSpeedOfLight;
-    return B_ / std::sqrt(1 - beta * beta);
+    // γ(r) = 1/√(1 − k·r²), k = (qm·B/c)²
+    const double k = qm_ * B_ / kSpeedOfLight;
+    return B_ / std::sqrt(1 - k * k * (x * x + y * y));
 }
 
 // Drift half a step, kick half, turn, kick half, drift half: the fields are
@@ -101,22 +99,26 @@ CyclotronFlight::Trial CyclotronFlight::Advance(double h) const {
     const auto gamma = [relativistic](double ux, double uy) {
         return relativistic ? std::sqrt(1 + (ux * ux + uy * uy) / kC2) : 1.0;
     };
-    const double g0 = gamma(s_.ux, s_.uy);
+    const double g0 = gamma_;
     const double xm = s_.x + s_.ux / g0 * h / 2;
     const double ym = s_.y + s_.uy / g0 * h / 2;
-    const double kick = region_ == Region::Gap ? qm_ * GapField(xm, angle_ + kPi * f_ * h) * h / 2 : 0;
+    const bool gap = region_ == Region::Gap;
+    const double kick = gap ? qm_ * GapField(xm, angle_ + kPi * f_ * h) * h / 2 : 0;
 
     double ux = s_.ux;
     double uy = s_.uy + kick;
-    const double t = TanHalf(qm_ * Bz(xm, ym) * h / (2 * gamma(ux, uy)));
-    const double cos = (1 - t * t) / (1 + t * t);
-    const double sin = 2 * t / (1 + t * t);
+    // In a dee only the turn acts, which keeps |u| and so γ.
+    const double gm = gap ? gamma(ux, uy) : g0;
+    const double t = TanHalf(qm_ * Bz(xm, ym) * h / (2 * gm));
+    const double inverse = 1 / (1 + t * t);
+    const double cos = (1 - t * t) * inverse;
+    const double sin = 2 * t * inverse;
     const double turnedX = ux * cos - uy * sin;
     uy = ux * sin + uy * cos + kick;
     ux = turnedX;
 
-    const double g1 = gamma(ux, uy);
-    return {{xm + ux / g1 * h / 2, ym + uy / g1 * h / 2, ux, uy, s_.t + h}, angle_ + 2 * kPi * f_ * h};
+    const double g1 = gap ? gamma(ux, uy) : g0;
+    return {{xm + ux / g1 * h / 2, ym + uy / g1 * h / 2, ux, uy, s_.t + h}, angle_ + 2 * kPi * f_ * h, g1};
 }
 
 Region CyclotronFlight::Next(double x, double y) const {
@@ -205,6 +207,7 @@ void CyclotronFlight::Accept(const Trial& trial, Region next) {
     if (region_ == Region::Gap) NoteCrossing(s_, angle_, trial);
     s_ = trial.s;
     angle_ = trial.angle;
+    gamma_ = trial.gamma;
     if (region_ == Region::Gap && next != Region::Gap) LeaveGap(next);
     region_ = next;
     if (next == Region::Outside) end_ = FlightEnd::Left;

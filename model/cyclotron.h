@@ -93,6 +93,7 @@ private:
     struct Trial {
         CyclotronState s;
         double angle;  // the generator's, rad
+        double gamma;
     };
     Trial Advance(double h) const;
     double GapField(double x, double t) const;  // V/m along +y, at time t within the step
@@ -111,6 +112,7 @@ private:
     double f_;
     double angle_;  // the generator's 2π·∫f dt + φ₀
     CyclotronState s_;
+    double gamma_ = 1;  // of s_, 1 without relativity
     Region region_ = Region::Gap;
     std::optional<FlightEnd> end_;
     std::vector<GapPassage> passages_;
