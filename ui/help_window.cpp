@@ -81,10 +81,10 @@ QString HelpWindow::Text(const QWidget* window) {
         "0.20 T after 32 at 5.48×10⁶ m/s."));
     html += QStringLiteral("<p>%1</p>").arg(tr(
         "The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of "
-        "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is "
-        "95 659 000 C/kg, the value of the original design, about 0.14% below today's measured "
-        "value; the model is classical, without relativity, which at these speeds would change "
-        "the half-turn by less than 0.02%."));
+        "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the "
+        "designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is "
+        "classical, without relativity, which at these speeds would change the half-turn by less "
+        "than 0.02%."));
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Controls"));
     html += Row(tr("RUN"), tr("Releases the proton and follows it until it leaves the picture."));
