@@ -154,14 +154,17 @@ QMessageBox* HelpWindow::NewAboutBox(QWidget* window) {
 }
 
 QString HelpWindow::AboutText() {
-    const QString licence = QStringLiteral(HELIXAR_LICENSE);
+    const QString licenceUrl = QStringLiteral(HELIXAR_LICENSE_URL);
     const QString source = QStringLiteral(HELIXAR_SOURCE_URL);
     QString text = QStringLiteral("<h3>%1</h3><p>%2</p>")
                        .arg(tr("Helixar %1").arg(QStringLiteral(HELIXAR_VERSION)),
                             tr("A proton accelerated in a two-dee circular accelerator, for the classroom."));
     text += QStringLiteral("<p>%1</p>")
-                .arg(licence.isEmpty() ? tr("No licence has been stated for Helixar.")
-                                       : tr("Licence: %1").arg(licence.toHtmlEscaped()));
+                .arg(tr("Helixar is free software: you may share and change it under the GNU General Public "
+                        "License, version 3 or any later version (%1). It comes with no warranty.")
+                         .arg(QStringLiteral("<nobr>" HELIXAR_LICENSE "</nobr>")));
+    text += QStringLiteral("<p>%1</p>")
+                .arg(tr("The licence: <a href=\"%1\">%1</a>").arg(licenceUrl.toHtmlEscaped()));
     text += QStringLiteral("<p>%1</p>")
                 .arg(tr("Source: <a href=\"%1\">%1</a>").arg(source.toHtmlEscaped()));
     return text;
