@@ -314,10 +314,6 @@
         <translation>Im Spalt wirkt nur das elektrische Feld U/d. Bei jedem Durchgang gewinnt das Proton die Energie q·U, beim ersten, der in der Spaltmitte beginnt, nur die Hälfte davon; nach n Durchgängen gilt also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Bahnradius den Radius R der Duanten erreicht und es die Duanten mit etwa v = q·B·R / m verlässt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Für die spezifische Ladung q/m des Protons wird 95 659 000 C/kg verwendet, der Wert aus dem ursprünglichen Entwurf; er liegt etwa 0,14 % unter dem heutigen Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Bedienelemente</translation>
     </message>
@@ -430,20 +426,24 @@
         <translation>Ein Proton wird in einem Kreisbeschleuniger mit zwei Duanten beschleunigt – für den Unterricht.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Für Helixar ist keine Lizenz angegeben.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Lizenz: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Quelltext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Über Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Das Proton hat hier die fest vorgegebene spezifische Ladung q/m = 95 659 000 C/kg, etwa 0,14 % weniger als der heutige Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version (%1), weitergeben und verändern. Helixar wird ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Der Lizenztext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -314,10 +314,6 @@
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La carga específica del protón, q/m, es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
@@ -430,20 +426,24 @@
         <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>No se ha indicado ninguna licencia para Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencia: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Acerca de Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. El protón de la ventana tiene, por diseño, una carga específica q/m de 95 659 000 C/kg, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior (%1). Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>El texto de la licencia: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

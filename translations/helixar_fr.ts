@@ -314,10 +314,6 @@
         <translation>Dans l&apos;intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l&apos;énergie q·U ; la première, qui part du milieu de l&apos;intervalle, n&apos;en apporte que la moitié. Après n traversées, ½·m·v² = q·U·(n − ½). Plus le proton est rapide, plus son cercle est grand, jusqu&apos;à ce que le rayon atteigne le rayon R des dees : le proton sort alors avec une vitesse d&apos;environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T, il sort après 8 traversées à 2,68×10⁶ m/s ; à 0,20 T, après 32 traversées à 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le rapport q/m du proton vaut 95 659 000 C/kg, la valeur du programme d&apos;origine, inférieure d&apos;environ 0,14 % à la valeur mesurée aujourd&apos;hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Commandes</translation>
     </message>
@@ -430,20 +426,24 @@
         <translation>Un proton accéléré dans un accélérateur circulaire à deux dees, pour la classe.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Aucune licence n&apos;a été indiquée pour Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Code source : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>À propos de Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le proton de la fenêtre a, par conception, un rapport q/m de 95 659 000 C/kg, inférieur d&apos;environ 0,14 % à la valeur mesurée aujourd&apos;hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure (%1). Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Le texte de la licence : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

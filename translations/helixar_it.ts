@@ -314,10 +314,6 @@
         <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l&apos;energia q·U (il primo, che parte dal centro della fessura, solo la metà); quindi dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio dell&apos;orbita raggiunge il raggio R dei D e il protone esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il rapporto q/m del protone è 95 659 000 C/kg, il valore del progetto originale, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Comandi</translation>
     </message>
@@ -430,20 +426,24 @@
         <translation>Un protone accelerato in una macchina circolare a due D, per l&apos;uso in classe.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Per Helixar non è stata indicata alcuna licenza.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licenza: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Codice sorgente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Informazioni su Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il protone della finestra ha per progetto un rapporto q/m di 95 659 000 C/kg, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar è software libero: può essere ridistribuito e modificato secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva (%1). È fornito senza alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Il testo della licenza: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

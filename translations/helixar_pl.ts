@@ -314,10 +314,6 @@
         <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Elementy sterujące</translation>
     </message>
@@ -430,20 +426,24 @@
         <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Dla programu Helixar nie podano licencji.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencja: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Kod źródłowy: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>O programie Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Proton w oknie ma z założenia ładunek właściwy q/m = 95 659 000 C/kg, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar jest wolnym oprogramowaniem: można go rozpowszechniać i modyfikować na warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License) w wersji 3 lub dowolnej późniejszej (%1). Jest udostępniany bez jakiejkolwiek gwarancji.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Tekst licencji: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -314,10 +314,6 @@
         <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>控件</translation>
     </message>
@@ -430,20 +426,24 @@
         <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Helixar 未声明许可证。</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>许可证：%1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>源代码：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>关于 Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。窗口中质子的比荷 q/m 按设计取 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar 是自由软件：您可以依据 GNU 通用公共许可证（GNU General Public License）第 3 版或任何更新版本（%1）的条款再发布和修改它。本软件不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>许可证全文：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
