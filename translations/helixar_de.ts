@@ -184,16 +184,32 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Bild gelöscht, START ist wieder aktiv</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>Bild gelöscht</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>Bild in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>Spaltdurchgänge: %1, %2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>Neu beginnt eine neue Simulation</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>Spaltdurchgang %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>Bild gelöscht, die Schaltfläche Start ist wieder aktiv</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>Es läuft keine Simulation; die Schaltfläche Start bleibt inaktiv, bis Neu gedrückt wird</translation>
     </message>
 </context>
 <context>
@@ -233,10 +249,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Die beiden Duanten von oben gesehen, die Feldpfeile im Spalt und die Bahn des Protons. Die rechte Maustaste, die Menütaste oder Umschalt+F10 öffnet ein Menü mit Ablaufgeschwindigkeiten und Pause; von jedem Bedienelement aus wählen die Tasten 1 bis 4 die Geschwindigkeit, und P hält an</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Löscht das Bild, zeichnet die Apparatur neu und schaltet %1 wieder ein</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -281,6 +293,30 @@
     <message>
         <source>B in tesla</source>
         <translation>B in Tesla</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>Löscht das Bild, zeichnet die Apparatur neu und macht die Schaltfläche Start wieder aktiv</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>

@@ -184,16 +184,32 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Image effacée, LANCER est de nouveau actif</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>Image effacée</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>Image enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>Traversées de l&apos;intervalle : %1, %2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>Effacer permet une nouvelle simulation</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>Traversée %1 : %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>Image effacée, le bouton Lancer est de nouveau actif</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>Aucune simulation en cours ; le bouton Lancer reste inactif jusqu&apos;à un appui sur Effacer</translation>
     </message>
 </context>
 <context>
@@ -233,10 +249,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Les deux dees vus de dessus, les flèches du champ électrique dans l&apos;intervalle et la trajectoire du proton. Le bouton droit, la touche Menu ou Maj+F10 ouvre un menu pour choisir la vitesse de défilement ou mettre en pause ; les touches 1 à 4 choisissent la vitesse et P met en pause, quelle que soit la commande active</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Efface l&apos;image, redessine l&apos;appareil et réactive %1</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -281,6 +293,30 @@
     <message>
         <source>B in tesla</source>
         <translation>B en teslas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>Efface l&apos;image, redessine l&apos;appareil et réactive le bouton Lancer</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>

@@ -184,16 +184,32 @@
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>图像已清除，“运行”已重新可用</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>图像已清除</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>图像已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>经过狭缝次数：%1，%2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>按“重置”开始新的运行</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>第 %1 次经过狭缝：%2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>图像已清除，“运行”按钮已重新可用</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>当前没有运行；在按“重置”之前，“运行”按钮保持不可用</translation>
     </message>
 </context>
 <context>
@@ -233,10 +249,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>俯视图：两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>清除图像，重新绘制装置，并重新启用“%1”</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -281,6 +293,30 @@
     <message>
         <source>B in tesla</source>
         <translation>B，单位特斯拉</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>清除图像，重新绘制装置，并重新启用“运行”按钮</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
