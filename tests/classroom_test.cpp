@@ -295,8 +295,9 @@ private slots:
         auto* about = w.form.findChild<QMessageBox*>("aboutHelixar");
         QVERIFY(about && about->isVisible());
         QVERIFY(about->text().contains(QStringLiteral(HELIXAR_VERSION)));
-        QVERIFY(about->text().contains("licence"));
-        QVERIFY(about->text().contains("https://"));
+        QVERIFY(about->text().contains("GNU General Public License, version 3 or any later version"));
+        QVERIFY(about->text().contains(QStringLiteral("<a href=\"%1\">").arg(HELIXAR_LICENSE_URL)));
+        QVERIFY(about->text().contains(QStringLiteral("<a href=\"%1\">").arg(HELIXAR_SOURCE_URL)));
         about->button(QMessageBox::Close)->click();
         QTRY_VERIFY(!w.form.findChild<QMessageBox*>("aboutHelixar"));
     }
