@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>kein Durchgang durch die Spaltmitte</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>beschleunigendes Maximum, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generador en cada cruce</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (grados)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>ningún cruce por el centro de la rendija</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>máximo acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>idéale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>phase (degrés)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>aucune traversée du milieu de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maximum accélérateur, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generatore a ogni passaggio</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (gradi)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nessun passaggio per il centro della fessura</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>massimo accelerante, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

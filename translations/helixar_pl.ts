@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>teoretycznie π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Faza generatora przy każdym przejściu</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>faza (stopnie)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>brak przejścia przez środek szczeliny</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maksimum przyspieszające, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase do gerador em cada passagem</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (graus)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nenhuma passagem pelo meio da fenda</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>pico acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

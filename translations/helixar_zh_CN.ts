@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>理想值 π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>每次经过狭缝时电源的相位</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>相位（度）</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>未经过狭缝中线</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>加速峰值，0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
