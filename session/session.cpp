@@ -43,6 +43,7 @@ bool Session::run() {
 }
 
 void Session::stop() {
+    if (runsInProgress_ == 0) view_.announce({.what = Notice::What::NothingToStop});
     setControls({.run = false, .slider = controls_.slider});
     running_ = false;
 }

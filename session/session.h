@@ -36,6 +36,7 @@ struct Notice {
     enum class What {
         PictureCleared,  // RESET; runOn tells whether RUN is on again
         PictureSaved,    // SAVE; fileName is where
+        NothingToStop,   // STOP with no run under way
     };
     What what = What::PictureCleared;
     bool runOn = false;

@@ -329,15 +329,26 @@ TEST(Session, StepGoesToTheNextGapCrossing) {
     EXPECT_EQ(d.s.lastRunSteps(), ModelRunSteps(0));
 }
 
-TEST(Session, SaveIsAnnouncedOnlyWhenWritten) {
+// What is said, and when: SAVE only once written, STOP only when there is
+// nothing to stop (a run's end is told by its watchers), RESET with RUN's turn.
+TEST(Session, NoticesSayWhatHappened) {
+    using W = Notice::What;
     Driven d;
     d.view.saveFails = true;
     d.s.save();
     EXPECT_TRUE(d.view.said.empty());
     d.view.saveFails = false;
     d.s.save();
-    ASSERT_EQ(d.view.said.size(), 1u);
-    EXPECT_EQ(d.view.said[0], (Notice{.what = Notice::What::PictureSaved, .fileName = "Helixar.jpeg"}));
+    d.s.stop();
+    d.s.reset();
+    d.clickRun();
+    d.passes(3);
+    d.s.stop();
+    d.toTheEnd();
+    const std::vector<Notice> expected = {{.what = W::PictureSaved, .fileName = "Helixar.jpeg"},
+                                          {.what = W::NothingToStop},
+                                          {.what = W::PictureCleared, .runOn = true}};
+    EXPECT_EQ(d.view.said, expected);
 }
 
 // The desktop's way: a run in its own loop, one pass a look.

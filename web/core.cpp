@@ -182,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE float hx_session_speed() { return view.speed; }
 EMSCRIPTEN_KEEPALIVE int hx_session_runs_ended() { return view.runsEnded; }
 
 // The next thing to announce, or -1 when there is none: 0 the picture
-// cleared, 1 the picture saved. hx_session_notice_run_on tells of the one
+// cleared, 1 the picture saved, 2 STOP with no run under way. hx_session_notice_run_on tells of the one
 // taken last whether RUN was on again.
 EMSCRIPTEN_KEEPALIVE int hx_session_take_notice() {
     if (view.notices.empty()) return -1;
