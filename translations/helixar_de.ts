@@ -107,7 +107,7 @@
         <translation>Phase (Grad)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>kein Durchgang durch die Spaltmitte</translation>
     </message>
     <message>

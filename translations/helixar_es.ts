@@ -107,7 +107,7 @@
         <translation>fase (grados)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>ningún cruce por el centro de la rendija</translation>
     </message>
     <message>

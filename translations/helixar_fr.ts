@@ -107,8 +107,8 @@
         <translation>phase (degrés)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
-        <translation>aucune traversée du milieu de l&apos;intervalle</translation>
+        <source>no crossing of the gap's middle</source>
+        <translation>aucune traversée du milieu de l'intervalle</translation>
     </message>
     <message>
         <source>accelerating peak, 0°</source>

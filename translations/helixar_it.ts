@@ -107,7 +107,7 @@
         <translation>fase (gradi)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>nessun passaggio per il centro della fessura</translation>
     </message>
     <message>

@@ -107,7 +107,7 @@
         <translation>faza (stopnie)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>brak przejścia przez środek szczeliny</translation>
     </message>
     <message>

@@ -107,7 +107,7 @@
         <translation>fase (graus)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>nenhuma passagem pelo meio da fenda</translation>
     </message>
     <message>

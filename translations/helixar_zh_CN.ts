@@ -107,7 +107,7 @@
         <translation>相位（度）</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>未经过狭缝中线</translation>
     </message>
     <message>
