@@ -254,7 +254,9 @@ void Form1::ComputeParameters() {
     helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()), choice_);
 }
 
-bool Form1::choiceOpen() const { return scrB->isEnabled() && !ending_; }
+// The slider may move during an outer run once an inner one has ended, as
+// designed; the lab's choices wait until no run is under way.
+bool Form1::choiceOpen() const { return scrB->isEnabled() && !ending_ && runsInProgress_ == 0; }
 
 bool Form1::setChoice(const ApparatusChoice& choice) {
     if (!choiceOpen()) return false;
@@ -304,7 +306,7 @@ void Form1::btnRun_Click() {
 
 void Form1::run() {
     // A run counts as under way from its click to the end of its loop.
-    const auto ended = qScopeGuard([this] { --runsInProgress_; });
+    auto ended = qScopeGuard([this] { --runsInProgress_; });
     if (ending_) return;
     ComputeParameters();
     const GapArrows arrows = ArrowsFor(parameters);
@@ -335,20 +337,32 @@ void Form1::run() {
     btnStop->setFocus();
     // The run's last pass is on the screen as soon as the run ends.
     pacer_->present();
+    // Those told of the end see the window as it is after it.
+    ended.dismiss();
+    --runsInProgress_;
     watched.ended(running ? RunEnd::Escaped : RunEnd::Stopped);
 }
 
 void Form1::pumpEvents(RunPace::Run& run) {
     PumpEvents();
+    bool pauseShown = false;
     for (;;) {
         if (ending_ || !running) return;
         const std::chrono::nanoseconds wait = run.untilNextStep();
         if (wait == std::chrono::nanoseconds::zero()) return;
         // Sleep in the event loop until the step is due, or until an event
         // (resume, STOP, a change of speed) asks to look again.
-        if (wait == RunPace::kNever)
+        if (wait == RunPace::kNever) {
             stepDue_->stop();
-        else
+            // What a pause holds is on the screen, and told to those who
+            // watch, as it is.
+            if (!pauseShown) {
+                pauseShown = true;
+                const long presented = pacer_->presented();
+                pacer_->present();
+                if (pacer_->presented() == presented) watch_.framePresented();
+            }
+        } else
             stepDue_->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents();
