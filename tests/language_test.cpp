@@ -453,6 +453,30 @@ private slots:
         QCOMPARE(w.picture(), reference.picture());
     }
 
+    // After a switch from the menu, numbers are written as the language
+    // writes them, on the screen and for the screen reader, in windows
+    // already open; back in English as the design writes them.
+    void switchFormatsNumbers_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        for (const char* code : {"de", "fr", "es", "it", "pl", "pt_BR"})
+            QTest::addRow("%s", code) << code << "0,10";
+        QTest::addRow("zh_CN") << "zh_CN" << "0.10";
+    }
+    void switchFormatsNumbers() {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        Window w;
+        w.form.findChild<QAction*>("language_" + language)->trigger();
+        QCOMPARE(w.lblB->text(), field);
+        QVERIFY2(w.lblB->accessibleName().startsWith(field), qPrintable(w.lblB->accessibleName()));
+        QCOMPARE(w.scrB->locale().decimalPoint(), field.mid(1, 1));
+        w.form.findChild<QAction*>("language_en")->trigger();
+        QCOMPARE(w.lblB->text(), QString("0.10"));
+        QCOMPARE(w.lblB->accessibleName(), QString("0.10 tesla"));
+        QCOMPARE(w.scrB->locale().decimalPoint(), QString("."));
+    }
+
     // The menu's choice holds at the next start, whatever the desktop speaks.
     void choiceIsRememberedForTheNextStart() {
         const Desktop desktop(Variables(QStringLiteral("LANG=de_DE.UTF-8")));

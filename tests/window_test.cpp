@@ -295,7 +295,8 @@ private slots:
                                                           w.btnSave, w.btnQuit, w.scrB})
             QVERIFY2(!c->accessibleName().isEmpty() && !c->accessibleDescription().isEmpty(),
                      qPrintable(c->objectName()));
-        QCOMPARE(w.btnRun->accessibleName(), QString("RUN"));
+        QCOMPARE(w.btnRun->accessibleName(), QString("Run"));
+        QCOMPARE(w.btnRun->text(), QString("RUN"));
         QVERIFY(w.scrB->accessibleName().contains("tesla"));
         QVERIFY(w.scrB->accessibleDescription().contains("0.10"));
         w.scrB->setValue(7);

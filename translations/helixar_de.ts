@@ -196,16 +196,32 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Bild gelöscht, START ist wieder aktiv</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>Bild gelöscht</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>Bild in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>Spaltdurchgänge: %1, %2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>Neu beginnt eine neue Simulation</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>Spaltdurchgang %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>Bild gelöscht, die Schaltfläche Start ist wieder aktiv</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>Es läuft keine Simulation; die Schaltfläche Start bleibt inaktiv, bis Neu gedrückt wird</translation>
     </message>
 </context>
 <context>
@@ -245,10 +261,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Die beiden Duanten von oben gesehen, die Feldpfeile im Spalt und die Bahn des Protons. Die rechte Maustaste, die Menütaste oder Umschalt+F10 öffnet ein Menü mit Ablaufgeschwindigkeiten und Pause; von jedem Bedienelement aus wählen die Tasten 1 bis 4 die Geschwindigkeit, und P hält an</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Löscht das Bild, zeichnet die Apparatur neu und schaltet %1 wieder ein</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -294,6 +306,30 @@
         <source>B in tesla</source>
         <translation>B in Tesla</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>Löscht das Bild, zeichnet die Apparatur neu und macht die Schaltfläche Start wieder aktiv</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ende</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
@@ -324,10 +360,6 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Im Spalt wirkt nur das elektrische Feld U/d. Bei jedem Durchgang gewinnt das Proton die Energie q·U, beim ersten, der in der Spaltmitte beginnt, nur die Hälfte davon; nach n Durchgängen gilt also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Bahnradius den Radius R der Duanten erreicht und es die Duanten mit etwa v = q·B·R / m verlässt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Für die spezifische Ladung q/m des Protons wird 95 659 000 C/kg verwendet, der Wert aus dem ursprünglichen Entwurf; er liegt etwa 0,14 % unter dem heutigen Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,20 +474,24 @@
         <translation>Ein Proton wird in einem Kreisbeschleuniger mit zwei Duanten beschleunigt – für den Unterricht.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Für Helixar ist keine Lizenz angegeben.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Lizenz: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Quelltext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Über Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Das Proton hat hier die fest vorgegebene spezifische Ladung q/m = 95 659 000 C/kg, etwa 0,14 % weniger als der heutige Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version (%1), weitergeben und verändern. Helixar wird ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Der Lizenztext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -196,16 +196,32 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Imagen borrada, INICIAR vuelve a estar activo</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>Imagen borrada</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>Imagen guardada en %1</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>Cruces de la rendija: %1, %2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>Reiniciar prepara una nueva simulación</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>Cruce %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>Imagen borrada, el botón Iniciar vuelve a estar activo</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>No hay ninguna simulación en curso; el botón Iniciar sigue inactivo hasta pulsar Reiniciar</translation>
     </message>
 </context>
 <context>
@@ -245,10 +261,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Las dos des vistas desde arriba, las flechas del campo eléctrico en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abren un menú con las velocidades de simulación y la pausa; desde cualquier control, las teclas 1 a 4 eligen la velocidad y P pone en pausa</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Borra la imagen, vuelve a dibujar el aparato y reactiva %1</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -294,6 +306,30 @@
         <source>B in tesla</source>
         <translation>B en teslas</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>Borra la imagen, vuelve a dibujar el aparato y reactiva el botón Iniciar</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
@@ -324,10 +360,6 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La carga específica del protón, q/m, es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,20 +474,24 @@
         <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>No se ha indicado ninguna licencia para Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencia: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Acerca de Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. El protón de la ventana tiene, por diseño, una carga específica q/m de 95 659 000 C/kg, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior (%1). Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>El texto de la licencia: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

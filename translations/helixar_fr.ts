@@ -196,16 +196,32 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Image effacée, LANCER est de nouveau actif</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>Image effacée</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>Image enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>Traversées de l&apos;intervalle : %1, %2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>Effacer permet une nouvelle simulation</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>Traversée %1 : %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>Image effacée, le bouton Lancer est de nouveau actif</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>Aucune simulation en cours ; le bouton Lancer reste inactif jusqu&apos;à un appui sur Effacer</translation>
     </message>
 </context>
 <context>
@@ -245,10 +261,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Les deux dees vus de dessus, les flèches du champ électrique dans l&apos;intervalle et la trajectoire du proton. Le bouton droit, la touche Menu ou Maj+F10 ouvre un menu pour choisir la vitesse de défilement ou mettre en pause ; les touches 1 à 4 choisissent la vitesse et P met en pause, quelle que soit la commande active</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Efface l&apos;image, redessine l&apos;appareil et réactive %1</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -294,6 +306,30 @@
         <source>B in tesla</source>
         <translation>B en teslas</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>Efface l&apos;image, redessine l&apos;appareil et réactive le bouton Lancer</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Fin</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
@@ -324,10 +360,6 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Dans l&apos;intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l&apos;énergie q·U ; la première, qui part du milieu de l&apos;intervalle, n&apos;en apporte que la moitié. Après n traversées, ½·m·v² = q·U·(n − ½). Plus le proton est rapide, plus son cercle est grand, jusqu&apos;à ce que le rayon atteigne le rayon R des dees : le proton sort alors avec une vitesse d&apos;environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T, il sort après 8 traversées à 2,68×10⁶ m/s ; à 0,20 T, après 32 traversées à 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le rapport q/m du proton vaut 95 659 000 C/kg, la valeur du programme d&apos;origine, inférieure d&apos;environ 0,14 % à la valeur mesurée aujourd&apos;hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,20 +474,24 @@
         <translation>Un proton accéléré dans un accélérateur circulaire à deux dees, pour la classe.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Aucune licence n&apos;a été indiquée pour Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Code source : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>À propos de Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le proton de la fenêtre a, par conception, un rapport q/m de 95 659 000 C/kg, inférieur d&apos;environ 0,14 % à la valeur mesurée aujourd&apos;hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure (%1). Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Le texte de la licence : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -196,16 +196,32 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Obraz wyczyszczony, START znów jest aktywny</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>Obraz wyczyszczony</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>Obraz zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>Przejścia przez szczelinę: %1, %2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>Zeruj przygotowuje nową symulację</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>Przejście %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>Obraz wyczyszczony, przycisk Start znów jest aktywny</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>Żadna symulacja nie trwa; przycisk Start pozostaje nieaktywny aż do naciśnięcia Zeruj</translation>
     </message>
 </context>
 <context>
@@ -245,10 +261,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Dwa duanty widziane z góry, strzałki pola w szczelinie i tor protonu. Prawy przycisk myszy, klawisz Menu lub Shift+F10 otwiera menu tempa symulacji i pauzy; klawisze od 1 do 4 wybierają tempo, a P włącza pauzę – działa to z każdego elementu okna</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Czyści obraz, rysuje urządzenie od nowa i ponownie włącza %1</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -294,6 +306,30 @@
         <source>B in tesla</source>
         <translation>B w teslach</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>Czyści obraz, rysuje aparaturę od nowa i ponownie włącza przycisk Start</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Koniec</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
@@ -324,10 +360,6 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,20 +474,24 @@
         <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Dla programu Helixar nie podano licencji.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencja: %1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Kod źródłowy: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>O programie Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Proton w oknie ma z założenia ładunek właściwy q/m = 95 659 000 C/kg, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar jest wolnym oprogramowaniem: można go rozpowszechniać i modyfikować na warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License) w wersji 3 lub dowolnej późniejszej (%1). Jest udostępniany bez jakiejkolwiek gwarancji.</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Tekst licencji: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -196,16 +196,32 @@
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>图像已清除，“运行”已重新可用</translation>
-    </message>
-    <message>
         <source>Picture cleared</source>
         <translation>图像已清除</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <translation>图像已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Gap passages: %1, %2</source>
+        <translation>经过狭缝次数：%1，%2</translation>
+    </message>
+    <message>
+        <source>Reset starts a new run</source>
+        <translation>按“重置”开始新的运行</translation>
+    </message>
+    <message>
+        <source>Crossing %1: %2</source>
+        <translation>第 %1 次经过狭缝：%2</translation>
+    </message>
+    <message>
+        <source>Picture cleared, the Run button is on again</source>
+        <translation>图像已清除，“运行”按钮已重新可用</translation>
+    </message>
+    <message>
+        <source>No run is under way; the Run button stays off until Reset</source>
+        <translation>当前没有运行；在按“重置”之前，“运行”按钮保持不可用</translation>
     </message>
 </context>
 <context>
@@ -245,10 +261,6 @@
     <message>
         <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>俯视图：两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
-    </message>
-    <message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>清除图像，重新绘制装置，并重新启用“%1”</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
@@ -294,6 +306,30 @@
         <source>B in tesla</source>
         <translation>B，单位特斯拉</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
+        <translation>清除图像，重新绘制装置，并重新启用“运行”按钮</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>
@@ -324,10 +360,6 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton&apos;s q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,20 +474,24 @@
         <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Helixar 未声明许可证。</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>许可证：%1</translation>
-    </message>
-    <message>
         <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>源代码：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>关于 Helixar</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。窗口中质子的比荷 q/m 按设计取 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
+    </message>
+    <message>
+        <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <translation>Helixar 是自由软件：您可以依据 GNU 通用公共许可证（GNU General Public License）第 3 版或任何更新版本（%1）的条款再发布和修改它。本软件不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>许可证全文：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

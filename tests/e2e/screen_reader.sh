@@ -22,7 +22,7 @@ start_helixar
 # At start-up the picture has the focus.
 heard "Accelerator picture image" || fail "the picture was not heard at start-up: $(said_since)"
 
-keys_heard "Tab" "RESET push button"
+keys_heard "Tab" "Reset push button"
 keys_heard "shift+Tab" "Accelerator picture image" "keys 1 to 4 choose the speed"
 keys_heard "KP_Enter" "Accelerator picture image"  # where am I
 keys_heard "shift+F10" "Speed and pause menu"
@@ -34,7 +34,7 @@ keys_heard "Right" "0.11 tesla"
 keys_heard "Right" "0.12 tesla"
 keys_heard "Left" "0.11 tesla"
 keys_heard "3" "Speed: 0.2 microseconds of flight a second"
-keys_heard "shift+Tab shift+Tab shift+Tab" "RUN push button"
+keys_heard "shift+Tab shift+Tab shift+Tab" "Run push button"
 keys_heard "space" "Running, B 0.11 tesla"
 keys_heard "p" "Paused"
 keys_heard "p" "Resumed"
@@ -45,17 +45,17 @@ said_since | grep -q "[0-9] million metres per second.*Run ended" || fail "no pr
 echo "run: $(said_since)"
 
 # The run leaves the focus on STOP: QUIT, the slider, then SAVE.
-keys_heard "Tab Tab Tab" "SAVE push button"
+keys_heard "Tab Tab Tab" "Save push button"
 keys_heard "space" "Picture saved to Helixar.jpeg"
 [ -s "$work/Helixar.jpeg" ] || fail "SAVE wrote no file"
-keys_heard "Tab Tab" "RESET push button"
-keys_heard "space" "Picture cleared, RUN is on again"
-keys_heard "Tab" "RUN push button"
+keys_heard "Tab Tab" "Reset push button"
+keys_heard "space" "Picture cleared, the Run button is on again"
+keys_heard "Tab" "Run push button"
 keys_heard "space" "Running, B 0.11 tesla"
 keys_heard "space" "Run stopped: "
 
 # Nothing a speech engine misreads, from start to end.
 if grep -nE 'μ|µ|\[|\]|E06|m / s|bad content' "$spoken"; then fail "misreadable text was spoken"; fi
-keys_heard "Tab" "QUIT push button"
+keys_heard "Tab" "Quit push button"
 xdotool key space
 expect_clean_exit

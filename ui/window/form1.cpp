@@ -113,7 +113,8 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     zoom_ = new Zoom(*this, *Frame1, *Picture1);
     zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(pace_, this, Picture1);
-    announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity);
+    announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity,
+                               [this] { return btnRun->isEnabled(); });
     watch_.add(*announcer_);
     new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
                         [this] { return pictureFacts(); });
@@ -200,7 +201,10 @@ void Form1::showTexts() {
     btnSave->setText(tr("SAVE"));
     frB->setTitle(tr("B [T]"));
     // Once start-up has computed the parameters, there are numbers to state.
-    if (parameters.R > 0) showFixedCaptions();
+    if (parameters.R > 0) {
+        showFixedCaptions();
+        SetCaption(lblB, BReadout(parameters.B));
+    }
     if (!std::isnan(shownSpeed_)) SetCaption(lblVelocity, SpeedCaption(shownSpeed_));
     describe();
 }
@@ -221,13 +225,13 @@ void Form1::describe() {
          tr("The two dees seen from above, the field arrows in the gap and the proton's path. "
             "The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; "
             "keys 1 to 4 choose the speed and P pauses, from any control"));
-    tell(btnReset, btnReset->text(),
-         tr("Clears the picture, draws the apparatus afresh and turns %1 back on").arg(btnRun->text()));
-    tell(btnRun, btnRun->text(), tr("Releases the proton and follows it until it leaves the plot"));
-    tell(btnStop, btnStop->text(), tr("Ends the run"));
-    tell(btnSave, btnSave->text(),
-         tr("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
-    tell(btnQuit, btnQuit->text(), tr("Ends the program"));
+    // Named by words: a speech engine spells the captions' capitals.
+    tell(btnReset, tr("Reset"),
+         tr("Clears the picture, draws the apparatus afresh and turns the Run button back on"));
+    tell(btnRun, tr("Run"), tr("Releases the proton and follows it until it leaves the plot"));
+    tell(btnStop, tr("Stop"), tr("Ends the run"));
+    tell(btnSave, tr("Save"), tr("Saves the picture to %1").arg(QString::fromLatin1(kSaveFileName)));
+    tell(btnQuit, tr("Quit"), tr("Ends the program"));
     scrB->setAccessibleName(tr("Magnetic field B in tesla"));
     lblB->setAccessibleDescription(tr("Magnetic field B in tesla"));
     describeField();
@@ -370,6 +374,7 @@ void Form1::pumpEvents(RunPace::Run& run) {
 }
 
 void Form1::btnStop_Click() {
+    if (runsInProgress_ == 0) announcer_->nothingToStop();
     btnRun->setEnabled(false);
     running = false;
 }

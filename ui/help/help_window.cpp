@@ -81,10 +81,10 @@ QString HelpWindow::Text(const QWidget* window) {
         "0.20 T after 32 at 5.48×10⁶ m/s."));
     html += QStringLiteral("<p>%1</p>").arg(tr(
         "The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of "
-        "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is "
-        "95 659 000 C/kg, the value of the original design, about 0.14% below today's measured "
-        "value; the model is classical, without relativity, which at these speeds would change "
-        "the half-turn by less than 0.02%."));
+        "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the "
+        "designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is "
+        "classical, without relativity, which at these speeds would change the half-turn by less "
+        "than 0.02%."));
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Controls"));
     html += Row(tr("RUN"), tr("Releases the proton and follows it until it leaves the picture."));
@@ -154,14 +154,17 @@ QMessageBox* HelpWindow::NewAboutBox(QWidget* window) {
 }
 
 QString HelpWindow::AboutText() {
-    const QString licence = QStringLiteral(HELIXAR_LICENSE);
+    const QString licenceUrl = QStringLiteral(HELIXAR_LICENSE_URL);
     const QString source = QStringLiteral(HELIXAR_SOURCE_URL);
     QString text = QStringLiteral("<h3>%1</h3><p>%2</p>")
                        .arg(tr("Helixar %1").arg(QStringLiteral(HELIXAR_VERSION)),
                             tr("A proton accelerated in a two-dee circular accelerator, for the classroom."));
     text += QStringLiteral("<p>%1</p>")
-                .arg(licence.isEmpty() ? tr("No licence has been stated for Helixar.")
-                                       : tr("Licence: %1").arg(licence.toHtmlEscaped()));
+                .arg(tr("Helixar is free software: you may share and change it under the GNU General Public "
+                        "License, version 3 or any later version (%1). It comes with no warranty.")
+                         .arg(QStringLiteral("<nobr>" HELIXAR_LICENSE "</nobr>")));
+    text += QStringLiteral("<p>%1</p>")
+                .arg(tr("The licence: <a href=\"%1\">%1</a>").arg(licenceUrl.toHtmlEscaped()));
     text += QStringLiteral("<p>%1</p>")
                 .arg(tr("Source: <a href=\"%1\">%1</a>").arg(source.toHtmlEscaped()));
     return text;

@@ -1,10 +1,13 @@
 #include "language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -57,9 +60,20 @@ QTranslator* Translator(const char* name) {
     return translator;
 }
 
+// Numbers in the language spoken: the desktop's own format for its own
+// language (its territory, its choices), else the language's. Before the
+// texts change, so that they are made with it.
+void FormatNumbers(const QString& code) {
+    QLocale::setDefault(code == DesktopLanguage() ? QLocale::system() : QLocale(code));
+    // Widgets keep the locale they were made with unless asked again.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!window->testAttribute(Qt::WA_SetLocale)) window->unsetLocale();
+}
+
 void Speak(const QString& code) {
     static QTranslator* const own = Translator("helixar");
     static QTranslator* const qt = Translator("qtbase");
+    FormatNumbers(code);
     QCoreApplication::removeTranslator(own);
     QCoreApplication::removeTranslator(qt);
     current = code;
