@@ -146,6 +146,156 @@
     </message>
 </context>
 <context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, titolo</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb al chilogrammo</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulomb al chilogrammo</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro al secondo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metri al secondo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microsecondo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsecondi</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosecondo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosecondi</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelettronvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelettronvolt</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi greco</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al quadrato</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>al cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevato alla %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>meno %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un mezzo</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>uguale a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>circa uguale a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>fratto</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Announcer</name>
     <message>
         <source>Speed: %1</source>
@@ -480,6 +630,26 @@
     <message>
         <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Il testo della licenza: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,156 @@
     </message>
 </context>
 <context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, nagłówek</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>kulomba na kilogram</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>kulombów na kilogram</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metr na sekundę</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>mikrosekunda</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>mikrosekundy</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosekunda</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosekundy</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelektronowolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelektronowoltów</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megaherców</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centymetr</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centymetrów</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilowolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilowoltów</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>wolt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>woltów</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesli</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekunda</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metr</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metrów</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>do kwadratu</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>do sześcianu</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>do potęgi %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>jedna druga</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>w przybliżeniu równa się</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>w jednostkach: %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Announcer</name>
     <message>
         <source>Speed: %1</source>
@@ -480,6 +630,26 @@
     <message>
         <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Tekst licencji: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>

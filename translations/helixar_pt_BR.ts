@@ -146,6 +146,156 @@
     </message>
 </context>
 <context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, título</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb por quilograma</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulombs por quilograma</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro por segundo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microssegundo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microssegundos</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanossegundo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanossegundos</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>quiloelétron-volt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>quiloelétron-volts</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mega-hertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>quilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>quilovolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>ao cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>um meio</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>em %1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Announcer</name>
     <message>
         <source>Speed: %1</source>
@@ -480,6 +630,26 @@
     <message>
         <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>O texto da licença: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>

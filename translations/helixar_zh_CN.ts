@@ -146,6 +146,156 @@
     </message>
 </context>
 <context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>，标题</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>兆赫</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>特斯拉</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>派</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>的平方</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>的立方</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>的 %1 次方</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>负 %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘以</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>二分之一</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>约等于</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>除以</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>单位为%1</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Announcer</name>
     <message>
         <source>Speed: %1</source>
@@ -480,6 +630,26 @@
     <message>
         <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>许可证全文：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
