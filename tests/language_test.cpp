@@ -98,12 +98,12 @@ QMap<QString, QString> Texts(Window& w) {
 
 // Words a language shares with English.
 const std::map<QString, QStringList> kSharedWords = {
-    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal"}},
-    {"fr", {"Pause", "DEES", "Proton", "Menu"}},
-    {"es", {"ideal"}},
-    {"it", {"Menu", "in"}},
-    {"pt_BR", {"ideal", "Menu"}},
-    {"pl", {"STOP", "Proton", "Deuteron", "Menu"}},
+    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in"}},
+    {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi"}},
+    {"es", {"ideal", "pi"}},
+    {"it", {"Menu", "in", "volt", "kilovolt", "megahertz"}},
+    {"pt_BR", {"ideal", "Menu", "volt", "pi"}},
+    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus"}},
 };
 
 // A text of symbols, units, numbers, the program's name and words the
