@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: Bahn, Energie nach jedem Spaltdurchgang, Dauer jedes halben Umlaufs</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 Spaltdurchgänge, Endenergie %7 keV, Zyklotronfrequenz %8 MHz, Flugzeit %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Helixar-Labor: die Simulation der Tabelle</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># frühere Simulationen, die neueste zuerst:</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>Der Lizenztext: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ende</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>Frühere Simulationen: %1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>Am Rand der Duanten</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>Das Proton wie im Hauptfenster fliegt mit der spezifischen Ladung des Programms, 95 659 000 C/kg, die anderen Teilchen mit den Werten von CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Es verließ die Duanten von seinem letzten Bogen mit r = %1 cm aus, innerhalb von R = %2 cm, also mit weniger Energie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 Spaltdurchgänge, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Frühere Simulationen</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Diese Simulation läuft mit %1 V; die eingegebenen %2 V gelten, sobald sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>Vollbild verlassen</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, Überschrift</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>Coulomb pro Kilogramm</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>Coulomb pro Kilogramm</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>Mikrosekunde</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>Mikrosekunden</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>Nanosekunde</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>Nanosekunden</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>Kiloelektronenvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>Kiloelektronenvolt</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>Megahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>Tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>hoch drei</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>hoch %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>ein halb</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>ungefähr gleich</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+</context></TS>

@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: trayectoria, energía tras cada cruce, duración de cada media vuelta</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 cruces de la rendija, energía final %7 keV, frecuencia de ciclotrón %8 MHz, tiempo de vuelo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorio de Helixar: la simulación de la tabla</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulaciones anteriores, la más reciente primero:</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>El texto de la licencia: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>Simulaciones anteriores: %1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>En el borde de las des</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>El protón de la ventana principal vuela con la carga específica del programa, 95 659 000 C/kg; las demás partículas, con los valores de CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Salió desde su último arco, de radio r = %1 cm, dentro de R = %2 cm, y por eso con menos energía.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 cruces, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulaciones anteriores</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Cruces</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Esta simulación vuela con %1 V; los %2 V introducidos se aplican cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>Salir de pantalla completa</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, encabezado</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>culombio por kilogramo</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>culombios por kilogramo</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro por segundo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microsegundo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsegundos</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosegundo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosegundos</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelectronvoltio</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelectronvoltios</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megahercios</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovoltio</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovoltios</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>voltio</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>teslas</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>al cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un medio</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>en %1</translation>
+    </message>
+</context></TS>

@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar : trajectoire, énergie après chaque traversée, durée de chaque demi-tour</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm : %6 traversées de l'intervalle, énergie finale %7 keV, fréquence cyclotron %8 MHz, temps de vol %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratoire Helixar : la simulation du tableau</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulations précédentes, la plus récente d'abord :</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>Le texte de la licence : &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Fin</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>Simulations précédentes : %1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>Au bord des dees</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>Le proton de la fenêtre principale vole avec la charge massique du programme, 95 659 000 C/kg ; les autres particules avec les valeurs CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l'intérieur de R = %2 cm, donc avec moins d'énergie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1 : %2 traversées, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulations précédentes</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Traversées</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Cette simulation se fait à %1 V ; les %2 V saisis s'appliqueront à sa fin.</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>Quitter le plein écran</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation> : </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, titre</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb par kilogramme</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulombs par kilogramme</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>mètre par seconde</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>mètres par seconde</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microseconde</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsecondes</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanoseconde</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosecondes</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloélectronvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloélectronvolts</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mégahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimètre</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>mètre</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>au cube</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>puissance %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>moins %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un demi</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>environ égal à</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>en %1</translation>
+    </message>
+</context></TS>

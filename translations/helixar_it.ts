@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: traiettoria, energia dopo ogni passaggio, durata di ogni mezzo giro</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 passaggi nella fessura, energia finale %7 keV, frequenza di ciclotrone %8 MHz, tempo di volo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorio di Helixar: la simulazione della tabella</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulazioni precedenti, la più recente per prima:</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>Il testo della licenza: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>Simulazioni precedenti: %1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>Al bordo delle D</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>Il protone della finestra principale vola con la carica specifica del programma, 95 659 000 C/kg; le altre particelle con i valori CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>È uscita dal suo ultimo arco, di raggio r = %1 cm, all'interno di R = %2 cm, quindi con meno energia.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 passaggi, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulazioni precedenti</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passaggi</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Questa simulazione vola con %1 V; i %2 V inseriti valgono quando sarà finita.</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>Esci da schermo intero</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, titolo</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb al chilogrammo</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulomb al chilogrammo</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro al secondo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metri al secondo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microsecondo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsecondi</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosecondo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosecondi</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelettronvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelettronvolt</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi greco</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al quadrato</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>al cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevato alla %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>meno %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un mezzo</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>uguale a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>circa uguale a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>fratto</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+</context></TS>

@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: tor, energia po każdym przejściu przez szczelinę, czas każdego półobiegu</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: przejścia przez szczelinę: %6, energia końcowa %7 keV, częstotliwość cyklotronowa %8 MHz, czas lotu %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorium Helixar: symulacja z tabeli</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># wcześniejsze symulacje, od najnowszej:</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>Tekst licencji: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Koniec</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>Wcześniejsze symulacje: %1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>Na brzegu duantów</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>Proton jak w oknie głównym leci z ładunkiem właściwym programu, 95 659 000 C/kg; pozostałe cząstki z wartościami CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Wyleciała ze swojego ostatniego łuku o promieniu r = %1 cm, wewnątrz R = %2 cm, więc z mniejszą energią.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: przejścia: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Wcześniejsze symulacje</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Przejścia</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Ta symulacja leci przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>Opuść pełny ekran</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, nagłówek</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>kulomba na kilogram</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>kulombów na kilogram</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metr na sekundę</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>mikrosekunda</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>mikrosekundy</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosekunda</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosekundy</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelektronowolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelektronowoltów</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megaherców</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centymetr</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centymetrów</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilowolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilowoltów</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>wolt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>woltów</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesli</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekunda</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metr</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metrów</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>do kwadratu</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>do sześcianu</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>do potęgi %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>jedna druga</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>w przybliżeniu równa się</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>w jednostkach: %1</translation>
+    </message>
+</context></TS>

@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: trajetória, energia após cada passagem pela fenda, duração de cada meia-volta</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 passagens pela fenda, energia final %7 keV, frequência de cíclotron %8 MHz, tempo de voo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratório do Helixar: a simulação da tabela</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulações anteriores, a mais recente primeiro:</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>O texto da licença: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>Simulações anteriores: %1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>Na borda dos dês</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>O próton da janela principal voa com a carga específica do programa, 95 659 000 C/kg; as outras partículas, com os valores do CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Ela saiu do seu último arco, de raio r = %1 cm, dentro de R = %2 cm, e por isso com menos energia.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 passagens, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulações anteriores</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passagens</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Esta simulação voa com %1 V; os %2 V digitados valem quando ela terminar.</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>Sair da tela cheia</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, título</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb por quilograma</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulombs por quilograma</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro por segundo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microssegundo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microssegundos</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanossegundo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanossegundos</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>quiloelétron-volt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>quiloelétron-volts</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mega-hertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>quilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>quilovolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>ao cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>um meio</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>em %1</translation>
+    </message>
+</context></TS>

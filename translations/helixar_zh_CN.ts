@@ -160,6 +160,18 @@
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar：轨迹、每次经过狭缝后的动能、每个半周的时间</translation>
     </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1，B = %2 T，U = %3 V，d = %4 cm，R = %5 cm：经过狭缝 %6 次，末动能 %7 keV，回旋频率 %8 MHz，飞行时间 %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Helixar 实验室：下表的运行</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># 保留的之前运行，最新的在前：</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -517,6 +529,26 @@
         <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
         <translation>许可证全文：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -727,6 +759,42 @@
         <source>Earlier runs: %1</source>
         <translation>之前的运行：%1</translation>
     </message>
+    <message>
+        <source>At the dees' edge</source>
+        <translation>在D形盒边缘</translation>
+    </message>
+    <message>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <translation>主窗口所用的质子采用程序设定的荷质比 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>它从最后一段半径 r = %1 cm 的圆弧离开，在 R = %2 cm 以内，所以能量较低。</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1：经过狭缝 %2 次，%3，%4，%5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>之前的运行</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>经过次数</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>本次运行使用 %1 V；输入的 %2 V 在运行结束后生效。</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>
@@ -867,4 +935,148 @@
         <translation>退出全屏</translation>
     </message>
 </context>
-</TS>
+<context><name>SpokenDocument</name><message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>，标题</translation>
+    </message>
+</context><context><name>SpokenFormulas</name><message>
+        <source>coulomb per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>兆赫</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>特斯拉</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>派</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>的平方</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>的立方</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>的 %1 次方</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>负 %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘以</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>二分之一</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>约等于</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>除以</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>单位为%1</translation>
+    </message>
+</context></TS>
