@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus_drawing.h"
 #include "pass_layers.h"
+#include "pass_record.h"
 #include "raster_canvas.h"
 
 #include <emscripten/emscripten.h>
@@ -22,6 +23,13 @@ ParameterSet parameters;
 // by runs started inside others as the window's are.
 std::unique_ptr<RasterCanvas> picture;
 PassDrawingOn<RasterCanvas> passes;
+// What the picture shows, to draw it again at another resolution: the
+// apparatus as last drawn, and the passes since.
+ParameterSet drawnApparatus;
+PassRecord drawnPasses;
+std::array<int, 2> pictureSize{};
+// Whether the last pass brought the proton out of the gap.
+bool passEndedPassage = false;
 
 // One proton in flight. The page reads the state in place: four floats at
 // the flight's address.
@@ -71,12 +79,25 @@ EMSCRIPTEN_KEEPALIVE const char* hx_float9(float value) {
 // A white picture of width x height logical pixels at a device pixel ratio,
 // in plot coordinates; returns its width in device pixels.
 EMSCRIPTEN_KEEPALIVE int hx_picture_new(int width, int height, double ratio) {
+    pictureSize = {width, height};
     picture = std::make_unique<RasterCanvas>(width, height, ratio);
     SetPlotScale(*picture);
     return picture->width();
 }
 
 EMSCRIPTEN_KEEPALIVE int hx_picture_height() { return picture->height(); }
+
+// The picture at another device pixel ratio, with the apparatus and every
+// pass since it was drawn; returns its width in device pixels.
+EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
+    picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
+    SetPlotScale(*picture);
+    DrawApparatusPicture(*picture, drawnApparatus);
+    drawnPasses.replay([](const PassRecord::Pass& pass) {
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+    });
+    return picture->width();
+}
 
 // Bytes red, green, blue, alpha, row by row.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* hx_picture_pixels() { return picture->pixels(); }
@@ -88,15 +109,27 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, parameters); }
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() {
+    DrawApparatusPicture(*picture, parameters);
+    drawnApparatus = parameters;
+    drawnPasses.clear();
+}
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
 EMSCRIPTEN_KEEPALIVE float hx_pass(Flight* flight) {
     ParticleState& proton = flight->proton;
-    StepProton(parameters, proton);
-    passes.draw(*picture, flight->arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
+    const Region region = StepProton(parameters, proton);
+    passEndedPassage = EndsPassage(parameters, region, proton);
+    const PassRecord::Pass pass{float(100.0 * proton.x), float(100.0 * proton.y), proton.x, flight->arrows};
+    passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+    drawnPasses.add(pass);
     return ReadoutSpeed(proton);
+}
+
+// Whether the last pass brought the proton out of the gap: a step to the
+// next crossing ends there.
+EMSCRIPTEN_KEEPALIVE int hx_pass_ended_passage() { return passEndedPassage;
 }
 
 }  // extern "C"

@@ -2,7 +2,7 @@
 // commands, with the desktop's state tables. A run goes on from display
 // frame to display frame; a run started inside another (RESET, then RUN)
 // holds the outer one until it ends, as the desktop's nested event loops do.
-import { texts, formatField, formatSpeed } from './texts.js';
+import { texts, formatField, formatSpeed, textLocale } from './texts.js';
 import { RunPace, Speed } from './pace.js';
 import { windowsBitmap } from './bitmap.js';
 import { PaceMenu } from './pace_menu.js';
@@ -30,7 +30,9 @@ export class Form1 {
                         'frB', 'scrB', 'lblB', 'Label1', 'Label2', 'Label3', 'lblVelocity'])
       this[name] = id(name);
     this.context = this.Picture1.getContext('2d');
-    this.locale = navigator.language;
+    this.locale = textLocale();
+    // What others hear of: a run started or ended, the picture cleared or saved.
+    this.events = new EventTarget();
 
     this.running = false;
     this.ending = false;
@@ -96,6 +98,22 @@ export class Form1 {
   // resolution from the next time the apparatus is drawn.
   setScale(scale) {
     this.scale = scale;
+    if (this.pictureRatio && this.deviceRatio() !== this.pictureRatio) this.redrawPicture();
+  }
+
+  // The picture at the screen's resolution now, with everything drawn on it
+  // since the apparatus, as the desktop's zoom draws it afresh.
+  redrawPicture() {
+    this.pictureRatio = this.deviceRatio();
+    this.Picture1.width = this.core._hx_picture_redraw(this.pictureRatio);
+    this.Picture1.height = this.core._hx_picture_height();
+    this.pixelsAt = this.core._hx_picture_pixels();
+    this.image = null;
+    this.showChanges();
+  }
+
+  tell(name, detail = {}) {
+    this.events.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
   deviceRatio() {
@@ -198,11 +216,18 @@ export class Form1 {
     this.runs.push(token);
     const paced = this.pace.startRun();
     let steps = 0;
+    let finished;
+    token.finished = new Promise((resolve) => { finished = resolve; });
+    this.tell('runstarted', { B: this.core._hx_compute_parameters(this.scrB.valueAsNumber) });
     try {
       for (;;) {
         this.showChanges();
         // One display frame: input and painting, and the innermost run's turn.
-        do await nextFrame(); while (this.runs.at(-1) !== token && !this.ending);
+        // Stopped, the runs inside end at once, so this one need not wait a frame for each.
+        do {
+          const inner = this.runs.at(-1);
+          await (this.running || inner === token ? nextFrame() : inner.finished);
+        } while (this.runs.at(-1) !== token && !this.ending);
         const started = performance.now();
         let ended = false;
         for (let pass = 0; ; ++pass) {
@@ -213,7 +238,7 @@ export class Form1 {
           }
           if (paced.untilNextStep() > 0) break;
           const speed = core._hx_pass(flight);
-          paced.stepTaken();
+          paced.stepTaken(core._hx_pass_ended_passage() !== 0);
           ++steps;
           ++this.stepsTaken;
           this.setVelocityCaption(speed);
@@ -226,7 +251,9 @@ export class Form1 {
       this.btnStop.focus();
       this.showVelocity();
       this.showChanges();
+      this.tell('runended', { stopped: !this.running, speed: core._hx_readout_speed(flight) });
     } finally {
+      finished();
       --this.runsInProgress;
       this.runs.splice(this.runs.indexOf(token), 1);
       paced.end();
@@ -242,6 +269,7 @@ export class Form1 {
   btnReset_Click() {
     this.DrawApparatus();
     this.setEnabled(this.btnRun, this.runsInProgress < kMostNestedRuns);
+    this.tell('cleared', { runEnabled: !this.btnRun.disabled });
   }
 
   btnSave_Click() {
@@ -255,6 +283,7 @@ export class Form1 {
     link.href = URL.createObjectURL(new Blob([bitmap], { type: 'application/octet-stream' }));
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    this.tell('saved', { file: texts.saveFileName });
   }
 
   btnQuit_Click() {

@@ -11,9 +11,16 @@ export class RunPace {
     this.clock = clock; // milliseconds
     this.speed = Speed.Full;
     this.paused = false;
+    this.stepping = false;
     this.runs = 0;
     this.epoch = 0;
     this.observer = () => {};
+    this.observers = [];
+  }
+
+  // Each is told after every change of speed, pause or runs under way.
+  addObserver(observer) {
+    this.observers.push(observer);
   }
 
   setSpeed(speed) {
@@ -27,12 +34,22 @@ export class RunPace {
     if (this.runs === 0) paused = false;
     if (paused === this.paused) return;
     this.paused = paused;
+    this.stepping = false;
+    this.changed();
+  }
+
+  // While paused: the run goes on at its speed until the proton has next
+  // come out of the gap, or the run has ended, and is paused again there.
+  stepToNextCrossing() {
+    if (!this.paused || this.stepping) return;
+    this.stepping = true;
     this.changed();
   }
 
   changed() {
     ++this.epoch;
     this.observer();
+    for (const observer of this.observers) observer();
   }
 
   // One run from its first pass to its end. Its count of steps starts afresh
@@ -49,7 +66,7 @@ export class RunPace {
     return {
       // Milliseconds until the next step: 0 when due, Infinity while paused.
       untilNextStep() {
-        if (pace.paused) return Infinity;
+        if (pace.paused && !pace.stepping) return Infinity;
         const rate = stepsPerSecond[pace.speed];
         if (rate === 0) return 0;
         const now = pace.clock();
@@ -61,12 +78,19 @@ export class RunPace {
         // Step k is due k / rate seconds after the origin, so the count never drifts.
         return Math.max(origin + (steps * 1000) / rate - now, 0);
       },
-      stepTaken() {
+      // endsPassage when the step brought the proton out of the gap.
+      stepTaken(endsPassage = false) {
         ++steps;
+        if (endsPassage && pace.stepping) {
+          pace.stepping = false;
+          pace.changed();
+        }
       },
       end() {
         --pace.runs;
         if (pace.runs === 0) pace.paused = false;
+        // A step that ends with its run leaves the run it was started in paused.
+        pace.stepping = false;
         pace.changed();
       },
     };
