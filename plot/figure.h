@@ -58,19 +58,39 @@ struct ChartSeries {
     std::vector<double> energyKeV;   // after each gap passage
     std::vector<double> halfTurnNs;  // of each complete half-turn
     QString label;                   // the apparatus, for a legend beside the panels
+    int mark = 0;                    // an earlier run's colour and marker shape
+};
+
+// A text a chart panel drew: its box, and the pixel size it took to fit it,
+// from the panel's own size down.
+struct PanelText {
+    QString text;
+    QRectF box;       // as laid out, in the text's own direction
+    QRectF onDevice;  // where that box lies on the paint device
+    int pixels = 0;
+    bool bold = false;
 };
 
 // The kinetic energy after each gap passage beside the ideal q·U·(n − ½),
 // and the time of each half-turn beside the ideal π·m/(q·B), in the frame
-// given. Earlier runs, faded in EarlierRunColour, share the axes; their
-// legend is the caller's.
-void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                     std::span<const ChartSeries> earlier = {});
-void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                       std::span<const ChartSeries> earlier = {});
+// given. Earlier runs, faded in the colour and shape of their mark, share
+// the axes; their legend is the caller's. Scale enlarges text, margins and
+// markers alike, as a zoomed window does. Returns the texts drawn.
+std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                       std::span<const ChartSeries> earlier = {}, double scale = 1);
+std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                         std::span<const ChartSeries> earlier = {}, double scale = 1);
 
-// The colour an earlier run is drawn in, by its place among them.
-QColor EarlierRunColour(std::size_t index);
+// The pixel size of a chart panel's text at scale 1; a text that does not
+// fit its box is drawn smaller, down to kLeastTextPx.
+inline constexpr int kChartTextPx = 14;
+inline constexpr int kLeastTextPx = 9;
+
+// The colour an earlier run is drawn in, by its mark.
+QColor EarlierRunColour(std::size_t mark);
+// Its marker's shape, as a character for a legend beside the panels:
+// a disc, a square, a triangle, a diamond.
+QString EarlierRunMarker(std::size_t mark);
 
 // What the figure shows: the orbit, the energy after each gap passage and
 // the time of each complete half-turn.

@@ -30,6 +30,7 @@ helixar_packages=(
     qt6-translations-l10n # Qt's own texts (scroll bar menu, message buttons) in the window's languages
     fonts-wqy-microhei # a face with the Chinese characters
     man-db groff-base  # the manual pages' test renders them as man does
+    reuse python3-debian # the licence of every file, and the package's copyright file
     emscripten      # the browser edition's compiler, and node to test it
     chromium        # the browsers the browser edition's page tests drive
     firefox-esr

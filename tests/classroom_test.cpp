@@ -1,5 +1,7 @@
+#include "announcer.h"
 #include "captions.h"
 #include "form1.h"
+#include "passages.h"
 #include "picture_box.h"
 #include "readout.h"
 #include "run_pace.h"
@@ -73,6 +75,27 @@ std::vector<long> CrossingsThenEnd(int slider, long after) {
     }
     at.push_back(steps);
     return at;
+}
+
+// Each gap crossing's step, its passage's number and the readout's speed
+// there, from the model.
+struct Crossing {
+    long step;
+    int number;
+    float speed;
+};
+std::vector<Crossing> Crossings(int slider) {
+    const ParameterSet p = ParametersAt(slider);
+    ParticleState s = ReleasedProton(p);
+    PassageLog log(p, 1);
+    std::vector<Crossing> all;
+    for (long steps = 1; !Escaped(p, s); ++steps) {
+        const Region region = StepProton(p, s);
+        log.Add(region, s);
+        if (EndsPassage(p, region, s))
+            all.push_back({steps, int(log.passages().size()), ReadoutSpeed(s)});
+    }
+    return all;
 }
 
 }  // namespace
@@ -157,6 +180,10 @@ private slots:
         w.form.pace().setSpeed(speed);
         QAction* step = w.action("stepToCrossing");
         QVERIFY(step && !step->isEnabled());
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) {
+            if (text.startsWith("Crossing")) said << text;
+        });
         Window::click(w.btnRun);
         When([&] { return w.form.pace().runInProgress() && w.form.stepsTaken() >= pausedAfter; },
              [&] { w.form.pace().setPaused(true); });
@@ -173,6 +200,12 @@ private slots:
         for (long at : CrossingsThenEnd(slider, pausedAfter)) expected.push_back(at);
         QCOMPARE(held, expected);
         QCOMPARE(w.form.lastRunSteps(), int(expected.back()));
+        // Every step but the one that ends the run is heard with its crossing.
+        QStringList crossings;
+        for (const Crossing& c : Crossings(slider))
+            if (c.step > held.front() && c.step < held.back())
+                crossings << QString("Crossing %1: %2").arg(c.number).arg(Announcer::SpokenSpeed(c.speed));
+        QCOMPARE(said, crossings);
         QVERIFY(!w.form.pace().paused() && !step->isEnabled());
     }
 
@@ -262,8 +295,9 @@ private slots:
         auto* about = w.form.findChild<QMessageBox*>("aboutHelixar");
         QVERIFY(about && about->isVisible());
         QVERIFY(about->text().contains(QStringLiteral(HELIXAR_VERSION)));
-        QVERIFY(about->text().contains("licence"));
-        QVERIFY(about->text().contains("https://"));
+        QVERIFY(about->text().contains("GNU General Public License, version 3 or any later version"));
+        QVERIFY(about->text().contains(QStringLiteral("<a href=\"%1\">").arg(HELIXAR_LICENSE_URL)));
+        QVERIFY(about->text().contains(QStringLiteral("<a href=\"%1\">").arg(HELIXAR_SOURCE_URL)));
         about->button(QMessageBox::Close)->click();
         QTRY_VERIFY(!w.form.findChild<QMessageBox*>("aboutHelixar"));
     }
@@ -400,6 +434,27 @@ private slots:
         facts.p = ParametersAt(slider);
         facts.particle = particle;
         QCOMPARE(SaveAs::FreshName(folder.path(), facts, suffix), folder.filePath(name));
+    }
+
+    // The dialog leaves the window free: STOP, clicked as the window system
+    // delivers a click, ends the run while it is open.
+    void saveAsLeavesTheWindowFree() {
+        Window w;
+        w.speedItem(RunPace::Speed::Fast)->trigger();
+        QFileDialog* dialog = nullptr;
+        bool openAtStop = false;
+        w.afterSteps(200, [&] {
+            w.action("saveAs")->trigger();
+            dialog = w.form.findChild<QFileDialog*>("saveAsDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
+                              w.btnStop->mapTo(&w.form, w.btnStop->rect().center()));
+            openAtStop = dialog->isVisible();
+        });
+        w.runToTheEnd();
+        QVERIFY(openAtStop);
+        QVERIFY2(w.form.lastRunSteps() < 5000, qPrintable(QString::number(w.form.lastRunSteps())));
+        QCOMPARE(w.state(), QString("Halted"));
     }
 
     void saveAsFailureSaysWhyAndNamesTheFile() {

@@ -73,6 +73,18 @@ struct PlotFixture {
     PlotFixture() { SetPlotScale(picture); }
 };
 
+// Where the design puts a plot point on a picture `side` device pixels
+// square, worked out here from the design's numbers alone: 78 cm across, the
+// origin in the middle, y up. A stroke covers the pixels its ends fall on
+// and nothing a pen's width beyond them.
+struct DesignedPixels {
+    int side;
+    int pen;
+    int column(double x) const { return int(std::floor((x + 39) * side / 78)); }
+    int row(double y) const { return int(std::floor((39 - y) * side / 78)); }
+    QPoint at(double x, double y) const { return {column(x), row(y)}; }
+};
+
 }  // namespace
 
 class PlotTest : public QObject {
@@ -193,6 +205,146 @@ private slots:
         QCOMPARE(CountAll(s.image(), colours::blue), 0);  // no trail
         QCOMPARE(PixelAt(s, 15.5f, 0), colours::white);   // no ruler axis
         QCOMPARE(PixelAt(s, 15, 0.25f), colours::white);  // no tick
+    }
+
+    // The picture a run shows after a pass, pixel by pixel where the design
+    // fixes it: the ruler, the arrowheads, the dees' straight edges and
+    // outlines and their shading, at the screen's scale 1 and 2.
+    void designedPixelsAfterAPass_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("arrowsUp");
+        QTest::addColumn<QRect>("pixels");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<bool>("every");
+        using namespace colours;
+        for (const int scale : {1, 2}) {
+            const qreal ratio = scale;
+            const DesignedPixels d{kPicturePixels * scale, scale};
+            const int pen = d.pen;
+            // The pixels from one point to another along a row or a column,
+            // and the colour every one of them has, or at least one has.
+            const auto fact = [&](const QString& what, bool up, QPoint from, QPoint to, QRgb colour,
+                                  bool every = true) {
+                QTest::addRow("scale %d, %s", scale, qPrintable(what))
+                    << ratio << up << QRect(from, to).normalized() << colour << every;
+            };
+            const QPoint below(0, pen), beside(pen, 0);
+
+            // The axis from -30 to 30 cm along the gap's centre line, over the shafts.
+            fact("axis", true, d.at(-30, 0), d.at(30, 0), black);
+            fact("past the axis's left end", true, d.at(-30, 0) - beside, d.at(-30, 0) - beside, white);
+            fact("past the axis's right end", true, d.at(30, 0) + beside, d.at(30, 0) + beside, white);
+            // Ticks rise from the axis: 0.5 cm each centimetre, 1 cm each ten;
+            // above a tick lies the shaft where an arrow stands, else nothing.
+            struct Tick {
+                int at;
+                double height;
+                QRgb above;
+            };
+            for (const Tick t : {Tick{-30, 1, magenta},
+                                 {-29, 0.5, white},
+                                 {-24, 0.5, magenta},
+                                 {-20, 1, white},
+                                 {0, 1, magenta},
+                                 {5, 0.5, white},
+                                 {6, 0.5, magenta},
+                                 {10, 1, white},
+                                 {29, 0.5, white},
+                                 {30, 1, magenta}}) {
+                fact(QStringLiteral("tick at %1").arg(t.at), true, d.at(t.at, t.height), d.at(t.at, 0),
+                     black);
+                fact(QStringLiteral("above the tick at %1").arg(t.at), true,
+                     d.at(t.at, t.height) - below, d.at(t.at, t.height) - below, t.above);
+            }
+            for (const int past : {-31, 31})
+                fact(QStringLiteral("no tick at %1").arg(past), true, d.at(past, 0.9),
+                     d.at(past, 0) - below, white);
+
+            // Each head: two strokes from the tip to 1 cm back and 0.4 cm
+            // aside; the other end's head painted out.
+            for (const bool up : {true, false}) {
+                const double back = up ? 1 : -1, other = -back;
+                const QPoint away = up ? below : -below;
+                for (const double x : {-24.0, 6.0})
+                    for (const double aside : {-0.4, 0.4}) {
+                        const QString head = QStringLiteral("%1 head at %2, %3 stroke")
+                                                 .arg(up ? "upper" : "lower")
+                                                 .arg(x)
+                                                 .arg(aside < 0 ? "left" : "right");
+                        const QPoint end = d.at(x + aside, back);
+                        fact(head + "'s end", up, end, end, magenta);
+                        fact(head + ", a pen past its end", up, end + away, end + away, white);
+                        fact(head + ", a pen beside its end", up, end + (aside < 0 ? -beside : beside),
+                             end + (aside < 0 ? -beside : beside), white);
+                        fact(head + ", the other end's head painted out", up, d.at(x + aside, other),
+                             d.at(x + aside, other), white);
+                    }
+            }
+
+            // The straight edges at y = 2 and -2, from -30 to 30 cm, between
+            // the shafts that cross them.
+            for (int i = 0; i < 10; ++i) {
+                const double x = -30 + 6 * i;
+                for (const double y : {2.0, -2.0})
+                    fact(QStringLiteral("straight edge at %1 from %2 to %3").arg(y).arg(x).arg(x + 6),
+                         true, d.at(x, y) + beside, d.at(x + 6, y) - beside, black);
+            }
+            for (const double y : {2.0, -2.0}) {
+                fact(QStringLiteral("past the straight edge at %1 on the left").arg(y), true,
+                     d.at(-30, y) - beside, d.at(-30, y) - beside, white);
+                fact(QStringLiteral("past the straight edge at %1 on the right").arg(y), true,
+                     d.at(30, y) + beside, d.at(30, y) + beside, white);
+            }
+
+            // Outlines of radius 30 cm and the outermost shaded ring, 29.7 cm,
+            // at the top of the upper dee and the bottom of the lower one; an
+            // arc falls within a pen of where its circle crosses the column.
+            const QPoint within(0, pen);
+            for (const int sign : {1, -1}) {
+                const QString dee = sign > 0 ? "upper dee" : "lower dee";
+                const QPoint outline = d.at(0, sign * 32.0), ring = d.at(0, sign * 31.7);
+                fact(dee + "'s outline", true, outline - within, outline + within, black, false);
+                fact(dee + "'s outermost shaded ring", true, ring - within, ring + within, lightGrey,
+                     false);
+                const QPoint beyond = d.at(0, sign * 32.5);
+                fact(dee + ", nothing beyond its outline", true, beyond - within, beyond + within,
+                     white);
+            }
+        }
+    }
+    void designedPixelsAfterAPass() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, arrowsUp);
+        QFETCH(QRect, pixels);
+        QFETCH(QRgb, colour);
+        QFETCH(bool, every);
+        PlotSurface s(QSize(kPicturePixels, kPicturePixels), ratio);
+        SetPlotScale(s);
+        // As the window draws: the apparatus, then a pass of a run, whose
+        // mark lies outside the dees.
+        DrawApparatusPicture(s, Parameters());
+        PassDrawing pass;
+        pass.draw(s, ArrowsFor(Parameters()), 36, 36, arrowsUp ? 0.01f : -0.01f);
+        const QImage& image = s.image();
+        QCOMPARE(image.width(), kPicturePixels * qRound(ratio));
+        int matching = 0;
+        QString differing;
+        for (int row = pixels.top(); row <= pixels.bottom(); ++row)
+            for (int column = pixels.left(); column <= pixels.right(); ++column) {
+                const QRgb c = image.pixel(column, row) | 0xff000000;
+                matching += c == colour;
+                if (c != colour && differing.size() < 200)
+                    differing +=
+                        QStringLiteral(" (%1, %2) is %3").arg(column).arg(row).arg(QColor(c).name());
+            }
+        const int all = pixels.width() * pixels.height();
+        QVERIFY2(every ? matching == all : matching > 0,
+                 qPrintable(QStringLiteral("from (%1, %2) to (%3, %4):%5")
+                                .arg(pixels.left())
+                                .arg(pixels.top())
+                                .arg(pixels.right())
+                                .arg(pixels.bottom())
+                                .arg(differing)));
     }
 
     void sliderDoesNotChangeThePicture() {

@@ -5,6 +5,7 @@
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -63,8 +64,6 @@ private slots:
                                  << "d, the gap between the dees, = 4 centimetres";
         QTest::addRow("the radius") << "Label3" << int(QAccessible::StaticText)
                                     << "Radius: 30 centimetres";
-        QTest::addRow("the announcements, a notification")
-            << "announcement" << int(QAccessible::Notification) << "";
     }
     void controlsReadAsWhatTheyAre() {
         QFETCH(QString, control);
@@ -108,6 +107,32 @@ private slots:
         QCOMPARE(w.scrB->value(), position);
     }
 
+    // The keys of the spin button the slider is heard as, from the middle.
+    void sliderKeysAsASpinButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("position");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            int position;
+        } keys[] = {{"Up", Qt::Key_Up, 6},        {"Down", Qt::Key_Down, 4},
+                    {"Right", Qt::Key_Right, 6},  {"Left", Qt::Key_Left, 4},
+                    {"Page Up", Qt::Key_PageUp, 10}, {"Page Down", Qt::Key_PageDown, 0},
+                    {"Home", Qt::Key_Home, 0},    {"End", Qt::Key_End, 10}};
+        for (const auto& k : keys) QTest::addRow("%s", k.name) << int(k.key) << k.position;
+    }
+    void sliderKeysAsASpinButton() {
+        QFETCH(int, key);
+        QFETCH(int, position);
+        Window w;
+        w.scrB->setValue(5);
+        w.scrB->setFocus();
+        QTest::keyClick(w.scrB, Qt::Key(key));
+        QCOMPARE(w.scrB->value(), position);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.scrB)->valueInterface()->currentValue().toDouble(),
+                 double(ParametersAt(position).B));
+    }
+
     // What a speech engine reads: units in words, no signs, no brackets.
     void noTextHoldsSignsOrBrackets() {
         Window w;
@@ -128,26 +153,37 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QStringList>("said");
         const QString ended0 = "Run ended: " + SpokenFinalSpeed(0);
-        QTest::addRow("a whole run") << "RUN END" << QStringList{"Running, B 0.10 tesla", ended0};
+        const QString next = "Reset starts a new run";
+        QTest::addRow("a whole run") << "RUN END" << QStringList{"Running, B 0.10 tesla", ended0, next};
         QTest::addRow("a run at another field")
             << "SLIDER5 RUN END"
-            << QStringList{"Running, B 0.15 tesla", "Run ended: " + SpokenFinalSpeed(5)};
+            << QStringList{"Running, B 0.15 tesla", "Run ended: " + SpokenFinalSpeed(5), next};
         QTest::addRow("speed, pause, resume, stop")
             << "3 RUN P P STOP"
             << QStringList{"Speed: 0.2 microseconds of flight a second", "Running, B 0.10 tesla",
-                           "Paused", "Resumed", "Run stopped: %readout"};
+                           "Paused", "Resumed", "Run stopped: %readout", next};
+        QTest::addRow("a run that ends after RESET turned RUN on")
+            << "3 RUN RESET 1 END"
+            << QStringList{"Speed: 0.2 microseconds of flight a second", "Running, B 0.10 tesla",
+                           "Picture cleared, the Run button is on again", "Speed: Full speed", ended0};
+        QTest::addRow("paused, the focus moves now and then")
+            << "3 RUN P LATER LATER P STOP"
+            << QStringList{"Speed: 0.2 microseconds of flight a second", "Running, B 0.10 tesla",
+                           "Paused", "Resumed", "Run stopped: %readout", next};
+        QTest::addRow("stop with no run")
+            << "STOP" << QStringList{"No run is under way; the Run button stays off until Reset"};
         QTest::addRow("speeds from the keys")
             << "4 2 1"
             << QStringList{"Speed: 0.05 microseconds of flight a second",
                            "Speed: 1 microsecond of flight a second", "Speed: Full speed"};
         QTest::addRow("the menu opens") << "MENU" << QStringList{"Speed and pause menu"};
-        QTest::addRow("reset") << "RESET" << QStringList{"Picture cleared, RUN is on again"};
+        QTest::addRow("reset") << "RESET" << QStringList{"Picture cleared, the Run button is on again"};
         QTest::addRow("save") << "SAVE" << QStringList{"Picture saved to Helixar.jpeg"};
         QTest::addRow("stop inside a run inside a run")
             << "3 RUN RESET RUN STOP"
             << QStringList{"Speed: 0.2 microseconds of flight a second", "Running, B 0.10 tesla",
-                           "Picture cleared, RUN is on again", "Running, B 0.10 tesla",
-                           "Run stopped: %readout"};
+                           "Picture cleared, the Run button is on again", "Running, B 0.10 tesla",
+                           "Run stopped: %readout", next};
     }
     void announcesWhatHappens() {
         QFETCH(QString, steps);
@@ -156,7 +192,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         // A millisecond each time it is asked: steps at any speed come at
         // once, and no run lasts long enough to be told of on the way.
-        w.form.pace().setClock([now = nanoseconds{1000s}]() mutable { return now += 1ms; });
+        nanoseconds now = 1000s;
+        w.form.pace().setClock([&now] { return now += 1ms; });
         auto* announcer = w.form.findChild<Announcer*>();
         QVERIFY(announcer);
         QSignalSpy spy(announcer, &Announcer::said);
@@ -189,6 +226,13 @@ private slots:
                 QTest::keyClick(w.Picture1, Qt::Key_F10, Qt::ShiftModifier);
                 QMenu* menu = w.form.findChild<QMenu*>("paceMenu");
                 taken = [menu] { return menu->isVisible(); };
+            } else if (step == "LATER") {
+                // Longer than the progress's interval, and the window repaints.
+                now += 2 * Announcer::kProgressEvery;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                taken = [waited] { return waited->elapsed() > 200; };
             } else if (step.startsWith("SLIDER")) {
                 w.scrB->setValue(step.mid(6).toInt());
             } else {
@@ -207,6 +251,14 @@ private slots:
         QStringList actual;
         for (const QList<QVariant>& call : spy) actual << call.at(0).toString();
         QCOMPARE(actual, expected);
+        // Each still there as it was said, for a reader that comes late.
+        QStringList kept;
+        for (Announcement* a : w.form.findChildren<Announcement*>()) {
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(a);
+            QCOMPARE(int(heard->role()), int(QAccessible::Notification));
+            kept << heard->text(QAccessible::Name);
+        }
+        QCOMPARE(kept, actual.mid(std::max(0, int(actual.size()) - int(Announcer::kMostKept))));
     }
 
     // What the bus reads of the speed readout, and the spoken progress,
@@ -227,7 +279,7 @@ private slots:
         w.form.pace().setClock([&now, tick] { return now += tick; });
         std::vector<nanoseconds> progress;
         connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) {
-            if (!text.startsWith("Run")) progress.push_back(now);
+            if (text.startsWith("Gap passages")) progress.push_back(now);
         });
         QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(w.lblVelocity);
         std::vector<nanoseconds> named;

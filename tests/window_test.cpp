@@ -250,6 +250,9 @@ private slots:
                                 << "d (DEES) = 4 cm" << QRect(544, 304, 169, 25);
         QTest::addRow("Label3") << "Label3"
                                 << "Radius: 30 cm" << QRect(544, 336, 145, 25);
+        // Empty until a run: one line of the window's font.
+        QTest::addRow("lblVelocity") << "lblVelocity"
+                                     << "" << QRect(552, 480, 7, 24);
     }
     void controlsStandAsDesigned() {
         QFETCH(QString, name);
@@ -266,6 +269,33 @@ private slots:
             QCOMPARE(c->font().weight(), QFont::Bold);
             QCOMPARE(c->font().families().value(0), QString("MS Sans Serif"));
         }
+    }
+
+    // The slider's minimum is drawn at its left end: from 0 to 1 its thumb
+    // moves in the left half of the bar only, from 9 to 10 in the right.
+    void sliderDrawsItsMinimumAtTheLeft() {
+        Window w;
+        const auto drawn = [&](int value) {
+            w.scrB->setValue(value);
+            return w.scrB->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto changedColumns = [](const QImage& a, const QImage& b) {
+            int first = a.width(), last = -1;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y)) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            return std::pair{first, last};
+        };
+        const int half = w.scrB->width() / 2;
+        const auto [lowFirst, lowLast] = changedColumns(drawn(0), drawn(1));
+        QVERIFY2(lowLast >= 0 && lowLast < half,
+                 qPrintable(QString("0 to 1 changed columns %1 to %2").arg(lowFirst).arg(lowLast)));
+        const auto [highFirst, highLast] = changedColumns(drawn(9), drawn(10));
+        QVERIFY2(highLast >= 0 && highFirst >= half,
+                 qPrintable(QString("9 to 10 changed columns %1 to %2").arg(highFirst).arg(highLast)));
     }
 
     void fontsAndFocusOrder() {
@@ -295,7 +325,8 @@ private slots:
                                                           w.btnSave, w.btnQuit, w.scrB})
             QVERIFY2(!c->accessibleName().isEmpty() && !c->accessibleDescription().isEmpty(),
                      qPrintable(c->objectName()));
-        QCOMPARE(w.btnRun->accessibleName(), QString("RUN"));
+        QCOMPARE(w.btnRun->accessibleName(), QString("Run"));
+        QCOMPARE(w.btnRun->text(), QString("RUN"));
         QVERIFY(w.scrB->accessibleName().contains("tesla"));
         QVERIFY(w.scrB->accessibleDescription().contains("0.10"));
         w.scrB->setValue(7);

@@ -5,11 +5,14 @@
 #include "pass_layers.h"
 #include "pass_record.h"
 #include "raster_canvas.h"
+#include "session.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -22,14 +25,8 @@ ParameterSet parameters;
 // The picture, at the page's resolution, and a run's passes on it, shared
 // by runs started inside others as the window's are.
 std::unique_ptr<RasterCanvas> picture;
-PassDrawingOn<RasterCanvas> passes;
-// What the picture shows, to draw it again at another resolution: the
-// apparatus as last drawn, and the passes since.
-ParameterSet drawnApparatus;
-PassRecord drawnPasses;
 std::array<int, 2> pictureSize{};
-// Whether the last pass brought the proton out of the gap.
-bool passEndedPassage = false;
+PassDrawingOn<RasterCanvas> passes;
 
 // One proton in flight. The page reads the state in place: four floats at
 // the flight's address.
@@ -87,18 +84,6 @@ EMSCRIPTEN_KEEPALIVE int hx_picture_new(int width, int height, double ratio) {
 
 EMSCRIPTEN_KEEPALIVE int hx_picture_height() { return picture->height(); }
 
-// The picture at another device pixel ratio, with the apparatus and every
-// pass since it was drawn; returns its width in device pixels.
-EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
-    picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
-    SetPlotScale(*picture);
-    DrawApparatusPicture(*picture, drawnApparatus);
-    drawnPasses.replay([](const PassRecord::Pass& pass) {
-        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
-    });
-    return picture->width();
-}
-
 // Bytes red, green, blue, alpha, row by row.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* hx_picture_pixels() { return picture->pixels(); }
 
@@ -109,27 +94,143 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() {
-    DrawApparatusPicture(*picture, parameters);
-    drawnApparatus = parameters;
-    drawnPasses.clear();
-}
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, parameters); }
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
 EMSCRIPTEN_KEEPALIVE float hx_pass(Flight* flight) {
     ParticleState& proton = flight->proton;
-    const Region region = StepProton(parameters, proton);
-    passEndedPassage = EndsPassage(parameters, region, proton);
-    const PassRecord::Pass pass{float(100.0 * proton.x), float(100.0 * proton.y), proton.x, flight->arrows};
-    passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
-    drawnPasses.add(pass);
+    StepProton(parameters, proton);
+    passes.draw(*picture, flight->arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
     return ReadoutSpeed(proton);
 }
 
-// Whether the last pass brought the proton out of the gap: a step to the
-// next crossing ends there.
-EMSCRIPTEN_KEEPALIVE int hx_pass_ended_passage() { return passEndedPassage;
+// The session: the window's commands, their states and the runs inside one
+// another, as the desktop has them. The page drives it frame by frame, gives
+// it the time for the pace, and reads back what to show.
+
+}  // extern "C"
+
+namespace {
+
+// What the session asks of the page, kept for the page to read.
+struct PageView : SessionView {
+    Controls controls;
+    float speed = -1;  // the readout's number; below zero before any pass
+    int runsEnded = 0;
+    std::deque<Notice> notices;
+
+    void controlsChanged(const Controls& c) override { controls = c; }
+    void drawApparatus(const ParameterSet& p) override {
+        parameters = p;
+        if (picture) DrawApparatusPicture(*picture, p);
+        apparatus = p;
+        drawn.clear();
+    }
+    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
+        const PassRecord::Pass pass{xCm, yCm, side, ArrowsFor(atStart)};
+        passes.draw(*picture, pass.arrows, xCm, yCm, side);
+        drawn.add(pass);
+    }
+
+    // What the picture shows, to draw it again at another resolution: the
+    // apparatus as last drawn, and the passes since.
+    ParameterSet apparatus;
+    PassRecord drawn;
+    void speedChanged(float s) override { speed = s; }
+    void runEnded() override { ++runsEnded; }
+    void announce(const Notice& notice) override { notices.push_back(notice); }
+};
+
+PageView view;
+// The page's clock, in milliseconds, as it gave it last.
+double pageNow = 0;
+// The notice the page took last.
+Notice taken;
+Session session(view, [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
+});
+
+}  // namespace
+
+extern "C" {
+
+// RUN's click; returns 1 when a run is to start, which the page then does
+// with hx_session_start_run outside the click's handler.
+EMSCRIPTEN_KEEPALIVE int hx_session_run() { return session.run(); }
+EMSCRIPTEN_KEEPALIVE void hx_session_start_run() { session.startRun(); }
+EMSCRIPTEN_KEEPALIVE void hx_session_stop() { session.stop(); }
+EMSCRIPTEN_KEEPALIVE void hx_session_reset() { session.reset(); }
+EMSCRIPTEN_KEEPALIVE void hx_session_set_slider(int position) { session.setSlider(position); }
+EMSCRIPTEN_KEEPALIVE void hx_session_show_apparatus() { session.showApparatus(); }
+// B of the apparatus drawn last, in tesla.
+EMSCRIPTEN_KEEPALIVE float hx_session_field() { return session.parameters().B; }
+// The particle (0 the window's proton, 1 proton, 2 deuteron, 3 alpha) and
+// the gap voltage; 0 while the choice is closed.
+EMSCRIPTEN_KEEPALIVE int hx_session_set_choice(int particle, float volts) {
+    return session.setChoice({static_cast<Particle>(particle), volts});
+}
+EMSCRIPTEN_KEEPALIVE void hx_session_quit() { session.quit(); }
+
+// One display frame of the innermost run at the page's time nowMs: passes
+// while a step is due, for at most budgetMs; returns the passes made.
+EMSCRIPTEN_KEEPALIVE int hx_session_advance(double nowMs, double budgetMs) {
+    pageNow = nowMs;
+    const auto started = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double, std::milli>(budgetMs);
+    return session.advance([&](int passes) {
+        return passes % 16 == 0 && std::chrono::steady_clock::now() - started > budget;
+    });
+}
+
+// Ready 0, Running 1, Re-armed 2, Halted 3.
+EMSCRIPTEN_KEEPALIVE int hx_session_state() { return static_cast<int>(session.state()); }
+EMSCRIPTEN_KEEPALIVE int hx_session_run_on() { return view.controls.run; }
+EMSCRIPTEN_KEEPALIVE int hx_session_slider_on() { return view.controls.slider; }
+EMSCRIPTEN_KEEPALIVE int hx_session_runs() { return session.runsInProgress(); }
+EMSCRIPTEN_KEEPALIVE int hx_session_held_runs() { return session.heldRuns(); }
+EMSCRIPTEN_KEEPALIVE double hx_session_steps_taken() { return double(session.stepsTaken()); }
+EMSCRIPTEN_KEEPALIVE int hx_session_last_run_steps() { return session.lastRunSteps(); }
+EMSCRIPTEN_KEEPALIVE float hx_session_speed() { return view.speed; }
+// Runs ended (escaped or stopped) so far: the page shows each end.
+EMSCRIPTEN_KEEPALIVE int hx_session_runs_ended() { return view.runsEnded; }
+
+// The next thing to announce, or -1 when there is none: 0 the picture
+// cleared, 1 the picture saved, 2 STOP with no run under way. hx_session_notice_run_on tells of the one
+// taken last whether RUN was on again.
+EMSCRIPTEN_KEEPALIVE int hx_session_take_notice() {
+    if (view.notices.empty()) return -1;
+    taken = view.notices.front();
+    view.notices.pop_front();
+    return static_cast<int>(taken.what);
+}
+EMSCRIPTEN_KEEPALIVE int hx_session_notice_run_on() { return taken.runOn; }
+
+// The pace, shared by every run: speeds 0 (full) to 3 in the keys' order.
+EMSCRIPTEN_KEEPALIVE void hx_pace_set_speed(int speed) { session.pace().setSpeed(RunPace::kSpeeds[speed]); }
+EMSCRIPTEN_KEEPALIVE int hx_pace_speed() { return static_cast<int>(session.pace().speed()); }
+EMSCRIPTEN_KEEPALIVE void hx_pace_set_paused(int paused) { session.pace().setPaused(paused != 0); }
+EMSCRIPTEN_KEEPALIVE int hx_pace_paused() { return session.pace().paused(); }
+EMSCRIPTEN_KEEPALIVE void hx_pace_step() { session.pace().stepToNextCrossing(); }
+EMSCRIPTEN_KEEPALIVE int hx_pace_stepping() { return session.pace().stepping(); }
+
+// Gap passages so far of the run the frames show, or -1 with none under way.
+EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
+    const auto shown = session.watch().shown();
+    return shown ? static_cast<int>(shown->passages.passages().size()) : -1;
+}
+
+// The picture at another device pixel ratio, with the apparatus and every
+// pass drawn on it since, as the desktop's zoom draws it afresh; returns its
+// width in device pixels.
+EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
+    picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
+    SetPlotScale(*picture);
+    DrawApparatusPicture(*picture, view.apparatus);
+    view.drawn.replay([](const PassRecord::Pass& pass) {
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+    });
+    return picture->width();
 }
 
 }  // extern "C"

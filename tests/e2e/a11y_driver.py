@@ -113,8 +113,12 @@ def slider(win):
     return find(win, pyatspi.ROLE_SPIN_BUTTON, t("Magnetic field B in tesla"))
 
 
+# The buttons' captions and the words a screen reader hears them by.
+BUTTON_NAMES = {"RUN": "Run", "STOP": "Stop", "RESET": "Reset", "SAVE": "Save", "QUIT": "Quit"}
+
+
 def press(win, caption):
-    button = find(win, pyatspi.ROLE_PUSH_BUTTON, t(caption))
+    button = find(win, pyatspi.ROLE_PUSH_BUTTON, t(BUTTON_NAMES.get(caption, caption)))
     action = button.queryAction()
     for i in range(action.nActions):
         if action.getName(i) in ("Press", "press", "click"):

@@ -38,7 +38,8 @@ for page in helixar helixar-orbit; do
     LC_ALL=C.UTF-8 man -l "$man" | grep -q "^NAME" || fail "$page(1) does not render"
 done
 doc=$root/usr/share/doc/helixar
-grep -q 'Helixar' "$doc/copyright" || fail "no copyright file"
+/usr/bin/python3 "$(dirname "$0")/../copyright_file.py" "$doc/copyright" "$root" usr/share/helixar/helixar.html ||
+    fail "the copyright file does not hold"
 zcat "$doc/changelog.gz" | grep -q "Helixar $(dpkg-deb --field "$deb" Version)" ||
     fail "no changelog of this version"
 "$root/usr/bin/helixar-orbit" --slider 10 --json | grep -q '"steps":28571' || fail "helixar-orbit does not run"

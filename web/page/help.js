@@ -39,10 +39,10 @@ export function helpText() {
       'crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at ' +
       '0.20 T after 32 at 5.48×10⁶ m/s.')),
     paragraph(tr('The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of ' +
-      "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is " +
-      '95 659 000 C/kg, the value of the original design, about 0.14% below today\'s measured ' +
-      'value; the model is classical, without relativity, which at these speeds would change ' +
-      'the half-turn by less than 0.02%.')),
+      "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the " +
+      "designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is " +
+      'classical, without relativity, which at these speeds would change the half-turn by less ' +
+      'than 0.02%.')),
     `<h3>${escape(tr('Controls'))}</h3><table>`,
     row(tr('RUN'), tr('Releases the proton and follows it until it leaves the picture.')),
     row(tr('STOP'), tr('Ends the run. RUN stays off until RESET.')),
@@ -70,15 +70,13 @@ export function helpText() {
 }
 
 export function aboutText() {
-  const link = (url, text) => `<a href="${escape(url)}">${escape(text)}</a>`;
-  const licence = about.licence
-    ? escape(tr('Licence: %1', '\u0001')).replace('\u0001', about.licenceUrl ? link(about.licenceUrl, about.licence) : escape(about.licence))
-    : escape(tr('No licence has been stated for Helixar.'));
-  // The source's line is a link in the translation itself.
-  const source = tr('Source: <a href="%1">%1</a>', escape(about.source));
+  // The links are in the translations themselves.
   return `<p><b>${escape(tr('Helixar %1', about.version))}</b></p>` +
     paragraph(tr('A proton accelerated in a two-dee circular accelerator, for the classroom.')) +
-    `<p>${licence}</p><p>${source}</p>`;
+    `<p>${tr('Helixar is free software: you may share and change it under the GNU General Public ' +
+      'License, version 3 or any later version (%1). It comes with no warranty.', `<nobr>${escape(about.licence)}</nobr>`)}</p>` +
+    `<p>${tr('The licence: <a href="%1">%1</a>', escape(about.licenceUrl))}</p>` +
+    `<p>${tr('Source: <a href="%1">%1</a>', escape(about.source))}</p>`;
 }
 
 export class HelpWindow {

@@ -48,7 +48,7 @@ export const texts = {
               'The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; ' +
               'keys 1 to 4 choose the speed and P pauses, from any control');
   },
-  get resetDescription() { return tr('Clears the picture, draws the apparatus afresh and turns %1 back on', tr('RUN')); },
+  get resetDescription() { return tr('Clears the picture, draws the apparatus afresh and turns the Run button back on'); },
   get runDescription() { return tr('Releases the proton and follows it until it leaves the plot'); },
   get stopDescription() { return tr('Ends the run'); },
   saveDescription: (file) => tr('Saves the picture to %1', file),

@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { about } from '../page/about.js';
 import { readWindowsBitmap } from '../page/bitmap.js';
 import { desktopPicture, differences } from './core.mjs';
 
@@ -265,4 +266,13 @@ test('the speed readout changes at most once a second, and at once at the end', 
   assert.ok(gaps.every((g) => g >= 990), JSON.stringify(gaps));
   assert.equal(await page.$eval('#lblVelocity', (l) => l.textContent), 'V = 2.68E06 m / s');
   await page.close();
+});
+
+test('the file says its licence, its source and the licences of the parts compiled into it', () => {
+  const header = readFileSync(process.env.HELIXAR_PAGE, 'utf8').match(/^<!DOCTYPE html>\n<!--([^]*?)-->/)?.[1];
+  assert.ok(header, 'no comment at the top of the page');
+  const text = header.replace(/\s+/g, ' ');
+  const facts = [`SPDX-License-Identifier: ${about.licence}`, `Copyright ${about.copyright}`, about.licenceUrl,
+    `Source: ${about.source}`, ...about.embedded.flatMap((part) => [part.name, `(${part.licence}`])];
+  for (const fact of facts) assert.ok(text.includes(fact), `the page's comment does not say "${fact}"`);
 });

@@ -196,11 +196,12 @@ test('a screen reader hears the run in the desktop\'s words, a few times a secon
   await page.keyboard.press('1');
   await ended(page);
   await page.click('#btnReset');
-  await page.waitForFunction(() => heard.length >= 7, { timeout: 5000 });
+  await page.waitForFunction(() => heard.length >= 8, { timeout: 5000 });
   const heard = await page.evaluate(() => window.heard);
   assert.deepEqual(heard.map(([, text]) => text), [
     'Speed: 0.2 microseconds of flight a second', 'Running, B 0.10 tesla', 'Paused', 'Resumed',
-    'Speed: Full speed', 'Run ended: 2.68 million metres per second', 'Picture cleared, RUN is on again']);
+    'Speed: Full speed', 'Run ended: 2.68 million metres per second', 'Reset starts a new run',
+    'Picture cleared, the Run button is on again']);
   const gaps = heard.slice(1).map(([t], i) => t - heard[i][0]);
   assert.ok(gaps.every((g) => g >= 290), JSON.stringify(gaps));
   await page.close();

@@ -1,0 +1,183 @@
+#include "help_window.h"
+
+#include "form1.h"
+#include "help_text.h"
+#include "language.h"
+#include "pace_menu.h"
+#include "run_pace.h"
+#include "save_as.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace helixar {
+
+namespace {
+
+QString Row(const QString& key, const QString& what) {
+    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+}
+
+QString Keys(const QList<QKeySequence>& keys) {
+    QStringList texts;
+    for (const QKeySequence& k : keys) texts << k.toString(QKeySequence::NativeText);
+    return texts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString HelpWindow::CommandKeys(const QWidget* window) {
+    QString rows;
+    QList<QAction*> actions = window->actions();
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        for (QAction* action : child->actions())
+            if (!actions.contains(action)) actions << action;
+    for (const QAction* action : actions) {
+        if (action->shortcut().isEmpty()) continue;
+        QString what = action->text().remove(QLatin1Char('&'));
+        if (action->shortcutContext() == Qt::WidgetShortcut) what = tr("%1 (on the picture)").arg(what);
+        rows += Row(Keys(action->shortcuts()), what);
+    }
+    return rows;
+}
+
+QString HelpWindow::Text(const QWidget* window) {
+    QString speeds;
+    for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+        speeds += Row(QString::number(i + 1), PaceMenu::SpeedText(RunPace::kSpeeds[i]));
+
+    QString html;
+    html += QStringLiteral("<h2>%1</h2>").arg(tr("Helixar"));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, "
+        "the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands "
+        "perpendicular to the picture, into it. A voltage U across the gap speeds the proton up "
+        "at every crossing. The proton starts at rest in the middle of the gap; its path, drawn "
+        "in blue, is a growing spiral until it leaves the dees and flies off straight."));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "The eleven magenta arrows in the gap show the direction of the electric field that "
+        "speeds the proton up: up while it is in the right half, down in the left half. The black "
+        "scale along the middle of the gap is in centimetres. The readout beside the picture "
+        "gives the proton's speed in millions of metres a second."));
+
+    html += QStringLiteral("<h3>%1</h3>").arg(tr("The physics"));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the "
+        "motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). "
+        "A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can "
+        "drive its gap at one fixed frequency."));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first "
+        "one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). "
+        "A faster proton turns on a wider circle, until the radius reaches the dees' radius R and "
+        "it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more "
+        "crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at "
+        "0.20 T after 32 at 5.48×10⁶ m/s."));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of "
+        "d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the "
+        "designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is "
+        "classical, without relativity, which at these speeds would change the half-turn by less "
+        "than 0.02%."));
+
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Controls"));
+    html += Row(tr("RUN"), tr("Releases the proton and follows it until it leaves the picture."));
+    html += Row(tr("STOP"), tr("Ends the run. RUN stays off until RESET."));
+    html += Row(tr("RESET"), tr("Clears the picture and draws the apparatus afresh; turns RUN back on, "
+                                "also during a run, so that a second proton can be started."));
+    html += Row(tr("B [T]"), tr("The slider sets the magnetic field from 0.10 to 0.20 T between runs."));
+    html += Row(tr("SAVE"), tr("Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder "
+                               "Helixar was started from, now %1, replacing the last one.")
+                                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    html += Row(tr("QUIT"), tr("Ends the program."));
+    html += QStringLiteral("</table><p>%1</p>").arg(tr(
+        "The right mouse button on the picture opens its menu: the speeds, pause, step, saving "
+        "as, this help and About. \"Save picture as\" offers a PNG or BMP file in your Pictures "
+        "folder, now %1, and can add a caption with the apparatus and the run's result.")
+                                                        .arg(QDir::toNativeSeparators(SaveAs::Folder()).toHtmlEscaped()));
+
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Speeds"));
+    html += speeds;
+    html += QStringLiteral("</table><p>%1</p>").arg(tr(
+        "A pause holds the proton and its picture. While paused, Right on the picture moves the "
+        "proton on to its next gap crossing and pauses there. The picture's upper left corner "
+        "shows the pause and a slower speed."));
+
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Keys"));
+    html += CommandKeys(window);
+    html += Row(tr("Tab, Shift+Tab"), tr("Move between the controls."));
+    html += Row(tr("Space, Enter"), tr("Press the focused button."));
+    html += Row(tr("Left, Right"), tr("Move the field slider when it has the focus."));
+    html += Row(tr("Menu, Shift+F10"), tr("Open the picture's menu when it has the focus."));
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new HelpText(this)) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    text_->setObjectName(QStringLiteral("helpText"));
+    Retranslate(this, [this, window] {
+        setWindowTitle(tr("Helixar Help"));
+        text_->setAccessibleName(tr("Helixar Help"));
+        // The captions as words: a speech engine spells capitals.
+        text_->setSpokenWords({{tr("RUN"), tr("Run")},
+                               {tr("STOP"), tr("Stop")},
+                               {tr("RESET"), tr("Reset")},
+                               {tr("SAVE"), tr("Save")},
+                               {tr("QUIT"), tr("Quit")}});
+        text_->setHtml(Text(window));
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(buttons);
+    // Readable from the back of the room: the window's own large font.
+    QFont font = window->font();
+    font.setWeight(QFont::Normal);
+    text_->setFont(font);
+    resize(window->screen()->availableGeometry().size() * 2 / 3);
+    // Read from the top, line by line.
+    text_->setFocus();
+}
+
+QMessageBox* HelpWindow::NewAboutBox(QWidget* window) {
+    auto* box = new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::Close, window);
+    box->setObjectName(QStringLiteral("aboutHelixar"));
+    box->setTextFormat(Qt::RichText);
+    box->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    Retranslate(box, [box] {
+        box->setWindowTitle(tr("About Helixar"));
+        box->setText(AboutText());
+    });
+    return box;
+}
+
+QString HelpWindow::AboutText() {
+    const QString licenceUrl = QStringLiteral(HELIXAR_LICENSE_URL);
+    const QString source = QStringLiteral(HELIXAR_SOURCE_URL);
+    QString text = QStringLiteral("<h3>%1</h3><p>%2</p>")
+                       .arg(tr("Helixar %1").arg(QStringLiteral(HELIXAR_VERSION)),
+                            tr("A proton accelerated in a two-dee circular accelerator, for the classroom."));
+    text += QStringLiteral("<p>%1</p>")
+                .arg(tr("Helixar is free software: you may share and change it under the GNU General Public "
+                        "License, version 3 or any later version (%1). It comes with no warranty.")
+                         .arg(QStringLiteral("<nobr>" HELIXAR_LICENSE "</nobr>")));
+    text += QStringLiteral("<p>%1</p>")
+                .arg(tr("The licence: <a href=\"%1\">%1</a>").arg(licenceUrl.toHtmlEscaped()));
+    text += QStringLiteral("<p>%1</p>")
+                .arg(tr("Source: <a href=\"%1\">%1</a>").arg(source.toHtmlEscaped()));
+    return text;
+}
+
+}  // namespace helixar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QMessageBox;
+
+namespace helixar {
+
+class HelpText;
+
+// The program's own help: what the picture shows, the physics, every
+// control, key and speed, and where the pictures are saved. Not modal: a run
+// goes on beside it.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Lists the keys of the window's commands as they are when it opens.
+    explicit HelpWindow(QWidget* window);
+
+    static QString Text(const QWidget* window);
+
+    // The version, the licence and where the source is. Not modal.
+    static QMessageBox* NewAboutBox(QWidget* window);
+    static QString AboutText();
+
+private:
+    // Every command with a key, in the window and on the picture, so that
+    // the list holds whatever the menu has grown.
+    static QString CommandKeys(const QWidget* window);
+
+    HelpText* text_;
+};
+
+}  // namespace helixar

@@ -1,0 +1,36 @@
+#include "lab_entry.h"
+
+#include "form1.h"
+#include "lab_window.h"
+#include "language.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace helixar {
+
+LabEntry::LabEntry(Form1& form, QMenu* menu) : form_(form) {
+    auto* action = new QAction(&form);
+    Retranslate(this, [this, action] {
+        action->setText(tr("Lab\u2026"));
+    });
+    action->setObjectName(QStringLiteral("openLab"));
+    action->setShortcut(QKeySequence(Qt::Key_L));
+    connect(action, &QAction::triggered, this, &LabEntry::open);
+    menu->addSeparator();
+    menu->addAction(action);
+    form.addAction(action);
+}
+
+LabEntry::~LabEntry() = default;
+
+LabWindow* LabEntry::window() const { return window_.get(); }
+
+void LabEntry::open() {
+    if (!window_) window_ = std::make_unique<LabWindow>(form_);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+}  // namespace helixar

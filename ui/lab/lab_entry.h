@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QMenu;
+
+namespace helixar {
+
+class Form1;
+class LabWindow;
+
+// The way into the lab: "Lab…" in the picture's menu and the key L from
+// any control of the window. The lab window is made the first time it is
+// opened, so that a window whose lab was never opened is the plain one; it
+// then lives, with its runs, as long as the window.
+class LabEntry : public QObject {
+    Q_OBJECT
+
+public:
+    LabEntry(Form1& form, QMenu* menu);
+    ~LabEntry() override;
+
+    LabWindow* window() const;
+
+private:
+    void open();
+
+    Form1& form_;
+    std::unique_ptr<LabWindow> window_;
+};
+
+}  // namespace helixar

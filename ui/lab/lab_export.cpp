@@ -1,0 +1,170 @@
+#include "lab_export.h"
+
+#include "trajectory.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QLocale>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cmath>
+
+namespace helixar {
+
+namespace {
+
+// Each text is marked with its context, so that the translations gather it.
+QString Tr(const char* text) { return QCoreApplication::translate("LabWindow", text); }
+
+// Writes through a file that replaces the old one only once it is whole.
+template <typename Write>
+SaveResult Saved(const QString& fileName, Write write) {
+    SaveResult result;
+    result.fileName = QFileInfo(fileName).absoluteFilePath();
+    const FileSizeSignalIgnored fileSizeLimitReported;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    // What is still held would go out at commit, which takes a write cut
+    // short for a whole one.
+    errno = 0;
+    if (!write(file) || !file.flush()) {
+        // Read before cancelling, which puts its own words in its place;
+        // the system's own reason where Qt has none.
+        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
+        file.cancelWriting();
+        result.reason =
+            reason.isEmpty() ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made.")) : reason;
+        return result;
+    }
+    if (!file.commit()) {
+        result.reason = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+QString ParticleName(Particle particle) {
+    switch (particle) {
+    case Particle::WindowProton: return Tr(QT_TRANSLATE_NOOP("LabWindow", "proton (the window's)"));
+    case Particle::Proton: return Tr(QT_TRANSLATE_NOOP("LabWindow", "proton"));
+    case Particle::Deuteron: return Tr(QT_TRANSLATE_NOOP("LabWindow", "deuteron"));
+    case Particle::Alpha: return Tr(QT_TRANSLATE_NOOP("LabWindow", "alpha particle"));
+    }
+    return {};
+}
+
+QString ApparatusLabel(const ParameterSet& p, Particle particle) {
+    const QLocale locale;
+    return Tr(QT_TRANSLATE_NOOP("LabWindow", "%1, %2 T, %3 kV"))
+        .arg(ParticleName(particle), locale.toString(double(p.B), 'f', 2),
+             locale.toString(p.U / 1000.0, 'g', 4));
+}
+
+ChartSeries SeriesOf(const PassageLog& log) {
+    ChartSeries series;
+    series.p = log.parameters();
+    series.charge = log.charge();
+    for (const Passage& g : log.passages()) {
+        series.energyKeV.push_back(log.EnergyKeV(g));
+        if (g.completeTurn) series.halfTurnNs.push_back(PassageLog::HalfTurnNs(g));
+    }
+    return series;
+}
+
+FigureData FigureOf(const FinishedRun& run) {
+    const ParameterSet& p = run.passages.parameters();
+    OrbitTrace orbit(p);
+    FlyUntil(
+        p, [&](const Trajectory& t, const ParticleState&) { return t.steps >= run.steps; },
+        [&](int, Region region, const ParticleState& s) { orbit.Add(region, s); });
+    orbit.Finish();
+    FigureData figure(std::move(orbit));
+    figure.chart = SeriesOf(run.passages);
+    figure.title = Tr(QT_TRANSLATE_NOOP("LabWindow", "Helixar: %1, d = 4 cm, R = 30 cm"))
+                       .arg(ApparatusLabel(p, run.particle));
+    return figure;
+}
+
+namespace {
+
+// A comment line of the table: a run's apparatus and result, numbers in the C locale.
+QString RunLine(const ParameterSet& p, Particle particle, const LabNumbers& n) {
+    return Tr(QT_TRANSLATE_NOOP("LabWindow",
+                                "# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, "
+                                "final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns"))
+               .arg(ParticleName(particle), QString::number(p.B, 'f', 2), QString::number(std::lround(p.U)),
+                    QString::number(100 * p.d, 'g', 4), QString::number(100 * p.R, 'g', 4),
+                    QString::number(n.passages), QString::number(n.energyKeV, 'f', 3),
+                    QString::number(n.frequency / 1e6, 'f', 4))
+               .arg(QString::number(n.flightTime * 1e9, 'f', 1)) +
+           QLatin1Char('\n');
+}
+
+}  // namespace
+
+SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept) {
+    return Saved(fileName, [&](QSaveFile& file) {
+        const PassageLog& log = run.passages;
+        QString text = Tr(QT_TRANSLATE_NOOP("LabWindow", "# Helixar lab: the run below")) + QLatin1Char('\n') +
+                       RunLine(log.parameters(), run.particle, run.numbers);
+        if (!kept.runs().empty()) {
+            text += Tr(QT_TRANSLATE_NOOP("LabWindow", "# earlier runs kept, the newest first:")) +
+                    QLatin1Char('\n');
+            for (const KeptRun& k : kept.runs()) text += RunLine(k.p, k.particle, k.numbers);
+        }
+        text +=
+            Tr(QT_TRANSLATE_NOOP(
+                "LabWindow",
+                "passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)")) +
+            QLatin1Char('\n');
+        const QString ideal = QString::number(log.IdealHalfTurnNs(), 'f', 3);
+        int n = 0;
+        for (const Passage& g : log.passages()) {
+            text += QString::number(++n) + QLatin1Char(',') + QString::number(log.EnergyKeV(g), 'f', 6) +
+                    QLatin1Char(',') + QString::number(g.idealKeV, 'f', 6) + QLatin1Char(',');
+            // A stretch that left the dee is no half-turn.
+            if (g.completeTurn) text += QString::number(PassageLog::HalfTurnNs(g), 'f', 1);
+            text += QLatin1Char(',') + ideal + QLatin1Char('\n');
+        }
+        return WriteAll(file, text.toUtf8());
+    });
+}
+
+SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
+    const FigureData figure = FigureOf(run);
+    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        return Saved(fileName, [&](QSaveFile& file) {
+            QImage image(FigureSize(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            DrawFigure(painter, figure);
+            painter.end();
+            return QImageWriter(&file, "png").write(image);
+        });
+    }
+    return Saved(fileName, [&](QSaveFile& file) {
+        // Drawn whole first: the drawing's own writer takes a write cut
+        // short, as at the file-size limit, for one that is done.
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        if (!WriteFigureSvg(
+                svg, figure,
+                Tr(QT_TRANSLATE_NOOP(
+                    "LabWindow",
+                    "Helixar: orbit, energy after each gap passage, time of each half-turn"))))
+            return false;
+        return WriteAll(file, svg.data());
+    });
+}
+
+}  // namespace helixar

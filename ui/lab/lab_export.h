@@ -1,0 +1,42 @@
+#pragma once
+
+#include "figure.h"
+#include "lab_runs.h"
+#include "particles.h"
+#include "passages.h"
+#include "plot_surface.h"
+
+#include <QString>
+
+namespace helixar {
+
+// A run as the lab keeps it once it has ended.
+struct FinishedRun {
+    PassageLog passages;
+    Particle particle = Particle::WindowProton;
+    int steps = 0;
+    LabNumbers numbers;  // at its end
+};
+
+// What the lab calls a particle in a sentence: "deuteron", "alpha particle".
+QString ParticleName(Particle particle);
+
+// The run's apparatus in a few words, for a legend or a title.
+QString ApparatusLabel(const ParameterSet& p, Particle particle);
+
+// The chart panels' points of a flight so far.
+ChartSeries SeriesOf(const PassageLog& log);
+
+// The figure of three panels for a run: its orbit, flown again from its
+// start to its last step, and its passages.
+FigureData FigureOf(const FinishedRun& run);
+
+// The passage table, one row a passage: number, energy, ideal energy,
+// half-turn time, ideal time; numbers in the C locale. Lines starting with #
+// before it say what was flown and list the earlier runs kept.
+SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept = {});
+
+// The figure as PNG when the name ends in .png, else as SVG.
+SaveResult ExportFigure(const QString& fileName, const FinishedRun& run);
+
+}  // namespace helixar
