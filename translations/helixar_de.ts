@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap's middle</source>
+        <translation>kein Durchgang durch die Spaltmitte</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>beschleunigendes Maximum, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -223,7 +239,11 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Es läuft keine Simulation; die Schaltfläche Start bleibt inaktiv, bis Neu gedrückt wird</translation>
     </message>
-</context>
+<message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Bild gelöscht, START ist wieder aktiv</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -330,7 +350,11 @@
         <source>Quit</source>
         <translation>Ende</translation>
     </message>
-</context>
+<message>
+        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
+        <translation>Löscht das Bild, zeichnet die Apparatur neu und schaltet %1 wieder ein</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -360,6 +384,10 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Im Spalt wirkt nur das elektrische Feld U/d. Bei jedem Durchgang gewinnt das Proton die Energie q·U, beim ersten, der in der Spaltmitte beginnt, nur die Hälfte davon; nach n Durchgängen gilt also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Bahnradius den Radius R der Duanten erreicht und es die Duanten mit etwa v = q·B·R / m verlässt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Für die spezifische Ladung q/m des Protons wird 95 659 000 C/kg verwendet, der Wert aus dem ursprünglichen Entwurf; er liegt etwa 0,14 % unter dem heutigen Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -472,6 +500,14 @@
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
         <translation>Ein Proton wird in einem Kreisbeschleuniger mit zwei Duanten beschleunigt – für den Unterricht.</translation>
+    </message>
+    <message>
+        <source>No licence has been stated for Helixar.</source>
+        <translation>Für Helixar ist keine Lizenz angegeben.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
@@ -712,6 +748,10 @@
         <translation>Bei %1 V würde das %2 beim schwächsten Feld außerhalb der Duanten starten; zulässig sind höchstens %3 V.</translation>
     </message>
     <message>
+        <source>Earlier runs:</source>
+        <translation>Frühere Simulationen:</translation>
+    </message>
+    <message>
         <source>No earlier runs</source>
         <translation>Keine früheren Simulationen</translation>
     </message>
@@ -755,11 +795,7 @@
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Diese Simulation läuft mit %1 V; die eingegebenen %2 V gelten, sobald sie beendet ist.</translation>
     </message>
-<message>
-        <source>Earlier runs:</source>
-        <translation>Frühere Simulationen:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::LanguageMenu</name>
     <message>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generador en cada cruce</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (grados)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap's middle</source>
+        <translation>ningún cruce por el centro de la rendija</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>máximo acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -223,7 +239,11 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>No hay ninguna simulación en curso; el botón Iniciar sigue inactivo hasta pulsar Reiniciar</translation>
     </message>
-</context>
+<message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Imagen borrada, INICIAR vuelve a estar activo</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -330,7 +350,11 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
-</context>
+<message>
+        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
+        <translation>Borra la imagen, vuelve a dibujar el aparato y reactiva %1</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -360,6 +384,10 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La carga específica del protón, q/m, es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -472,6 +500,14 @@
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
         <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
+    </message>
+    <message>
+        <source>No licence has been stated for Helixar.</source>
+        <translation>No se ha indicado ninguna licencia para Helixar.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
@@ -712,6 +748,10 @@
         <translation>Con %1 V, la partícula (%2) partiría fuera de las des con el campo más débil; como máximo %3 V.</translation>
     </message>
     <message>
+        <source>Earlier runs:</source>
+        <translation>Simulaciones anteriores:</translation>
+    </message>
+    <message>
         <source>No earlier runs</source>
         <translation>No hay simulaciones anteriores</translation>
     </message>
@@ -755,11 +795,7 @@
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Esta simulación vuela con %1 V; los %2 V introducidos se aplican cuando termine.</translation>
     </message>
-<message>
-        <source>Earlier runs:</source>
-        <translation>Simulaciones anteriores:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::LanguageMenu</name>
     <message>

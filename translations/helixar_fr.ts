@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>idéale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>phase (degrés)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap's middle</source>
+        <translation>aucune traversée du milieu de l'intervalle</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maximum accélérateur, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -223,7 +239,11 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Aucune simulation en cours ; le bouton Lancer reste inactif jusqu'à un appui sur Effacer</translation>
     </message>
-</context>
+<message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Image effacée, LANCER est de nouveau actif</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -330,7 +350,11 @@
         <source>Quit</source>
         <translation>Fin</translation>
     </message>
-</context>
+<message>
+        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
+        <translation>Efface l'image, redessine l'appareil et réactive %1</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -360,6 +384,10 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Dans l'intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l'énergie q·U ; la première, qui part du milieu de l'intervalle, n'en apporte que la moitié. Après n traversées, ½·m·v² = q·U·(n − ½). Plus le proton est rapide, plus son cercle est grand, jusqu'à ce que le rayon atteigne le rayon R des dees : le proton sort alors avec une vitesse d'environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T, il sort après 8 traversées à 2,68×10⁶ m/s ; à 0,20 T, après 32 traversées à 5,48×10⁶ m/s.</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L'appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le rapport q/m du proton vaut 95 659 000 C/kg, la valeur du programme d'origine, inférieure d'environ 0,14 % à la valeur mesurée aujourd'hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -472,6 +500,14 @@
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
         <translation>Un proton accéléré dans un accélérateur circulaire à deux dees, pour la classe.</translation>
+    </message>
+    <message>
+        <source>No licence has been stated for Helixar.</source>
+        <translation>Aucune licence n'a été indiquée pour Helixar.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
@@ -712,6 +748,10 @@
         <translation>À %1 V, la particule (%2) partirait hors des dees avec le champ le plus faible ; tension maximale : %3 V.</translation>
     </message>
     <message>
+        <source>Earlier runs:</source>
+        <translation>Simulations précédentes :</translation>
+    </message>
+    <message>
         <source>No earlier runs</source>
         <translation>Aucune simulation précédente</translation>
     </message>
@@ -755,11 +795,7 @@
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Cette simulation se fait à %1 V ; les %2 V saisis s'appliqueront à sa fin.</translation>
     </message>
-<message>
-        <source>Earlier runs:</source>
-        <translation>Simulations précédentes :</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::LanguageMenu</name>
     <message>

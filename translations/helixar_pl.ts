@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>teoretycznie π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Faza generatora przy każdym przejściu</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>faza (stopnie)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap's middle</source>
+        <translation>brak przejścia przez środek szczeliny</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maksimum przyspieszające, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -223,7 +239,11 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Żadna symulacja nie trwa; przycisk Start pozostaje nieaktywny aż do naciśnięcia Zeruj</translation>
     </message>
-</context>
+<message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Obraz wyczyszczony, START znów jest aktywny</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -330,7 +350,11 @@
         <source>Quit</source>
         <translation>Koniec</translation>
     </message>
-</context>
+<message>
+        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
+        <translation>Czyści obraz, rysuje urządzenie od nowa i ponownie włącza %1</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -360,6 +384,10 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -472,6 +500,14 @@
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
         <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
+    </message>
+    <message>
+        <source>No licence has been stated for Helixar.</source>
+        <translation>Dla programu Helixar nie podano licencji.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencja: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
@@ -712,6 +748,10 @@
         <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; dopuszczalne jest najwyżej %3 V.</translation>
     </message>
     <message>
+        <source>Earlier runs:</source>
+        <translation>Wcześniejsze symulacje:</translation>
+    </message>
+    <message>
         <source>No earlier runs</source>
         <translation>Brak wcześniejszych symulacji</translation>
     </message>
@@ -755,11 +795,7 @@
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Ta symulacja leci przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
     </message>
-<message>
-        <source>Earlier runs:</source>
-        <translation>Wcześniejsze symulacje:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::LanguageMenu</name>
     <message>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase do gerador em cada passagem</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (graus)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap's middle</source>
+        <translation>nenhuma passagem pelo meio da fenda</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>pico acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -223,7 +239,11 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Nenhuma simulação em andamento; o botão Iniciar fica inativo até pressionar Reiniciar</translation>
     </message>
-</context>
+<message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>Imagem apagada, INICIAR está ativo de novo</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -330,7 +350,11 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
-</context>
+<message>
+        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
+        <translation>Apaga a imagem, redesenha o aparelho e reativa %1</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -360,6 +384,10 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U; a primeira, que começa no meio da fenda, acrescenta só a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinja o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso produz circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -472,6 +500,14 @@
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
         <translation>Um próton acelerado num cíclotron de dois dês, para uso em sala de aula.</translation>
+    </message>
+    <message>
+        <source>No licence has been stated for Helixar.</source>
+        <translation>Nenhuma licença foi indicada para o Helixar.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licença: %1</translation>
     </message>
     <message>
         <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
@@ -712,6 +748,10 @@
         <translation>Com %1 V, no campo mais fraco, a partícula escolhida (%2) já partiria fora dos dês; o máximo é %3 V.</translation>
     </message>
     <message>
+        <source>Earlier runs:</source>
+        <translation>Simulações anteriores:</translation>
+    </message>
+    <message>
         <source>No earlier runs</source>
         <translation>Nenhuma simulação anterior</translation>
     </message>
@@ -755,11 +795,7 @@
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Esta simulação voa com %1 V; os %2 V digitados valem quando ela terminar.</translation>
     </message>
-<message>
-        <source>Earlier runs:</source>
-        <translation>Simulações anteriores:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::LanguageMenu</name>
     <message>

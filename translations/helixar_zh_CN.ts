@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>理想值 π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>每次经过狭缝时电源的相位</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>相位（度）</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap's middle</source>
+        <translation>未经过狭缝中线</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>加速峰值，0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -223,7 +239,11 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>当前没有运行；在按“重置”之前，“运行”按钮保持不可用</translation>
     </message>
-</context>
+<message>
+        <source>Picture cleared, RUN is on again</source>
+        <translation>图像已清除，“运行”已重新可用</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -330,7 +350,11 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
-</context>
+<message>
+        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
+        <translation>清除图像，重新绘制装置，并重新启用“%1”</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -360,6 +384,10 @@
     <message>
         <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
+    </message>
+    <message>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -472,6 +500,14 @@
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
         <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
+    </message>
+    <message>
+        <source>No licence has been stated for Helixar.</source>
+        <translation>Helixar 未声明许可证。</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>许可证：%1</translation>
     </message>
     <message>
         <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
@@ -712,6 +748,10 @@
         <translation>在 %1 V 下，磁场最弱时%2会从D形盒外出发；电压最高为 %3 V。</translation>
     </message>
     <message>
+        <source>Earlier runs:</source>
+        <translation>之前的运行：</translation>
+    </message>
+    <message>
         <source>No earlier runs</source>
         <translation>没有之前的运行</translation>
     </message>
@@ -755,11 +795,7 @@
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>本次运行使用 %1 V；输入的 %2 V 在运行结束后生效。</translation>
     </message>
-<message>
-        <source>Earlier runs:</source>
-        <translation>之前的运行：</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::LanguageMenu</name>
     <message>
