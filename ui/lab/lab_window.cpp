@@ -3,6 +3,8 @@
 #include "apparatus.h"
 #include "focus_ring.h"
 #include "form1.h"
+#include "lab_speech.h"
+#include "spoken_formulas.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -261,6 +263,7 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
 
     latest_.p = form_.parameterSet();
     new FocusRing(this);
+    HearLab(*this, form_);
     openChoice();
     form_.watch().add(*this);
 }
@@ -293,7 +296,8 @@ void LabWindow::buildNumbers(QFormLayout* form) {
         auto* caption = new QLabel(tr("%1:").arg(row.caption), this);
         form->addRow(caption, value);
         numbers_.push_back({value, row.caption});
-        value->setAccessibleName(tr("%1: %2").arg(row.caption, value->text()));
+        // Heard by its number after its caption, each once; the name follows the text.
+        value->setAccessibleDescription(row.caption);
     }
 }
 
@@ -327,7 +331,6 @@ void LabWindow::showNumbers(const RunView& run) {
         QLabel* value = numbers_[i].value;
         if (value->text() == texts[i]) continue;
         value->setText(texts[i]);
-        value->setAccessibleName(tr("%1: %2").arg(numbers_[i].caption, texts[i]));
     }
 }
 
@@ -385,6 +388,7 @@ void LabWindow::runStarted(const RunView& run) {
     shown_.invalidate();
     openChoice();
     showNumbers(run);
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
     energy_->update();
     halfTurns_->update();
 }
@@ -404,6 +408,7 @@ void LabWindow::runEnded(const RunView& run, RunEnd) {
         showNumbers(run);
         showSeries(run.passages);
         finished_ = FinishedRun{run.passages, run.particle, run.steps};
+        DescribeCharts(*energy_, *halfTurns_, run.passages);
         followed_ = 0;
         exportTable_->setEnabled(true);
         exportFigure_->setEnabled(true);
@@ -422,6 +427,7 @@ void LabWindow::chooseParticle(int id) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         refused_->hide();
+        voltage_->setAccessibleDescription({});
         latest_.p = form_.parameterSet();
         return;
     }
@@ -435,6 +441,8 @@ void LabWindow::chooseVoltage(int volts) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         refused_->hide();
+        voltage_->setAccessibleDescription({});
+        Announce(form_, LabSpeech::VoltageTaken(volts));
         return;
     }
     const QSignalBlocker blocker(voltage_);
@@ -445,7 +453,8 @@ void LabWindow::chooseVoltage(int volts) {
 void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
-    voltage_->setAccessibleDescription(reason);
+    voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
+    Announce(form_, reason);
 }
 
 void LabWindow::exportAs(bool figure) {
@@ -471,7 +480,14 @@ void LabWindow::exportAs(bool figure) {
         dialog_->setDefaultSuffix(QStringLiteral("csv"));
     }
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
-        exported(figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_));
+        const SaveResult result = figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_);
+        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        exported(result);
+    });
+    // Back to the button that opened it, not to the main window.
+    connect(dialog_, &QDialog::finished, this, [this, figure] {
+        activateWindow();
+        (figure ? exportFigure_ : exportTable_)->setFocus();
     });
     dialog_->open();
 }
