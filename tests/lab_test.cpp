@@ -1,10 +1,11 @@
 // The lab window: its choices, the run's numbers and charts, and exports,
 // against the window's own runs and helixar-orbit's report.
 
-#include "apparatus_drawing.h"
 #include "announcer.h"
+#include "apparatus_drawing.h"
 #include "lab_speech.h"
 #include "lab_window.h"
+#include "language.h"
 #include "spoken_formulas.h"
 #include "picture_reading.h"
 #include "readout.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -33,6 +36,7 @@
 #include <tuple>
 
 using namespace helixar;
+using helixar::testing::When;
 using helixar::testing::Window;
 
 namespace {
@@ -424,13 +428,26 @@ private slots:
         w.find<QPushButton>(qPrintable(button))->click();
         auto* dialog = w.find<QFileDialog>("exportDialog");
         QVERIFY(dialog && dialog->isVisible());
+        // A name from the apparatus flown.
+        const QString suffix = QFileInfo(file).suffix() == "png" ? "svg" : QFileInfo(file).suffix();
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "helixar-deuteron-0.10T-10000V." + suffix);
         dialog->selectFile(QDir::current().absoluteFilePath(file));
         QMetaObject::invokeMethod(dialog, "accept");
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         if (file.endsWith(".csv")) {
-            const QList<QByteArray> lines = bytes.trimmed().split('\n');
+            QList<QByteArray> lines = bytes.trimmed().split('\n');
+            // What was flown, before the table.
+            QCOMPARE(lines.value(1), QByteArray("# deuteron, B = 0.10 T, U = 10000 V, d = 4 cm, R = 30 cm: ") +
+                                         QByteArray::number(qsizetype(log.passages().size())) +
+                                         " gap passages, final energy " +
+                                         QByteArray::number(w.lab->finishedRun()->numbers.energyKeV, 'f', 3) +
+                                         " keV, cyclotron frequency " +
+                                         QByteArray::number(CyclotronFrequency(log.parameters()) / 1e6, 'f', 4) +
+                                         " MHz, flight time " +
+                                         QByteArray::number(w.form.lastRunSteps() * 0.2, 'f', 1) + " ns");
+            while (lines.front().startsWith('#')) lines.removeFirst();
             QCOMPARE(lines.size(), qsizetype(log.passages().size()) + 1);
             for (std::size_t i = 0; i < log.passages().size(); ++i) {
                 const Passage& g = log.passages()[i];
@@ -469,16 +486,18 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("pastTheSizeLimit");  // files of at most 256 bytes
-        QTest::addRow("folder that takes no file") << "exportTable" << "/proc/helixar-lab.csv" << false;
-        QTest::addRow("folder that is not there") << "exportTable" << "no-such-folder/passages.csv" << false;
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder that takes no file") << "exportTable" << "/proc/helixar-lab.csv" << false << "";
+        QTest::addRow("folder that is not there") << "exportTable" << "no-such-folder/passages.csv" << false << "";
         // The system would end the program with SIGXFSZ.
-        QTest::addRow("table past the file-size limit") << "exportTable" << "passages.csv" << true;
-        QTest::addRow("svg figure past the file-size limit") << "exportFigure" << "figure.svg" << true;
+        QTest::addRow("table past the file-size limit") << "exportTable" << "passages.csv" << true << "File too large";
+        QTest::addRow("svg figure past the file-size limit") << "exportFigure" << "figure.svg" << true << "File too large";
     }
     void failedExportSaysWhy() {
         QFETCH(QString, button);
         QFETCH(QString, file);
         QFETCH(bool, pastTheSizeLimit);
+        QFETCH(QString, reason);
         LabDriver w;
         w.runToTheEnd();
         w.find<QPushButton>(qPrintable(button))->click();
@@ -497,9 +516,244 @@ private slots:
         QVERIFY(failed && failed->isVisible());
         QVERIFY2(failed->text().contains(QFileInfo(file).absoluteFilePath()),
                  qPrintable(failed->text()));
-        QVERIFY(failed->text().split("\n\n").value(1).size() > 3);  // the reason
+        const QString said = failed->text().split("\n\n").value(1);
+        QVERIFY2(said.size() > 3 && !said.contains("cancel", Qt::CaseInsensitive), qPrintable(said));
+        QVERIFY2(said.contains(reason), qPrintable(said));
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // Once an inner run has ended, the outer one flies on with its slider
+    // on again, as designed; the lab's choice stays off until no run goes on.
+    void choicesStayOffWhileAnOuterRunFlies() {
+        LabDriver w;
+        bool offAfterInner = false;
+        ApparatusChoice choiceAfterClick;
+        QString caption;
+        w.afterSteps(500, [&] {
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            When([&] { return w.form.runsInProgress() == 1 && w.form.lastRunSteps() > 0; },
+                 [&] {
+                     offAfterInner = w.scrB->isEnabled() && !w.form.choiceOpen() &&
+                                     !w.find<QRadioButton>("particleAlpha")->isEnabled();
+                     w.find<QRadioButton>("particleAlpha")->click();
+                     choiceAfterClick = w.form.choice();
+                     caption = w.Frame1->title();
+                 });
+        });
+        w.runToTheEnd();
+        QVERIFY(offAfterInner);
+        QCOMPARE(choiceAfterClick.particle, Particle::WindowProton);
+        QCOMPARE(caption, QString("ACCELERATION OF A PROTON"));
+        QVERIFY(w.form.choiceOpen());
+        QVERIFY(w.find<QRadioButton>("particleAlpha")->isEnabled());
+    }
+
+    // A lab opened during a run shows it at once, and its end.
+    void labOpenedDuringARunFollowsIt() {
+        Window w;
+        QString passagesAtOpen;
+        w.afterSteps(6000, [&] {
+            QVERIFY(w.openLab());
+            passagesAtOpen = w.labNumber("passages");
+        });
+        w.runToTheEnd();
+        QVERIFY2(passagesAtOpen.toInt() > 0, qPrintable(passagesAtOpen));
+        QCOMPARE(w.labNumber("passages"), QString("8"));
+        auto* lab = w.form.findChild<LabWindow*>("labWindow");
+        QVERIFY(lab->finishedRun());
+        QVERIFY(lab->findChild<QPushButton*>("exportTable")->isEnabled());
+    }
+
+    // A step pauses the run at the next crossing: the lab's numbers and the
+    // readout's spoken name are then the run's own, for the whole pause.
+    void pausedRunIsShownExactly() {
+        LabDriver w;
+        w.speedItem(RunPace::Speed::Fast)->trigger();
+        long steps = 0;
+        QString passages, spoken, energy;
+        w.afterSteps(3000, [&] {
+            w.pause->trigger();
+            w.form.pace().stepToNextCrossing();
+            When([&] { return w.form.pace().paused() && !w.form.pace().stepping(); },
+                 [&] {
+                     // A while into the pause, with nothing else to come.
+                     QTimer::singleShot(300, [&] {
+                         steps = w.form.stepsTaken();
+                         passages = w.number("passages");
+                         energy = w.number("energy");
+                         spoken = w.lblVelocity->accessibleName();
+                         Window::click(w.btnStop);
+                     });
+                 });
+        });
+        w.runToTheEnd();
+        QVERIFY(steps > 3000);
+        // The same flight, counted apart from the window.
+        const ParameterSet p = ParametersAt(0);
+        PassageLog log(p, 1);
+        ParticleState at;
+        FlyUntil(
+            p, [&](const Trajectory& t, const ParticleState&) { return t.steps >= steps; },
+            [&](int, Region region, const ParticleState& s) {
+                log.Add(region, s);
+                at = s;
+            });
+        QCOMPARE(passages, QString::number(log.passages().size()));
+        QCOMPARE(energy, QString("%1 keV").arg(log.EnergyKeV(at), 0, 'f', 1));
+        QCOMPARE(spoken, Announcer::SpokenSpeed(ReadoutSpeed(at)));
+    }
+
+    // A finished run's charts keep its own ideal lines whatever is chosen
+    // after it.
+    void finishedRunKeepsItsIdealLines() {
+        LabDriver w;
+        w.runToTheEnd();
+        w.choose(Particle::Deuteron, 5000);
+        QCOMPARE(w.form.choice().particle, Particle::Deuteron);
+        auto* chart = w.find<ChartView>("halfTurnChart");
+        chart->grab();
+        QStringList texts;
+        for (const PanelText& t : chart->texts()) texts << t.text;
+        // π/(qm·B) for the window's proton at 0.10 T.
+        const QString ideal = QString("ideal π·m/(q·B) = %1 ns").arg(M_PI / (95659000.0 * 0.1) * 1e9, 0, 'f', 1);
+        QVERIFY2(texts.contains(ideal), qPrintable(texts.join(" | ")));
+        QCOMPARE(w.lab->latestRun().p.qm, ParametersAt(0).qm);
+    }
+
+    // A good value after a refusal, or an entry equal to the value, clears
+    // the refusal, also for a screen reader; a long paste stays one line
+    // of the box and leaves the numbers' rows apart.
+    void voltageRefusalClears_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("volts");
+        QTest::addRow("another good value") << "8000" << 8000;
+        QTest::addRow("the same value") << "7000" << 7000;
+    }
+    void voltageRefusalClears() {
+        QFETCH(QString, then);
+        QFETCH(int, volts);
+        LabDriver w;
+        w.choose(Particle::Proton, 7000);
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        QLabel* refused = w.find<QLabel>("voltageRefused");
+        const auto enter = [&](const QString& text) {
+            voltage->selectAll();
+            QTest::keyClicks(voltage, text);
+            QTest::keyClick(voltage, Qt::Key_Return);
+        };
+        enter("99999");
+        QVERIFY(!refused->isHidden());
+        QVERIFY(!voltage->accessibleDescription().isEmpty());
+        enter(then);
+        QCOMPARE(w.form.choice().U, float(volts));
+        QVERIFY(refused->isHidden());
+        QCOMPARE(voltage->accessibleDescription(), QString());
+    }
+    void longPasteKeepsTheLabApart() {
+        LabDriver w;
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        voltage->selectAll();
+        voltage->findChild<QLineEdit*>()->insert(QString(3000, '7'));
+        QTest::keyClick(voltage, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QLabel* refused = w.find<QLabel>("voltageRefused");
+        QVERIFY(!refused->isHidden());
+        QVERIFY2(refused->text().size() < 200, qPrintable(refused->text()));
+        QVERIFY(refused->height() <= 3 * refused->fontMetrics().lineSpacing() + 4);
+        QCOMPARE(w.form.choice().U, 5000.0f);
+        int bottom = -1;
+        for (const char* name : {"passages", "energy", "edgeEnergy", "radius", "halfTurn", "frequency",
+                                 "flightTime", "speed"}) {
+            QLabel* number = w.find<QLabel>(name);
+            const QRect row = number->geometry();
+            QVERIFY2(row.top() > bottom,
+                     qPrintable(QString("%1 at %2, %3 high").arg(name).arg(row.top()).arg(row.height())));
+            bottom = row.bottom();
+        }
+    }
+
+    // A voltage typed before RUN and entered only once the run is under
+    // way is kept in the box, said so, and taken when the run has ended.
+    void voltageEnteredDuringARunIsTakenAfter() {
+        LabDriver w;
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        voltage->setFocus();
+        voltage->selectAll();
+        QTest::keyClicks(voltage, "9000");
+        QString said;
+        float flown = 0;
+        w.afterSteps(5, [&] {
+            // The lab's window loses the focus only now, as without a window manager.
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(voltage, &out);
+            said = w.find<QLabel>("voltageRefused")->text();
+            flown = w.form.parameterSet().U;
+        });
+        w.runToTheEnd();
+        QCOMPARE(flown, 5000.0f);
+        QVERIFY2(said.contains("5000 V") && said.contains("9000 V"), qPrintable(said));
+        QCOMPARE(w.form.choice().U, 9000.0f);
+        QCOMPARE(voltage->value(), 9000);
+        QCOMPARE(w.form.findChild<QLabel*>("Label1")->text(), QString("U = 9000 V"));
+        QCOMPARE(w.lab->latestRun().p.U, 5000.0f);
+    }
+
+    // Each kept run keeps its colour and marker while it is kept, and no
+    // two kept runs share one; the table lists their numbers.
+    void keptRunsKeepTheirMarks() {
+        LabDriver w;
+        QMap<int, int> markOfRun;  // by the voltage that tells the runs apart
+        for (int run = 0; run < 7; ++run) {
+            Window::click(w.btnReset);
+            w.choose(Particle::WindowProton, 5000 + 1000 * run);
+            w.runToTheEnd();
+            QSet<int> marks;
+            for (const KeptRun& k : w.lab->keptRuns().runs()) {
+                const int volts = int(k.p.U);
+                if (markOfRun.contains(volts)) QCOMPARE(k.mark, markOfRun[volts]);
+                markOfRun[volts] = k.mark;
+                marks << k.mark;
+            }
+            QCOMPARE(marks.size(), qsizetype(w.lab->keptRuns().runs().size()));
+            QVERIFY(w.lab->keptRuns().runs().size() <= LabWindow::kMostEarlierRuns);
+        }
+        const KeptRun& newest = w.lab->keptRuns().runs().front();
+        QCOMPARE(int(newest.p.U), 10000);
+        const QString table = w.find<QLabel>("earlierRuns")->text();
+        QVERIFY2(table.contains(QString("%1 keV").arg(newest.numbers.energyKeV, 0, 'f', 1)), qPrintable(table));
+        QVERIFY(table.contains(EarlierRunMarker(std::size_t(newest.mark))));
+    }
+
+    // The lab and its runs live as long as the window: closed and opened
+    // again, and through a change of language, all in the new language.
+    void runsOutliveClosingAndLanguage() {
+        LabDriver w;
+        w.runToTheEnd();
+        Window::click(w.btnReset);
+        w.runToTheEnd();
+        QCOMPARE(w.lab->keptRuns().runs().size(), 1u);
+        const QString englishTitle = w.find<QGroupBox>("particleBox")->title();
+        for (const bool open : {true, false}) {
+            if (!open) w.lab->close();
+            ChooseLanguage(QStringLiteral("de"));
+            QVERIFY(w.openLab());
+            QCOMPARE(w.form.findChild<LabWindow*>("labWindow"), w.lab);
+            QCOMPARE(w.lab->keptRuns().runs().size(), 1u);
+            QVERIFY(w.lab->finishedRun());
+            QCOMPARE(w.number("passages"), QString("8"));
+            const QString title = w.find<QGroupBox>("particleBox")->title();
+            QVERIFY2(title != englishTitle, qPrintable(title));
+            // The kept run's label too: no English left beside the German.
+            const QString german = QCoreApplication::translate("LabWindow", "proton (the window's)");
+            QVERIFY(german != "proton (the window's)");
+            QVERIFY2(w.find<QLabel>("earlierRuns")->text().contains(german.toHtmlEscaped()),
+                     qPrintable(w.find<QLabel>("earlierRuns")->text()));
+            QVERIFY(!w.find<QLabel>("earlierRuns")->text().contains("the window's"));
+            ChooseLanguage(QStringLiteral("en"));
+            QCOMPARE(w.find<QGroupBox>("particleBox")->title(), englishTitle);
+        }
     }
 
 private:

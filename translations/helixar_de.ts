@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>kein Durchgang durch die Spaltmitte</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>beschleunigendes Maximum, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -242,6 +258,18 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: Bahn, Energie nach jedem Spaltdurchgang, Dauer jedes halben Umlaufs</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 Spaltdurchgänge, Endenergie %7 keV, Zyklotronfrequenz %8 MHz, Flugzeit %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Helixar-Labor: die Simulation der Tabelle</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># frühere Simulationen, die neueste zuerst:</translation>
     </message>
 </context>
 <context>
@@ -945,16 +973,48 @@
         <translation>Bei %1 V würde das %2 beim schwächsten Feld außerhalb der Duanten starten; zulässig sind höchstens %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Frühere Simulationen:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Keine früheren Simulationen</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Frühere Simulationen: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Am Rand der Duanten</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Das Proton wie im Hauptfenster fliegt mit der spezifischen Ladung des Programms, 95 659 000 C/kg, die anderen Teilchen mit den Werten von CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Es verließ die Duanten von seinem letzten Bogen mit r = %1 cm aus, innerhalb von R = %2 cm, also mit weniger Energie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 Spaltdurchgänge, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Frühere Simulationen</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Diese Simulation läuft mit %1 V; die eingegebenen %2 V gelten, sobald sie beendet ist.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>idéale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>phase (degrés)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>aucune traversée du milieu de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maximum accélérateur, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -242,6 +258,18 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar : trajectoire, énergie après chaque traversée, durée de chaque demi-tour</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm : %6 traversées de l&apos;intervalle, énergie finale %7 keV, fréquence cyclotron %8 MHz, temps de vol %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratoire Helixar : la simulation du tableau</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulations précédentes, la plus récente d&apos;abord :</translation>
     </message>
 </context>
 <context>
@@ -945,16 +973,48 @@
         <translation>À %1 V, la particule (%2) partirait hors des dees avec le champ le plus faible ; tension maximale : %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulations précédentes :</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Aucune simulation précédente</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Simulations précédentes : %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Au bord des dees</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Le proton de la fenêtre principale vole avec la charge massique du programme, 95 659 000 C/kg ; les autres particules avec les valeurs CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l&apos;intérieur de R = %2 cm, donc avec moins d&apos;énergie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1 : %2 traversées, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulations précédentes</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Traversées</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Cette simulation se fait à %1 V ; les %2 V saisis s&apos;appliqueront à sa fin.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generatore a ogni passaggio</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (gradi)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nessun passaggio per il centro della fessura</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>massimo accelerante, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -242,6 +258,18 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: traiettoria, energia dopo ogni passaggio, durata di ogni mezzo giro</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 passaggi nella fessura, energia finale %7 keV, frequenza di ciclotrone %8 MHz, tempo di volo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorio di Helixar: la simulazione della tabella</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulazioni precedenti, la più recente per prima:</translation>
     </message>
 </context>
 <context>
@@ -945,16 +973,48 @@
         <translation>A %1 V la particella (%2) partirebbe già fuori dai D con il campo più debole; al massimo %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulazioni precedenti:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Nessuna simulazione precedente</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Simulazioni precedenti: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Al bordo delle D</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Il protone della finestra principale vola con la carica specifica del programma, 95 659 000 C/kg; le altre particelle con i valori CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>È uscita dal suo ultimo arco, di raggio r = %1 cm, all&apos;interno di R = %2 cm, quindi con meno energia.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 passaggi, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulazioni precedenti</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passaggi</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Questa simulazione vola con %1 V; i %2 V inseriti valgono quando sarà finita.</translation>
     </message>
 </context>
 <context>

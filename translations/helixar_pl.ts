@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>teoretycznie π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Faza generatora przy każdym przejściu</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>faza (stopnie)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>brak przejścia przez środek szczeliny</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maksimum przyspieszające, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -242,6 +258,18 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: tor, energia po każdym przejściu przez szczelinę, czas każdego półobiegu</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: przejścia przez szczelinę: %6, energia końcowa %7 keV, częstotliwość cyklotronowa %8 MHz, czas lotu %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorium Helixar: symulacja z tabeli</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># wcześniejsze symulacje, od najnowszej:</translation>
     </message>
 </context>
 <context>
@@ -945,16 +973,48 @@
         <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; dopuszczalne jest najwyżej %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Wcześniejsze symulacje:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Brak wcześniejszych symulacji</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Wcześniejsze symulacje: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Na brzegu duantów</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Proton jak w oknie głównym leci z ładunkiem właściwym programu, 95 659 000 C/kg; pozostałe cząstki z wartościami CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Wyleciała ze swojego ostatniego łuku o promieniu r = %1 cm, wewnątrz R = %2 cm, więc z mniejszą energią.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: przejścia: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Wcześniejsze symulacje</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Przejścia</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Ta symulacja leci przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
     </message>
 </context>
 <context>

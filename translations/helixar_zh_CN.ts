@@ -98,6 +98,22 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>理想值 π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>每次经过狭缝时电源的相位</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>相位（度）</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>未经过狭缝中线</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>加速峰值，0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -242,6 +258,18 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar：轨迹、每次经过狭缝后的动能、每个半周的时间</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1，B = %2 T，U = %3 V，d = %4 cm，R = %5 cm：经过狭缝 %6 次，末动能 %7 keV，回旋频率 %8 MHz，飞行时间 %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Helixar 实验室：下表的运行</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># 保留的之前运行，最新的在前：</translation>
     </message>
 </context>
 <context>
@@ -945,16 +973,48 @@
         <translation>在 %1 V 下，磁场最弱时%2会从D形盒外出发；电压最高为 %3 V。</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>之前的运行：</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>没有之前的运行</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>之前的运行：%1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>在D形盒边缘</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>主窗口所用的质子采用程序设定的荷质比 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>它从最后一段半径 r = %1 cm 的圆弧离开，在 R = %2 cm 以内，所以能量较低。</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1：经过狭缝 %2 次，%3，%4，%5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>之前的运行</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>经过次数</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>本次运行使用 %1 V；输入的 %2 V 在运行结束后生效。</translation>
     </message>
 </context>
 <context>

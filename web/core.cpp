@@ -151,6 +151,8 @@ EMSCRIPTEN_KEEPALIVE void hx_session_stop() { session.stop(); }
 EMSCRIPTEN_KEEPALIVE void hx_session_reset() { session.reset(); }
 EMSCRIPTEN_KEEPALIVE void hx_session_set_slider(int position) { session.setSlider(position); }
 EMSCRIPTEN_KEEPALIVE void hx_session_show_apparatus() { session.showApparatus(); }
+// B of the apparatus drawn last, in tesla.
+EMSCRIPTEN_KEEPALIVE float hx_session_field() { return session.parameters().B; }
 // The particle (0 the window's proton, 1 proton, 2 deuteron, 3 alpha) and
 // the gap voltage; 0 while the choice is closed.
 EMSCRIPTEN_KEEPALIVE int hx_session_set_choice(int particle, float volts) {

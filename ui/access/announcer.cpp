@@ -52,7 +52,8 @@ void Announcer::runStarted(const RunView& run) {
 void Announcer::framePresented(const RunView& run) {
     const float speed = ReadoutSpeed(run.state);
     const std::chrono::nanoseconds now = pace_.now();
-    if (now - readoutNamed_ >= kReadoutEvery) {
+    // A paused run's readout is heard as it is.
+    if (pace_.paused() || now - readoutNamed_ >= kReadoutEvery) {
         readoutNamed_ = now;
         nameReadout(speed);
     }
