@@ -107,7 +107,7 @@
         <translation>Phase (Grad)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>kein Durchgang durch die Spaltmitte</translation>
     </message>
     <message>
@@ -123,13 +123,112 @@
     </message>
 </context>
 <context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Das Proton des Hauptfensters</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Alphateilchen</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, verlassen mit %5 Millionen Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 Spaltdurchgänge</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energie nach jedem Spaltdurchgang: noch kein Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>bei jedem Durchgang %1 Kiloelektronenvolt unter der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>%1 bis %2 Kiloelektronenvolt unter der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>bei jedem Durchgang %1 Kiloelektronenvolt über der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>%1 bis %2 Kiloelektronenvolt über der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>bei jedem Durchgang höchstens %1 Kiloelektronenvolt von der idealen Geraden entfernt</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energie nach jedem Spaltdurchgang: %1, von %2 bis %3 Kiloelektronenvolt, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 Durchgänge</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Dauer jedes halben Umlaufs: noch kein ganzer halber Umlauf; ideal sind %1 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 halber Umlauf</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 halbe Umläufe</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Dauer jedes halben Umlaufs: %1 von je %2 Nanosekunden; ideal sind %3 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Dauer jedes halben Umlaufs: %1, von %2 bis %3 Nanosekunden, der letzte %4; ideal sind %5 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Abbildung exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabelle exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Beschleunigungsspannung: %1 Volt</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
         <translation>Die Zeichnung konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>Proton (wie im Hauptfenster)</translation>
     </message>
     <message>
@@ -171,6 +270,156 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># frühere Simulationen, die neueste zuerst:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, Überschrift</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>Coulomb pro Kilogramm</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>Coulomb pro Kilogramm</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>Mikrosekunde</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>Mikrosekunden</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>Nanosekunde</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>Nanosekunden</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>Kiloelektronenvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>Kiloelektronenvolt</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>Megahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>Tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>hoch drei</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>hoch %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>ein halb</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>ungefähr gleich</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
     </message>
 </context>
 <context>
@@ -239,11 +488,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Es läuft keine Simulation; die Schaltfläche Start bleibt inaktiv, bis Neu gedrückt wird</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Bild gelöscht, START ist wieder aktiv</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -279,7 +524,7 @@
         <translation>Bild des Beschleunigers</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Die beiden Duanten von oben gesehen, die Feldpfeile im Spalt und die Bahn des Protons. Die rechte Maustaste, die Menütaste oder Umschalt+F10 öffnet ein Menü mit Ablaufgeschwindigkeiten und Pause; von jedem Bedienelement aus wählen die Tasten 1 bis 4 die Geschwindigkeit, und P hält an</translation>
     </message>
     <message>
@@ -350,11 +595,7 @@
         <source>Quit</source>
         <translation>Ende</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Löscht das Bild, zeichnet die Apparatur neu und schaltet %1 wieder ein</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -370,7 +611,7 @@
         <translation>Helixar zeigt ein Proton in einem Zyklotron, von oben gesehen: Zwei hohle, D-förmige Elektroden, die Duanten (grau schattiert), stehen sich, getrennt durch einen schmalen Spalt, gegenüber. Ein Magnetfeld B steht senkrecht zur Bildebene und zeigt in sie hinein. Eine Spannung U zwischen den Duanten beschleunigt das Proton bei jedem Durchgang durch den Spalt. Das Proton startet aus der Ruhe in der Mitte des Spalts; seine blau gezeichnete Bahn ist eine sich immer weiter öffnende Spirale, bis es die Duanten verlässt und geradlinig davonfliegt.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Die elf magentafarbenen Pfeile im Spalt zeigen die Richtung des elektrischen Feldes, das das Proton beschleunigt: nach oben, solange es sich in der rechten Hälfte befindet, nach unten in der linken. Die schwarze Skala längs der Spaltmitte hat eine Zentimeterteilung. Die Anzeige neben dem Bild gibt die Geschwindigkeit des Protons in Millionen Metern pro Sekunde an.</translation>
     </message>
     <message>
@@ -382,12 +623,8 @@
         <translation>Im Inneren eines Duanten wirkt nur das Magnetfeld. Die Lorentzkraft q·v·B steht senkrecht zur Bewegung, daher behält das Proton den Betrag seiner Geschwindigkeit und bewegt sich auf einer Kreisbahn mit dem Radius r = m·v / (q·B). Ein halber Umlauf dauert T = π·m / (q·B), unabhängig von der Geschwindigkeit: Deshalb kann ein Zyklotron die Spannung am Spalt mit einer festen Frequenz umpolen.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Im Spalt wirkt nur das elektrische Feld U/d. Bei jedem Durchgang gewinnt das Proton die Energie q·U, beim ersten, der in der Spaltmitte beginnt, nur die Hälfte davon; nach n Durchgängen gilt also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Bahnradius den Radius R der Duanten erreicht und es die Duanten mit etwa v = q·B·R / m verlässt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Für die spezifische Ladung q/m des Protons wird 95 659 000 C/kg verwendet, der Wert aus dem ursprünglichen Entwurf; er liegt etwa 0,14 % unter dem heutigen Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,7 +679,7 @@
         <translation>Beendet das Programm.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Ein Rechtsklick auf das Bild öffnet dessen Menü: Geschwindigkeiten, Pause, Einzelschritt, „Bild speichern unter“, diese Hilfe und „Über Helixar“. „Bild speichern unter“ schlägt eine PNG- oder BMP-Datei in Ihrem Ordner „Bilder“ vor, zurzeit %1, und kann eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen.</translation>
     </message>
     <message>
@@ -450,7 +687,7 @@
         <translation>Geschwindigkeiten</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>Eine Pause hält das Proton und das Bild an. Während der Pause bringt die Pfeiltaste rechts (im Bild) das Proton bis zum nächsten Spaltdurchgang und hält es dort wieder an. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt.</translation>
     </message>
     <message>
@@ -486,7 +723,7 @@
         <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Das Menü des Bildes öffnen, wenn das Bild den Fokus hat.</translation>
     </message>
     <message>
@@ -502,23 +739,15 @@
         <translation>Ein Proton wird in einem Kreisbeschleuniger mit zwei Duanten beschleunigt – für den Unterricht.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Für Helixar ist keine Lizenz angegeben.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Lizenz: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Quelltext: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Quelltext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Über Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Das Proton hat hier die fest vorgegebene spezifische Ladung q/m = 95 659 000 C/kg, etwa 0,14 % weniger als der heutige Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
     </message>
     <message>
@@ -526,8 +755,8 @@
         <translation>Helixar ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version (%1), weitergeben und verändern. Helixar wird ohne jede Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Der Lizenztext: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Der Lizenztext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -572,7 +801,7 @@
         <translation>Die Spannung bleibt %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Proton (wie im Hauptfenster)</translation>
     </message>
     <message>
@@ -680,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (ideal %1 ns)</translation>
     </message>
@@ -748,10 +973,6 @@
         <translation>Bei %1 V würde das %2 beim schwächsten Feld außerhalb der Duanten starten; zulässig sind höchstens %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Frühere Simulationen:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Keine früheren Simulationen</translation>
     </message>
@@ -760,11 +981,11 @@
         <translation>Frühere Simulationen: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Am Rand der Duanten</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>Das Proton wie im Hauptfenster fliegt mit der spezifischen Ladung des Programms, 95 659 000 C/kg, die anderen Teilchen mit den Werten von CODATA 2018.</translation>
     </message>
     <message>
@@ -904,7 +1125,7 @@
         <translation>Bild speichern unter</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen</translation>
     </message>
     <message>
@@ -935,148 +1156,4 @@
         <translation>Vollbild verlassen</translation>
     </message>
 </context>
-<context><name>SpokenDocument</name><message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>, heading</source>
-        <translation>, Überschrift</translation>
-    </message>
-</context><context><name>SpokenFormulas</name><message>
-        <source>coulomb per kilogram</source>
-        <translation>Coulomb pro Kilogramm</translation>
-    </message>
-    <message>
-        <source>coulombs per kilogram</source>
-        <translation>Coulomb pro Kilogramm</translation>
-    </message>
-    <message>
-        <source>metre per second</source>
-        <translation>Meter pro Sekunde</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>Meter pro Sekunde</translation>
-    </message>
-    <message>
-        <source>microsecond</source>
-        <translation>Mikrosekunde</translation>
-    </message>
-    <message>
-        <source>microseconds</source>
-        <translation>Mikrosekunden</translation>
-    </message>
-    <message>
-        <source>nanosecond</source>
-        <translation>Nanosekunde</translation>
-    </message>
-    <message>
-        <source>nanoseconds</source>
-        <translation>Nanosekunden</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolt</source>
-        <translation>Kiloelektronenvolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>Kiloelektronenvolt</translation>
-    </message>
-    <message>
-        <source>megahertz</source>
-        <translation>Megahertz</translation>
-    </message>
-    <message>
-        <source>centimetre</source>
-        <translation>Zentimeter</translation>
-    </message>
-    <message>
-        <source>centimetres</source>
-        <translation>Zentimeter</translation>
-    </message>
-    <message>
-        <source>kilovolt</source>
-        <translation>Kilovolt</translation>
-    </message>
-    <message>
-        <source>kilovolts</source>
-        <translation>Kilovolt</translation>
-    </message>
-    <message>
-        <source>volt</source>
-        <translation>Volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>Volt</translation>
-    </message>
-    <message>
-        <source>tesla</source>
-        <translation>Tesla</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>Sekunde</translation>
-    </message>
-    <message>
-        <source>seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>metre</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>pi</source>
-        <translation>Pi</translation>
-    </message>
-    <message>
-        <source>squared</source>
-        <translation>Quadrat</translation>
-    </message>
-    <message>
-        <source>cubed</source>
-        <translation>hoch drei</translation>
-    </message>
-    <message>
-        <source>to the %1</source>
-        <translation>hoch %1</translation>
-    </message>
-    <message>
-        <source>minus %1</source>
-        <translation>minus %1</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>mal</translation>
-    </message>
-    <message>
-        <source>one half</source>
-        <translation>ein halb</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>minus</translation>
-    </message>
-    <message>
-        <source>equals</source>
-        <translation>gleich</translation>
-    </message>
-    <message>
-        <source>is about</source>
-        <translation>ungefähr gleich</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>durch</translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation>in %1</translation>
-    </message>
-</context></TS>
+</TS>

@@ -107,7 +107,7 @@
         <translation>faza (stopnie)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>brak przejścia przez środek szczeliny</translation>
     </message>
     <message>
@@ -123,13 +123,112 @@
     </message>
 </context>
 <context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Proton z okna głównego</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Cząstka alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, wyleciał z prędkością %5 miliona metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 przejście przez szczelinę</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>liczba przejść przez szczelinę: %1</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia po każdym przejściu przez szczelinę: jeszcze żadnego przejścia</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>przy każdym przejściu o %1 kiloelektronowoltów poniżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>od %1 do %2 kiloelektronowoltów poniżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>przy każdym przejściu o %1 kiloelektronowoltów powyżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>od %1 do %2 kiloelektronowoltów powyżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>przy każdym przejściu najwyżej %1 kiloelektronowolta od prostej idealnej</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia po każdym przejściu przez szczelinę: %1, od %2 do %3 kiloelektronowoltów, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 przejście</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>liczba przejść: %1</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Czas każdego półobiegu: jeszcze żadnego pełnego półobiegu; czas idealny to %1 nanosekundy</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 półobieg</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>liczba półobiegów: %1</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Czas każdego półobiegu: %1, każdy po %2 nanosekundy; czas idealny to %3 nanosekundy</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Czas każdego półobiegu: %1, od %2 do %3 nanosekundy, ostatni %4; czas idealny to %5 nanosekundy</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Rysunek wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabelę wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Napięcie między duantami: %1 woltów</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
         <translation>Nie udało się utworzyć rysunku.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>proton (jak w oknie głównym)</translation>
     </message>
     <message>
@@ -171,6 +270,156 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># wcześniejsze symulacje, od najnowszej:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, nagłówek</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>kulomba na kilogram</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>kulombów na kilogram</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metr na sekundę</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>mikrosekunda</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>mikrosekundy</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosekunda</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosekundy</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelektronowolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelektronowoltów</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megaherców</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centymetr</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centymetrów</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilowolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilowoltów</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>wolt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>woltów</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesli</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekunda</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metr</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metrów</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>do kwadratu</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>do sześcianu</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>do potęgi %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>jedna druga</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>w przybliżeniu równa się</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>w jednostkach: %1</translation>
     </message>
 </context>
 <context>
@@ -239,11 +488,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Żadna symulacja nie trwa; przycisk Start pozostaje nieaktywny aż do naciśnięcia Zeruj</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Obraz wyczyszczony, START znów jest aktywny</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -279,7 +524,7 @@
         <translation>Obraz akceleratora</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Dwa duanty widziane z góry, strzałki pola w szczelinie i tor protonu. Prawy przycisk myszy, klawisz Menu lub Shift+F10 otwiera menu tempa symulacji i pauzy; klawisze od 1 do 4 wybierają tempo, a P włącza pauzę – działa to z każdego elementu okna</translation>
     </message>
     <message>
@@ -350,11 +595,7 @@
         <source>Quit</source>
         <translation>Koniec</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Czyści obraz, rysuje urządzenie od nowa i ponownie włącza %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -370,7 +611,7 @@
         <translation>Helixar pokazuje proton w cyklotronie, widziany z góry: dwie wydrążone elektrody w kształcie litery D, duanty (zacieniowane na szaro), leżą naprzeciw siebie po obu stronach wąskiej szczeliny. Pole magnetyczne B jest prostopadłe do płaszczyzny rysunku i skierowane w jej głąb. Napięcie U między duantami przyspiesza proton przy każdym przejściu przez szczelinę. Proton startuje ze spoczynku w środku szczeliny; jego tor, narysowany na niebiesko, jest rozwijającą się spiralą, aż proton opuści duanty i odleci po linii prostej.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Jedenaście purpurowych strzałek w szczelinie pokazuje zwrot pola elektrycznego, które przyspiesza proton: w górę, gdy proton jest w prawej połowie, w dół w lewej. Czarna podziałka wzdłuż środka szczeliny jest wyskalowana w centymetrach. Wskaźnik obok obrazu podaje prędkość protonu w milionach metrów na sekundę.</translation>
     </message>
     <message>
@@ -382,12 +623,8 @@
         <translation>Wewnątrz duanta działa tylko pole magnetyczne. Siła magnetyczna q·v·B jest prostopadła do kierunku ruchu, więc proton zachowuje wartość prędkości i porusza się po okręgu o promieniu r = m·v / (q·B). Półobieg trwa T = π·m / (q·B), tyle samo przy każdej prędkości: dlatego cyklotron może zasilać szczelinę napięciem o stałej częstotliwości.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,7 +679,7 @@
         <translation>Zamyka program.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Prawy przycisk myszy na obrazie otwiera jego menu: tempo, pauzę, krok, „Zapisz obraz jako”, tę pomoc oraz informacje o programie. „Zapisz obraz jako” proponuje plik PNG lub BMP w folderze Obrazy, obecnie %1, i może dodać podpis z opisem urządzenia i wynikiem symulacji.</translation>
     </message>
     <message>
@@ -450,7 +687,7 @@
         <translation>Tempo symulacji</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>Pauza zatrzymuje proton i jego obraz. W czasie pauzy klawisz strzałki w prawo (gdy obraz ma fokus) przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo.</translation>
     </message>
     <message>
@@ -486,7 +723,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Otwarcie menu obrazu, gdy ma fokus.</translation>
     </message>
     <message>
@@ -502,23 +739,15 @@
         <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Dla programu Helixar nie podano licencji.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencja: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Kod źródłowy: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Kod źródłowy: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>O programie Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Proton w oknie ma z założenia ładunek właściwy q/m = 95 659 000 C/kg, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
@@ -526,8 +755,8 @@
         <translation>Helixar jest wolnym oprogramowaniem: można go rozpowszechniać i modyfikować na warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License) w wersji 3 lub dowolnej późniejszej (%1). Jest udostępniany bez jakiejkolwiek gwarancji.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Tekst licencji: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Tekst licencji: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -572,7 +801,7 @@
         <translation>Napięcie pozostaje równe %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Proton (jak w oknie głównym)</translation>
     </message>
     <message>
@@ -680,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (teoretycznie %1 ns)</translation>
     </message>
@@ -748,10 +973,6 @@
         <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; dopuszczalne jest najwyżej %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Wcześniejsze symulacje:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Brak wcześniejszych symulacji</translation>
     </message>
@@ -760,11 +981,11 @@
         <translation>Wcześniejsze symulacje: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Na brzegu duantów</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>Proton jak w oknie głównym leci z ładunkiem właściwym programu, 95 659 000 C/kg; pozostałe cząstki z wartościami CODATA 2018.</translation>
     </message>
     <message>
@@ -904,7 +1125,7 @@
         <translation>Zapisz obraz jako</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Dodaj podpis z opisem urządzenia i wynikiem symulacji</translation>
     </message>
     <message>
@@ -935,148 +1156,4 @@
         <translation>Opuść pełny ekran</translation>
     </message>
 </context>
-<context><name>SpokenDocument</name><message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>, heading</source>
-        <translation>, nagłówek</translation>
-    </message>
-</context><context><name>SpokenFormulas</name><message>
-        <source>coulomb per kilogram</source>
-        <translation>kulomba na kilogram</translation>
-    </message>
-    <message>
-        <source>coulombs per kilogram</source>
-        <translation>kulombów na kilogram</translation>
-    </message>
-    <message>
-        <source>metre per second</source>
-        <translation>metr na sekundę</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>metrów na sekundę</translation>
-    </message>
-    <message>
-        <source>microsecond</source>
-        <translation>mikrosekunda</translation>
-    </message>
-    <message>
-        <source>microseconds</source>
-        <translation>mikrosekundy</translation>
-    </message>
-    <message>
-        <source>nanosecond</source>
-        <translation>nanosekunda</translation>
-    </message>
-    <message>
-        <source>nanoseconds</source>
-        <translation>nanosekundy</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolt</source>
-        <translation>kiloelektronowolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>kiloelektronowoltów</translation>
-    </message>
-    <message>
-        <source>megahertz</source>
-        <translation>megaherców</translation>
-    </message>
-    <message>
-        <source>centimetre</source>
-        <translation>centymetr</translation>
-    </message>
-    <message>
-        <source>centimetres</source>
-        <translation>centymetrów</translation>
-    </message>
-    <message>
-        <source>kilovolt</source>
-        <translation>kilowolt</translation>
-    </message>
-    <message>
-        <source>kilovolts</source>
-        <translation>kilowoltów</translation>
-    </message>
-    <message>
-        <source>volt</source>
-        <translation>wolt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>woltów</translation>
-    </message>
-    <message>
-        <source>tesla</source>
-        <translation>tesli</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>sekunda</translation>
-    </message>
-    <message>
-        <source>seconds</source>
-        <translation>sekund</translation>
-    </message>
-    <message>
-        <source>metre</source>
-        <translation>metr</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>metrów</translation>
-    </message>
-    <message>
-        <source>pi</source>
-        <translation>pi</translation>
-    </message>
-    <message>
-        <source>squared</source>
-        <translation>do kwadratu</translation>
-    </message>
-    <message>
-        <source>cubed</source>
-        <translation>do sześcianu</translation>
-    </message>
-    <message>
-        <source>to the %1</source>
-        <translation>do potęgi %1</translation>
-    </message>
-    <message>
-        <source>minus %1</source>
-        <translation>minus %1</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>razy</translation>
-    </message>
-    <message>
-        <source>one half</source>
-        <translation>jedna druga</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>minus</translation>
-    </message>
-    <message>
-        <source>equals</source>
-        <translation>równa się</translation>
-    </message>
-    <message>
-        <source>is about</source>
-        <translation>w przybliżeniu równa się</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>przez</translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation>w jednostkach: %1</translation>
-    </message>
-</context></TS>
+</TS>

@@ -107,7 +107,7 @@
         <translation>fase (graus)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>nenhuma passagem pelo meio da fenda</translation>
     </message>
     <message>
@@ -123,13 +123,112 @@
     </message>
 </context>
 <context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>O próton da janela principal</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Próton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Dêuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volts: %3, %4 quiloelétron-volts, saiu a %5 milhões de metros por segundo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 passagem pela fenda</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 passagens pela fenda</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia após cada passagem pela fenda: ainda nenhuma passagem</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>em cada passagem %1 quiloelétron-volts abaixo da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 a %2 quiloelétron-volts abaixo da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>em cada passagem %1 quiloelétron-volts acima da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 a %2 quiloelétron-volts acima da reta ideal</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>em cada passagem a no máximo %1 quiloelétron-volt da reta ideal</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia após cada passagem pela fenda: %1, de %2 a %3 quiloelétron-volts, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 passagem</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 passagens</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Duração de cada meia-volta: ainda nenhuma meia-volta completa; a ideal é de %1 nanossegundos</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 meia-volta</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 meias-voltas</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Duração de cada meia-volta: %1 de %2 nanossegundos; a ideal é de %3 nanossegundos</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Duração de cada meia-volta: %1, de %2 a %3 nanossegundos, a última %4; a ideal é de %5 nanossegundos</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura exportada para %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabela exportada para %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensão entre os dês: %1 volts</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
         <translation>Não foi possível fazer o desenho.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>próton (como na janela principal)</translation>
     </message>
     <message>
@@ -171,6 +270,156 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># simulações anteriores, a mais recente primeiro:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, título</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb por quilograma</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulombs por quilograma</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro por segundo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microssegundo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microssegundos</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanossegundo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanossegundos</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>quiloelétron-volt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>quiloelétron-volts</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mega-hertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>quilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>quilovolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>ao cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>um meio</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>em %1</translation>
     </message>
 </context>
 <context>
@@ -239,11 +488,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Nenhuma simulação em andamento; o botão Iniciar fica inativo até pressionar Reiniciar</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Imagem apagada, INICIAR está ativo de novo</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -279,7 +524,7 @@
         <translation>Imagem do acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Os dois dês vistos de cima, as setas do campo elétrico na fenda e a trajetória do próton. O botão direito do mouse, a tecla Menu ou Shift+F10 abre um menu com as velocidades da simulação e a pausa; as teclas 1 a 4 escolhem a velocidade e a tecla P pausa, com o foco em qualquer controle</translation>
     </message>
     <message>
@@ -350,11 +595,7 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Apaga a imagem, redesenha o aparelho e reativa %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -370,7 +611,7 @@
         <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U aplicada entre os dês acelera o próton a cada travessia da fenda. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta ao longo do meio da fenda é graduada em centímetros. O mostrador ao lado da imagem indica a velocidade do próton em milhões de metros por segundo.</translation>
     </message>
     <message>
@@ -382,12 +623,8 @@
         <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Cada meia-volta dura T = π·m / (q·B), o mesmo tempo em qualquer velocidade: é por isso que, num cíclotron, a tensão entre os dês pode oscilar com uma única frequência fixa.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U; a primeira, que começa no meio da fenda, acrescenta só a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinja o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso produz circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,7 +679,7 @@
         <translation>Fecha o programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Clicar com o botão direito do mouse na imagem abre o menu dela: as velocidades, a pausa, o passo a passo, Salvar imagem como, esta ajuda e Sobre. “Salvar imagem como” permite salvar um arquivo PNG ou BMP na sua pasta Imagens (atualmente %1) e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
     </message>
     <message>
@@ -450,7 +687,7 @@
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>A pausa congela o próton e a imagem. Em pausa, a tecla de seta para a direita, com o foco na imagem, leva o próton até a próxima travessia da fenda e pausa de novo ali. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta.</translation>
     </message>
     <message>
@@ -486,7 +723,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir o menu da imagem quando ela estiver em foco.</translation>
     </message>
     <message>
@@ -502,23 +739,15 @@
         <translation>Um próton acelerado num cíclotron de dois dês, para uso em sala de aula.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Nenhuma licença foi indicada para o Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licença: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código-fonte: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código-fonte: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Sobre o Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. O próton da janela tem, por projeto, a razão q/m de 95 659 000 C/kg, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
@@ -526,8 +755,8 @@
         <translation>O Helixar é software livre: você pode redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior (%1). Ele é fornecido sem nenhuma garantia.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>O texto da licença: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>O texto da licença: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -572,7 +801,7 @@
         <translation>A tensão continua em %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Próton (como na janela principal)</translation>
     </message>
     <message>
@@ -680,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (ideal %1 ns)</translation>
     </message>
@@ -748,10 +973,6 @@
         <translation>Com %1 V, no campo mais fraco, a partícula escolhida (%2) já partiria fora dos dês; o máximo é %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulações anteriores:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Nenhuma simulação anterior</translation>
     </message>
@@ -760,11 +981,11 @@
         <translation>Simulações anteriores: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Na borda dos dês</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>O próton da janela principal voa com a carga específica do programa, 95 659 000 C/kg; as outras partículas, com os valores do CODATA 2018.</translation>
     </message>
     <message>
@@ -904,7 +1125,7 @@
         <translation>Salvar imagem como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Acrescentar uma legenda com o aparelho e o resultado da simulação</translation>
     </message>
     <message>
@@ -935,148 +1156,4 @@
         <translation>Sair da tela cheia</translation>
     </message>
 </context>
-<context><name>SpokenDocument</name><message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>, heading</source>
-        <translation>, título</translation>
-    </message>
-</context><context><name>SpokenFormulas</name><message>
-        <source>coulomb per kilogram</source>
-        <translation>coulomb por quilograma</translation>
-    </message>
-    <message>
-        <source>coulombs per kilogram</source>
-        <translation>coulombs por quilograma</translation>
-    </message>
-    <message>
-        <source>metre per second</source>
-        <translation>metro por segundo</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>metros por segundo</translation>
-    </message>
-    <message>
-        <source>microsecond</source>
-        <translation>microssegundo</translation>
-    </message>
-    <message>
-        <source>microseconds</source>
-        <translation>microssegundos</translation>
-    </message>
-    <message>
-        <source>nanosecond</source>
-        <translation>nanossegundo</translation>
-    </message>
-    <message>
-        <source>nanoseconds</source>
-        <translation>nanossegundos</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolt</source>
-        <translation>quiloelétron-volt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>quiloelétron-volts</translation>
-    </message>
-    <message>
-        <source>megahertz</source>
-        <translation>mega-hertz</translation>
-    </message>
-    <message>
-        <source>centimetre</source>
-        <translation>centímetro</translation>
-    </message>
-    <message>
-        <source>centimetres</source>
-        <translation>centímetros</translation>
-    </message>
-    <message>
-        <source>kilovolt</source>
-        <translation>quilovolt</translation>
-    </message>
-    <message>
-        <source>kilovolts</source>
-        <translation>quilovolts</translation>
-    </message>
-    <message>
-        <source>volt</source>
-        <translation>volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>volts</translation>
-    </message>
-    <message>
-        <source>tesla</source>
-        <translation>tesla</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>segundo</translation>
-    </message>
-    <message>
-        <source>seconds</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>metre</source>
-        <translation>metro</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>metros</translation>
-    </message>
-    <message>
-        <source>pi</source>
-        <translation>pi</translation>
-    </message>
-    <message>
-        <source>squared</source>
-        <translation>ao quadrado</translation>
-    </message>
-    <message>
-        <source>cubed</source>
-        <translation>ao cubo</translation>
-    </message>
-    <message>
-        <source>to the %1</source>
-        <translation>elevado a %1</translation>
-    </message>
-    <message>
-        <source>minus %1</source>
-        <translation>menos %1</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>vezes</translation>
-    </message>
-    <message>
-        <source>one half</source>
-        <translation>um meio</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>menos</translation>
-    </message>
-    <message>
-        <source>equals</source>
-        <translation>igual a</translation>
-    </message>
-    <message>
-        <source>is about</source>
-        <translation>aproximadamente igual a</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>sobre</translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation>em %1</translation>
-    </message>
-</context></TS>
+</TS>

@@ -107,7 +107,7 @@
         <translation>相位（度）</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>未经过狭缝中线</translation>
     </message>
     <message>
@@ -123,13 +123,112 @@
     </message>
 </context>
 <context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>主窗口的质子</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>质子</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>氘核</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>α 粒子</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1，%2 伏：%3，%4 千电子伏，离开时速度 %5 百万米每秒</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>经过狭缝 1 次</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>经过狭缝 %1 次</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>每次经过狭缝后的动能：尚未经过狭缝</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>每次均比理想直线低 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>比理想直线低 %1 到 %2 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>每次均比理想直线高 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>比理想直线高 %1 到 %2 千电子伏</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>每次与理想直线相差不超过 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>每次经过狭缝后的动能：%1，从 %2 到 %3 千电子伏，%4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 次</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 次</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>每个半周的时间：尚无完整的半周；理想值为 %1 纳秒</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 个半周</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 个半周</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>每个半周的时间：%1，每个 %2 纳秒；理想值为 %3 纳秒</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>每个半周的时间：%1，从 %2 到 %3 纳秒，最后一个 %4；理想值为 %5 纳秒</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>图已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>表格已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>加速电压：%1 伏</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
         <translation>无法生成图形。</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>质子（主窗口所用）</translation>
     </message>
     <message>
@@ -171,6 +270,156 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># 保留的之前运行，最新的在前：</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>，标题</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>兆赫</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>特斯拉</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>派</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>的平方</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>的立方</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>的 %1 次方</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>负 %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘以</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>二分之一</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>约等于</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>除以</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>单位为%1</translation>
     </message>
 </context>
 <context>
@@ -239,11 +488,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>当前没有运行；在按“重置”之前，“运行”按钮保持不可用</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>图像已清除，“运行”已重新可用</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -279,7 +524,7 @@
         <translation>加速器图示</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>俯视图：两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
     </message>
     <message>
@@ -350,11 +595,7 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>清除图像，重新绘制装置，并重新启用“%1”</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -370,7 +611,7 @@
         <translation>Helixar 展示回旋加速器中的一个质子（俯视图）：两个中空的D形电极，即D形盒（灰色阴影），隔着一条很窄的狭缝相对放置。磁场 B 垂直于图面向里。加在狭缝两侧的电压 U 使质子每次经过狭缝时都被加速。质子从狭缝中央由静止出发；它的轨迹（蓝色）是一条逐渐扩大的螺旋线，直到离开D形盒后沿直线飞出。</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>狭缝中的十一个品红色箭头表示加速质子的电场方向：质子在右半边时向上，在左半边时向下。狭缝中央的黑色刻度以厘米为单位。图像旁的读数给出质子的速度，单位为 10⁶ m/s。</translation>
     </message>
     <message>
@@ -382,12 +623,8 @@
         <translation>在D形盒内只有磁场起作用。洛伦兹力 q·v·B 与运动方向垂直，所以质子的速率不变，做半径为 r = m·v / (q·B) 的匀速圆周运动。半周所需时间 T = π·m / (q·B)，与速率无关：这就是回旋加速器可以用固定频率的交变电压加速的原因。</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。质子的比荷 q/m 取原设计中的 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -442,7 +679,7 @@
         <translation>退出程序。</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>在图像上单击鼠标右键可打开菜单：速度、暂停、单步、另存为、本帮助和“关于”。“图像另存为”会在“图片”文件夹（当前为 %1）中保存 PNG 或 BMP 文件，并可附加一行说明，写明装置参数和运行结果。</translation>
     </message>
     <message>
@@ -450,7 +687,7 @@
         <translation>速度</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>暂停会使质子和图像静止。暂停时，在图像上按右方向键可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。</translation>
     </message>
     <message>
@@ -486,7 +723,7 @@
         <translation>菜单键、Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>在图像获得焦点时打开图像菜单。</translation>
     </message>
     <message>
@@ -502,23 +739,15 @@
         <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Helixar 未声明许可证。</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>许可证：%1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>源代码：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>源代码：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>关于 Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。窗口中质子的比荷 q/m 按设计取 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
@@ -526,8 +755,8 @@
         <translation>Helixar 是自由软件：您可以依据 GNU 通用公共许可证（GNU General Public License）第 3 版或任何更新版本（%1）的条款再发布和修改它。本软件不提供任何担保。</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>许可证全文：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>许可证全文：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -572,7 +801,7 @@
         <translation>电压保持为 %1 V。</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>质子（主窗口所用）</translation>
     </message>
     <message>
@@ -680,10 +909,6 @@
         <translation>%1：</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>–（理想值 %1 ns）</translation>
     </message>
@@ -748,10 +973,6 @@
         <translation>在 %1 V 下，磁场最弱时%2会从D形盒外出发；电压最高为 %3 V。</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>之前的运行：</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>没有之前的运行</translation>
     </message>
@@ -760,11 +981,11 @@
         <translation>之前的运行：%1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>在D形盒边缘</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>主窗口所用的质子采用程序设定的荷质比 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
     </message>
     <message>
@@ -904,7 +1125,7 @@
         <translation>图像另存为</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>附加一行说明：装置参数和运行结果</translation>
     </message>
     <message>
@@ -935,148 +1156,4 @@
         <translation>退出全屏</translation>
     </message>
 </context>
-<context><name>SpokenDocument</name><message>
-        <source>: </source>
-        <translation>：</translation>
-    </message>
-    <message>
-        <source>, heading</source>
-        <translation>，标题</translation>
-    </message>
-</context><context><name>SpokenFormulas</name><message>
-        <source>coulomb per kilogram</source>
-        <translation>库仑每千克</translation>
-    </message>
-    <message>
-        <source>coulombs per kilogram</source>
-        <translation>库仑每千克</translation>
-    </message>
-    <message>
-        <source>metre per second</source>
-        <translation>米每秒</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>米每秒</translation>
-    </message>
-    <message>
-        <source>microsecond</source>
-        <translation>微秒</translation>
-    </message>
-    <message>
-        <source>microseconds</source>
-        <translation>微秒</translation>
-    </message>
-    <message>
-        <source>nanosecond</source>
-        <translation>纳秒</translation>
-    </message>
-    <message>
-        <source>nanoseconds</source>
-        <translation>纳秒</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolt</source>
-        <translation>千电子伏</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>千电子伏</translation>
-    </message>
-    <message>
-        <source>megahertz</source>
-        <translation>兆赫</translation>
-    </message>
-    <message>
-        <source>centimetre</source>
-        <translation>厘米</translation>
-    </message>
-    <message>
-        <source>centimetres</source>
-        <translation>厘米</translation>
-    </message>
-    <message>
-        <source>kilovolt</source>
-        <translation>千伏</translation>
-    </message>
-    <message>
-        <source>kilovolts</source>
-        <translation>千伏</translation>
-    </message>
-    <message>
-        <source>volt</source>
-        <translation>伏</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>伏</translation>
-    </message>
-    <message>
-        <source>tesla</source>
-        <translation>特斯拉</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>metre</source>
-        <translation>米</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>米</translation>
-    </message>
-    <message>
-        <source>pi</source>
-        <translation>派</translation>
-    </message>
-    <message>
-        <source>squared</source>
-        <translation>的平方</translation>
-    </message>
-    <message>
-        <source>cubed</source>
-        <translation>的立方</translation>
-    </message>
-    <message>
-        <source>to the %1</source>
-        <translation>的 %1 次方</translation>
-    </message>
-    <message>
-        <source>minus %1</source>
-        <translation>负 %1</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>乘以</translation>
-    </message>
-    <message>
-        <source>one half</source>
-        <translation>二分之一</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>减</translation>
-    </message>
-    <message>
-        <source>equals</source>
-        <translation>等于</translation>
-    </message>
-    <message>
-        <source>is about</source>
-        <translation>约等于</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>除以</translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation>单位为%1</translation>
-    </message>
-</context></TS>
+</TS>

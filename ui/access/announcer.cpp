@@ -80,7 +80,9 @@ void Announcer::runEnded(const RunView& run, RunEnd how) {
     const float speed = ReadoutSpeed(run.state);
     nameReadout(speed);
     const QString end = how == RunEnd::Stopped ? tr("Run stopped") : tr("Run ended");
-    say(tr("%1: %2").arg(end, SpokenSpeed(speed)));
+    QString result = describer_ ? describe_(run) : QString();
+    if (result.isEmpty()) result = SpokenSpeed(speed);
+    say(tr("%1: %2").arg(end, result));
     // Once, even when STOP ends runs inside runs; not when RESET has
     // already turned RUN on.
     if (!runOn_()) say(tr("Reset starts a new run"));
@@ -99,6 +101,11 @@ void Announcer::paceChanged() {
                      SpokenSpeed(ReadoutSpeed(*f.state))));
     }
     stepping_ = stepping;
+}
+
+void Announcer::describeEnds(QObject* owner, std::function<QString(const RunView&)> describe) {
+    describer_ = owner;
+    describe_ = std::move(describe);
 }
 
 void Announcer::pictureCleared(bool runEnabled) {

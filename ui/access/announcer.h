@@ -58,6 +58,9 @@ public:
     void nothingToStop();
     // Anything else to be heard, such as the lab's results.
     void say(const QString& text);
+    // While owner lives, a run's end is told by what describe says of it
+    // instead of its speed alone, unless that is empty.
+    void describeEnds(QObject* owner, std::function<QString(const RunView&)> describe);
 
     // "2.68 million metres per second".
     static QString SpokenSpeed(float speed);
@@ -78,6 +81,8 @@ private:
     RunPace& pace_;
     QLabel& readout_;
     std::function<bool()> runOn_;
+    QPointer<QObject> describer_;
+    std::function<QString(const RunView&)> describe_;
     std::deque<QPointer<Announcement>> kept_;
     std::chrono::nanoseconds readoutNamed_{0};
     std::chrono::nanoseconds progressTold_{0};

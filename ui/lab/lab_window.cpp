@@ -3,8 +3,10 @@
 #include "apparatus.h"
 #include "focus_ring.h"
 #include "form1.h"
+#include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
+#include "spoken_formulas.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -325,6 +327,7 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
 
     latest_.p = form_.parameterSet();
     new FocusRing(this);
+    HearLab(*this, form_);
     Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
@@ -375,6 +378,7 @@ void LabWindow::showTexts() {
         width = std::max(width, numbers_.front().value->fontMetrics().horizontalAdvance(text));
     for (Number& n : numbers_) {
         n.caption->setText(tr("%1:").arg(tr(n.text)));
+        n.value->setAccessibleDescription(tr(n.text));
         n.value->setMinimumWidth(width);
     }
     clear_->setText(tr("Clear earlier runs"));
@@ -396,9 +400,9 @@ void LabWindow::showNumbers() {
         for (std::size_t i = 0; i < numbers_.size(); ++i) texts << tr("\u2013");
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         QLabel* value = numbers_[i].value;
-        const QString name = tr("%1: %2").arg(tr(numbers_[i].text), texts[qsizetype(i)]);
+        // Heard by its number, its caption the description: each once, and
+        // the name follows the text.
         if (value->text() != texts[qsizetype(i)]) value->setText(texts[qsizetype(i)]);
-        if (value->accessibleName() != name) value->setAccessibleName(name);
     }
     // Why a run ends below the energy of an arc as wide as the dees.
     QString note;
@@ -486,6 +490,7 @@ void LabWindow::follow(const RunView& run) {
     runEndedShown_ = false;
     showNumbers();
     showSeries(run.passages);
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
     energy_->update();
     halfTurns_->update();
 }
@@ -523,6 +528,7 @@ void LabWindow::runEnded(const RunView& run, RunEnd) {
         showNumbers();
         showSeries(run.passages);
         finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbersShown_};
+        DescribeCharts(*energy_, *halfTurns_, run.passages);
         followed_ = 0;
         exportTable_->setEnabled(true);
         exportFigure_->setEnabled(true);
@@ -564,6 +570,7 @@ void LabWindow::chooseVoltage(int volts) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
+        Announce(form_, LabSpeech::VoltageTaken(volts));
         if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
@@ -584,7 +591,8 @@ void LabWindow::chooseVoltage(int volts) {
 void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
-    voltage_->setAccessibleDescription(reason);
+    voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
+    Announce(form_, reason);
 }
 
 void LabWindow::accept() {
@@ -633,7 +641,15 @@ void LabWindow::exportAs(bool figure) {
         dialog_->selectFile(ExportName(*finished_, QStringLiteral("csv")));
     }
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
-        exported(figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_));
+        const SaveResult result =
+            figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
+        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        exported(result);
+    });
+    // Back to the button that opened it, not to the main window.
+    connect(dialog_, &QDialog::finished, this, [this, figure] {
+        activateWindow();
+        (figure ? exportFigure_ : exportTable_)->setFocus();
     });
     dialog_->show();
     dialog_->raise();

@@ -116,8 +116,9 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     announcer_ = new Announcer(this, session_.pace(), *paceMenu_, *lblVelocity,
                                [this] { return session_.controls().run; });
     session_.watch().add(*announcer_);
-    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
-                        [this] { return pictureFacts(); });
+    auto* commands = new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
+                                         [this] { return pictureFacts(); });
+    connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
     lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
