@@ -113,9 +113,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     zoom_ = new Zoom(*this, *Frame1, *Picture1);
     zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(session_.pace(), this, Picture1);
-    announcer_ = new Announcer(this, session_.pace(), *paceMenu_, *lblVelocity,
-                               [this] { return session_.controls().run; });
-    session_.watch().add(*announcer_);
+    announcer_ = new Announcer(this, *paceMenu_, *lblVelocity, [this] { session_.notices().pauseChosen(); });
     new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
                         [this] { return pictureFacts(); });
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
@@ -352,13 +350,7 @@ std::optional<std::string> Form1::savePicture() {
 }
 
 void Form1::announce(const Notice& notice) {
-    switch (notice.what) {
-    case Notice::What::PictureCleared: announcer_->pictureCleared(notice.runOn); break;
-    case Notice::What::PictureSaved:
-        announcer_->pictureSaved(QString::fromStdString(notice.fileName));
-        break;
-    case Notice::What::NothingToStop: announcer_->nothingToStop(); break;
-    }
+    if (announcer_) announcer_->tell(notice);
 }
 
 PictureFacts Form1::pictureFacts() const {
