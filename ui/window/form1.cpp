@@ -308,7 +308,13 @@ void Form1::run() {
 }
 
 void Form1::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
-    passDrawing_.draw(Picture1->surface(), ArrowsFor(atStart), xCm, yCm, side);
+    // The arrows stand where the gap and the dees put them.
+    if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_) {
+        arrows_ = ArrowsFor(atStart);
+        arrowsGap_ = atStart.d;
+        arrowsRadius_ = atStart.R;
+    }
+    passDrawing_.draw(Picture1->surface(), arrows_, xCm, yCm, side);
 }
 
 void Form1::runEnded() {
