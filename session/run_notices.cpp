@@ -21,7 +21,8 @@ void RunNotices::runStarted(const RunView& run) {
 void RunNotices::framePresented(const RunView& run) {
     const float speed = ReadoutSpeed(run.state);
     const std::chrono::nanoseconds now = pace_.now();
-    if (now - readoutNamed_ >= kReadoutEvery) {
+    // A paused run's readout is heard as it is.
+    if (pace_.paused() || now - readoutNamed_ >= kReadoutEvery) {
         readoutNamed_ = now;
         tell_({.what = Notice::What::Readout, .speed = speed, .run = &run});
     }

@@ -69,7 +69,9 @@ void Session::save() {
         view_.announce({.what = Notice::What::PictureSaved, .fileName = std::move(*saved)});
 }
 
-bool Session::choiceOpen() const { return controls_.slider && !ending_; }
+// The slider may move during an outer run once an inner one has ended, as
+// designed; the lab's choice waits until no run is under way.
+bool Session::choiceOpen() const { return controls_.slider && !ending_ && runsInProgress_ == 0; }
 
 bool Session::setChoice(const ApparatusChoice& choice) {
     if (!choiceOpen()) return false;
@@ -126,6 +128,8 @@ void Session::Run::end() {
     s_.lastRunSteps_ = steps_;
     s_.setControls({.run = s_.controls_.run, .slider = true});
     s_.view_.runEnded();
+    // Those told of the end see the session as it is after it.
+    inProgress_.countOut();
     watched_->ended(s_.running_ ? RunEnd::Escaped : RunEnd::Stopped);
 }
 

@@ -74,7 +74,8 @@ public:
     // The field slider's new position: the apparatus is drawn afresh.
     void setSlider(int position);
     void save();
-    // The particle and gap voltage, taken only while the slider may move.
+    // The particle and gap voltage, taken only while the slider may move and
+    // no run is under way.
     bool choiceOpen() const;
     // False, changing nothing, while the choice is closed.
     bool setChoice(const ApparatusChoice& choice);
@@ -136,7 +137,12 @@ public:
         // Declared first, so counted out last, after the pace and the watch.
         struct InProgress {
             Session& session;
-            ~InProgress() { --session.runsInProgress_; }
+            bool counted = true;
+            void countOut() {
+                if (counted) --session.runsInProgress_;
+                counted = false;
+            }
+            ~InProgress() { countOut(); }
         } inProgress_;
         Session& s_;
         bool over_ = false;

@@ -237,7 +237,10 @@ TEST(Session, SliderUnderAnOuterRunChangesItsField) {
     d.clickRun();
     d.passes(ModelRunSteps(0) + 1);  // the inner run's course, and the outer's next pass
     ASSERT_EQ(d.s.runsInProgress(), 1);
-    ASSERT_TRUE(d.s.choiceOpen());
+    ASSERT_TRUE(d.s.controls().slider);
+    // The lab's choice, no part of the design, waits for the outer run.
+    EXPECT_FALSE(d.s.choiceOpen());
+    EXPECT_FALSE(d.s.setChoice({Particle::Alpha, 5000}));
     d.s.setSlider(kSliderMax);
     d.toTheEnd();
     EXPECT_NE(d.s.lastRunSteps(), ModelRunSteps(0));

@@ -47,19 +47,31 @@ void Announcer::tell(const Notice& notice) {
     case Notice::What::PictureCleared:
         say(notice.runOn ? tr("Picture cleared, the Run button is on again") : tr("Picture cleared"));
         break;
-    case Notice::What::PictureSaved:
-        // The folder is the one the user started in; the name is enough.
-        say(tr("Picture saved to %1").arg(QFileInfo(QString::fromStdString(notice.fileName)).fileName()));
-        break;
+    case Notice::What::PictureSaved: pictureSaved(QString::fromStdString(notice.fileName)); break;
     case Notice::What::NothingToStop: say(tr("No run is under way; the Run button stays off until Reset")); break;
     case Notice::What::RunStarted: say(tr("Running, B %1").arg(FieldSlider::SpokenField(notice.B))); break;
     case Notice::What::Progress: say(tr("Gap passages: %1, %2").arg(passages, SpokenSpeed(notice.speed))); break;
-    case Notice::What::RunStopped: say(tr("%1: %2").arg(tr("Run stopped"), SpokenSpeed(notice.speed))); break;
-    case Notice::What::RunEnded: say(tr("%1: %2").arg(tr("Run ended"), SpokenSpeed(notice.speed))); break;
+    case Notice::What::RunStopped: say(tr("%1: %2").arg(tr("Run stopped"), endResult(notice))); break;
+    case Notice::What::RunEnded: say(tr("%1: %2").arg(tr("Run ended"), endResult(notice))); break;
     case Notice::What::ResetStartsNewRun: say(tr("Reset starts a new run")); break;
     case Notice::What::Crossing: say(tr("Crossing %1: %2").arg(passages, SpokenSpeed(notice.speed))); break;
     case Notice::What::Readout: nameReadout(notice.speed); break;
     }
+}
+
+QString Announcer::endResult(const Notice& notice) const {
+    const QString result = describer_ && notice.run ? describe_(*notice.run) : QString();
+    return result.isEmpty() ? SpokenSpeed(notice.speed) : result;
+}
+
+void Announcer::pictureSaved(const QString& fileName) {
+    // The folder is the one the user started in; the name is enough.
+    say(tr("Picture saved to %1").arg(QFileInfo(fileName).fileName()));
+}
+
+void Announcer::describeEnds(QObject* owner, std::function<QString(const RunView&)> describe) {
+    describer_ = owner;
+    describe_ = std::move(describe);
 }
 
 void Announcer::nameReadout(float speed) {

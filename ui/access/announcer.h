@@ -49,6 +49,11 @@ public:
     void tell(const Notice& notice);
     // Anything else to be heard, such as the lab's results.
     void say(const QString& text);
+    // A picture saved elsewhere than by SAVE (Save as).
+    void pictureSaved(const QString& fileName);
+    // While owner lives, a run's end is told by what describe says of it
+    // instead of its speed alone, unless that is empty.
+    void describeEnds(QObject* owner, std::function<QString(const RunView&)> describe);
 
     // "2.68 million metres per second".
     static QString SpokenSpeed(float speed);
@@ -64,8 +69,12 @@ signals:
 private:
     void nameReadout(float speed);
 
+    QString endResult(const Notice& notice) const;
+
     QWidget* window_;
     QLabel& readout_;
+    QPointer<QObject> describer_;
+    std::function<QString(const RunView&)> describe_;
     std::deque<QPointer<Announcement>> kept_;
 };
 

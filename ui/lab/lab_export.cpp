@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cmath>
+
 namespace helixar {
 
 namespace {
@@ -31,11 +34,14 @@ SaveResult Saved(const QString& fileName, Write write) {
     }
     // What is still held would go out at commit, which takes a write cut
     // short for a whole one.
+    errno = 0;
     if (!write(file) || !file.flush()) {
+        // Read before cancelling, which puts its own words in its place;
+        // the system's own reason where Qt has none.
+        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
         file.cancelWriting();
-        result.reason = file.errorString().isEmpty()
-                            ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made."))
-                            : file.errorString();
+        result.reason =
+            reason.isEmpty() ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made.")) : reason;
         return result;
     }
     if (!file.commit()) {
@@ -90,10 +96,34 @@ FigureData FigureOf(const FinishedRun& run) {
     return figure;
 }
 
-SaveResult ExportTable(const QString& fileName, const FinishedRun& run) {
+namespace {
+
+// A comment line of the table: a run's apparatus and result, numbers in the C locale.
+QString RunLine(const ParameterSet& p, Particle particle, const LabNumbers& n) {
+    return Tr(QT_TRANSLATE_NOOP("LabWindow",
+                                "# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, "
+                                "final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns"))
+               .arg(ParticleName(particle), QString::number(p.B, 'f', 2), QString::number(std::lround(p.U)),
+                    QString::number(100 * p.d, 'g', 4), QString::number(100 * p.R, 'g', 4),
+                    QString::number(n.passages), QString::number(n.energyKeV, 'f', 3),
+                    QString::number(n.frequency / 1e6, 'f', 4))
+               .arg(QString::number(n.flightTime * 1e9, 'f', 1)) +
+           QLatin1Char('\n');
+}
+
+}  // namespace
+
+SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept) {
     return Saved(fileName, [&](QSaveFile& file) {
         const PassageLog& log = run.passages;
-        QString text =
+        QString text = Tr(QT_TRANSLATE_NOOP("LabWindow", "# Helixar lab: the run below")) + QLatin1Char('\n') +
+                       RunLine(log.parameters(), run.particle, run.numbers);
+        if (!kept.runs().empty()) {
+            text += Tr(QT_TRANSLATE_NOOP("LabWindow", "# earlier runs kept, the newest first:")) +
+                    QLatin1Char('\n');
+            for (const KeptRun& k : kept.runs()) text += RunLine(k.p, k.particle, k.numbers);
+        }
+        text +=
             Tr(QT_TRANSLATE_NOOP(
                 "LabWindow",
                 "passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)")) +

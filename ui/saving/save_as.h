@@ -71,6 +71,8 @@ public:
 
     // The picture as saved, with or without its caption strip.
     static QImage Composed(const QImage& picture, const QStringList& caption);
+    // The caption's lines broken to fit the width, nothing left out.
+    static QStringList Wrapped(const QStringList& caption, const QFontMetrics& metrics, int width);
     static QStringList Caption(const PictureFacts& facts);
     static QString ParticleName(Particle particle);
     // helixar-0.15T.png, or the first of helixar-0.15T-2.png, … not yet in
@@ -78,6 +80,9 @@ public:
     static QString FreshName(const QString& folder, const PictureFacts& facts, const QString& suffix);
     // The Pictures folder, or home when there is none.
     static QString Folder();
+
+signals:
+    void written(const QString& fileName);
 
 private:
     void save(const QString& file, bool png, bool caption);

@@ -114,8 +114,9 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(session_.pace(), this, Picture1);
     announcer_ = new Announcer(this, *paceMenu_, *lblVelocity, [this] { session_.notices().pauseChosen(); });
-    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
-                        [this] { return pictureFacts(); });
+    auto* commands = new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
+                                         [this] { return pictureFacts(); });
+    connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
     lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
@@ -325,15 +326,24 @@ void Form1::runEnded() {
 
 void Form1::pumpEvents(Session::Run& run) {
     PumpEvents();
+    bool pauseShown = false;
     for (;;) {
         if (session_.ending() || !session_.running()) return;
         const std::chrono::nanoseconds wait = run.untilNextStep();
         if (wait == std::chrono::nanoseconds::zero()) return;
         // Sleep in the event loop until the step is due, or until an event
         // (resume, STOP, a change of speed) asks to look again.
-        if (wait == RunPace::kNever)
+        if (wait == RunPace::kNever) {
             stepDue_->stop();
-        else
+            // What a pause holds is on the screen, and told to those who
+            // watch, as it is.
+            if (!pauseShown) {
+                pauseShown = true;
+                const long presented = pacer_->presented();
+                pacer_->present();
+                if (pacer_->presented() == presented) session_.watch().framePresented();
+            }
+        } else
             stepDue_->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents();
