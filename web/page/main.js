@@ -44,8 +44,8 @@ window1.btnQuit.addEventListener('click', () => {
   help.disabled = true;
   help.close();
   lab.disable();
-  for (const control of document.querySelectorAll('#pageBar button, #pageBar select, #helpWindow button'))
-    control.disabled = true;
+  const own = '#pageBar button, #pageBar select, #helpWindow button, #labWindow button';
+  for (const control of document.querySelectorAll(own)) control.disabled = true;
 });
 
 window1.setScale(fit(form));
