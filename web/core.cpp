@@ -144,7 +144,10 @@ struct PageView : SessionView {
     PassRecord drawn;
     void speedChanged(float s) override { speed = s; }
     void runEnded() override { ++runsEnded; }
-    void announce(const Notice& notice) override { notices.push_back(notice); }
+    void announce(const Notice& notice) override {
+        notices.push_back(notice);
+        notices.back().run = nullptr;  // gone by the time the page reads it
+    }
 };
 
 PageView view;
@@ -229,9 +232,15 @@ EMSCRIPTEN_KEEPALIVE float hx_session_speed() { return view.speed; }
 // Runs ended (escaped or stopped) so far: the page shows each end.
 EMSCRIPTEN_KEEPALIVE int hx_session_runs_ended() { return view.runsEnded; }
 
-// The next thing to announce, or -1 when there is none: 0 the picture
-// cleared, 1 the picture saved, 2 STOP with no run under way. hx_session_notice_run_on tells of the one
-// taken last whether RUN was on again.
+// After each display frame the page has shown during a run: the notices of
+// the run's progress are timed by it.
+EMSCRIPTEN_KEEPALIVE void hx_session_frame_presented() { session.watch().framePresented(); }
+
+// The next thing to announce, or -1 when there is none, as Notice::What
+// numbers it: 0 the picture cleared, 1 saved, 2 STOP with no run, 3 a run
+// started, 4 its progress, 5 stopped, 6 ended, 7 RESET starts a new run, 8 a
+// step's crossing, 9 the readout's spoken name. The numbers of the notice
+// taken last follow.
 EMSCRIPTEN_KEEPALIVE int hx_session_take_notice() {
     if (view.notices.empty()) return -1;
     taken = view.notices.front();
@@ -239,6 +248,9 @@ EMSCRIPTEN_KEEPALIVE int hx_session_take_notice() {
     return static_cast<int>(taken.what);
 }
 EMSCRIPTEN_KEEPALIVE int hx_session_notice_run_on() { return taken.runOn; }
+EMSCRIPTEN_KEEPALIVE float hx_session_notice_field() { return taken.B; }
+EMSCRIPTEN_KEEPALIVE float hx_session_notice_speed() { return taken.speed; }
+EMSCRIPTEN_KEEPALIVE int hx_session_notice_passages() { return static_cast<int>(taken.passages); }
 
 // The pace, shared by every run: speeds 0 (full) to 3 in the keys' order.
 EMSCRIPTEN_KEEPALIVE void hx_pace_set_speed(int speed) { session.pace().setSpeed(RunPace::kSpeeds[speed]); }
