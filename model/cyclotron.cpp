@@ -41,7 +41,7 @@ double EnergyOnOrbitV(double qm, double B, double r) {
 }
 
 CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings& g)
-    : B_(p.B), U_(p.U), d_(p.d), R_(p.R), qm_(p.qm), rest_(kC2 / qm_), g_(g) {
+    : B_(p.B), U_(p.U), d_(p.d), R_(p.R), qm_(p.qm), g_(g) {
     f_ = g.frequency > 0 ? g.frequency : qm_ * B_ / (2 * kPi);
     angle_ = g.phaseDeg * kPi / 180;
     // The strongest field, at the dees' edge, sets the step.
@@ -193,6 +193,9 @@ Region CyclotronFlight::Step() {
             }
         }
         atLimit = false;
+        // A particle that would stay on the boundary, turned back and forth
+        // by the two regions' fields, takes the whole step instead.
+        if (b < 1e-12 * h) trial = Advance(h);
     }
     Accept(trial, next);
     if (atLimit && !end_) end_ = FlightEnd::TimeLimit;
