@@ -37,6 +37,7 @@ struct GeneratorSettings {
     FrequencyProgramme programme = FrequencyProgramme::Fixed;
     double timeLimit = 100e-6;  // s of flight
     int stepsPerTurn = 2000;    // the step is this fraction of the fastest revolution in the dees
+    friend bool operator==(const GeneratorSettings&, const GeneratorSettings&) = default;
 };
 
 // One stay in the gap.

@@ -27,13 +27,15 @@ std::optional<RunView> RunWatch::shown() const {
     return runs_.back()->view();
 }
 
-RunWatch::Run::Run(RunWatch& watch, const ParameterSet& p, Particle particle, const ParticleState& state)
+RunWatch::Run::Run(RunWatch& watch, const ParameterSet& p, Particle particle, const ParticleState& state,
+                   const CyclotronFlight* cyclotron)
     : watch_(watch),
       p_(p),
       particle_(particle),
       state_(state),
       passages_(p, DataOf(particle).charge),
-      depth_(int(watch.runs_.size()) + 1) {
+      depth_(int(watch.runs_.size()) + 1),
+      cyclotron_(cyclotron) {
     watch_.runs_.push_back(this);
     const RunView v = view();
     watch_.tellAll([&](RunWatcher& w) { w.runStarted(v); });
@@ -50,6 +52,6 @@ void RunWatch::Run::ended(RunEnd how) {
     watch_.tellAll([&](RunWatcher& w) { w.runEnded(v, how); });
 }
 
-RunView RunWatch::Run::view() const { return {p_, particle_, state_, passages_, steps_, depth_}; }
+RunView RunWatch::Run::view() const { return {p_, particle_, state_, passages_, steps_, depth_, cyclotron_}; }
 
 }  // namespace helixar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "cyclotron.h"
 #include "passages.h"
 
 #include <optional>
@@ -17,6 +18,8 @@ struct RunView {
     const PassageLog& passages;
     int steps;  // taken so far
     int depth;  // 1 for a run started when none was under way, 2 inside it, ...
+    // The real cyclotron the run flies, when it flies one.
+    const CyclotronFlight* cyclotron = nullptr;
 };
 
 enum class RunEnd { Escaped, Stopped, Closed };
@@ -42,7 +45,8 @@ public:
     // the frames show until it ends.
     class Run {
     public:
-        Run(RunWatch& watch, const ParameterSet& p, Particle particle, const ParticleState& state);
+        Run(RunWatch& watch, const ParameterSet& p, Particle particle, const ParticleState& state,
+            const CyclotronFlight* cyclotron = nullptr);
         // A run not ended otherwise ended with the program.
         ~Run();
         Run(const Run&) = delete;
@@ -63,6 +67,7 @@ public:
         PassageLog passages_;
         int steps_ = 0;
         int depth_;
+        const CyclotronFlight* cyclotron_;
         bool ended_ = false;
     };
 

@@ -30,6 +30,7 @@ void Session::setControls(Controls controls) {
 
 void Session::computeParameters() {
     ComputeParameters(parameters_, static_cast<std::int16_t>(slider_), choice_);
+    ApplyGenerator(parameters_, generator_);
 }
 
 void Session::showApparatus() {
@@ -81,22 +82,33 @@ bool Session::setChoice(const ApparatusChoice& choice) {
     return true;
 }
 
+bool Session::setGenerator(const GeneratorChoice& generator) {
+    if (!choiceOpen()) return false;
+    if (generator == generator_) return true;
+    generator_ = generator;
+    showApparatus();
+    return true;
+}
+
 void Session::quit() {
     ending_ = true;
     running_ = false;
 }
 
-Session::Run::Run(Session& session) : inProgress_{session}, s_(session) {
+const ParameterSet& Session::runParameters() {
+    if (!ending_) computeParameters();
+    return parameters_;
+}
+
+Session::Run::Run(Session& session)
+    : inProgress_{session}, s_(session), atStart_(session.runParameters()), flight_(atStart_, session.generator_) {
     if (s_.ending_) {
         over_ = true;
         return;
     }
-    s_.computeParameters();
-    atStart_ = s_.parameters_;
-    proton_ = ReleasedProton(s_.parameters_);
     s_.pictureHasRun_ = true;
     paced_.emplace(s_.pace_);
-    watched_.emplace(s_.watch_, s_.parameters_, s_.choice_.particle, proton_);
+    watched_.emplace(s_.watch_, s_.parameters_, s_.choice_.particle, flight_.state(), flight_.cyclotron());
 }
 
 Session::Run::~Run() = default;
@@ -108,20 +120,21 @@ bool Session::Run::goesOn() {
         over_ = true;
         return false;
     }
-    if (s_.running_ && !Escaped(s_.parameters_, proton_)) return true;
+    if (s_.running_ && !flight_.over(s_.parameters_)) return true;
     over_ = true;
     end();
     return false;
 }
 
 void Session::Run::pass() {
-    const Region region = StepProton(s_.parameters_, proton_);
+    const Region region = flight_.step(s_.parameters_);
     watched_->stepTaken(region);
-    paced_->stepTaken(EndsPassage(s_.parameters_, region, proton_));
+    paced_->stepTaken(flight_.endsPassage(s_.parameters_, region));
     ++steps_;
     ++s_.stepsTaken_;
-    s_.view_.drawPass(atStart_, float(100.0 * proton_.x), float(100.0 * proton_.y), proton_.x);
-    s_.view_.speedChanged(ReadoutSpeed(proton_));
+    const ParticleState& proton = flight_.state();
+    s_.view_.drawPass(atStart_, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
+    s_.view_.speedChanged(ReadoutSpeed(proton));
 }
 
 void Session::Run::end() {

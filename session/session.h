@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "run_flight.h"
 #include "run_pace.h"
 #include "run_notices.h"
 #include "run_watch.h"
@@ -79,6 +80,10 @@ public:
     bool choiceOpen() const;
     // False, changing nothing, while the choice is closed.
     bool setChoice(const ApparatusChoice& choice);
+    // What the runs fly, taken as the choice is; the default flies the
+    // window's model.
+    const GeneratorChoice& generator() const { return generator_; }
+    bool setGenerator(const GeneratorChoice& generator);
     // QUIT: every run ends at its next look and nothing more is drawn.
     void quit();
 
@@ -147,7 +152,7 @@ public:
         Session& s_;
         bool over_ = false;
         ParameterSet atStart_;
-        ParticleState proton_;
+        RunFlight flight_;
         int steps_ = 0;
         std::optional<RunPace::Run> paced_;
         std::optional<RunWatch::Run> watched_;
@@ -167,6 +172,8 @@ public:
 
 private:
     void computeParameters();
+    // A starting run's: computed afresh unless the program ends.
+    const ParameterSet& runParameters();
     void setControls(Controls controls);
 
     SessionView& view_;
@@ -175,6 +182,7 @@ private:
     RunNotices notices_;
     ParameterSet parameters_;
     ApparatusChoice choice_;
+    GeneratorChoice generator_;
     int slider_ = kSliderMin;
     Controls controls_;
     bool running_ = false;

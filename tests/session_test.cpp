@@ -430,3 +430,129 @@ TEST(Session, RunInItsOwnLoopFliesTheSameCourse) {
     EXPECT_EQ(s.runsInProgress(), 0);
     EXPECT_EQ(view.ends, 1);
 }
+
+namespace {
+
+// What the lab asks a run to fly, and the apparatus it takes.
+struct FlownRow {
+    const char* name;
+    ApparatusChoice choice;
+    GeneratorChoice generator;
+};
+
+GeneratorChoice Generated(Generator generator, float B, float d, double timeLimit, double detuning = 0,
+                          bool relativistic = false) {
+    GeneratorChoice g{.settings = {}, .B = B, .d = d};
+    g.settings.generator = generator;
+    g.settings.relativistic = relativistic;
+    g.settings.timeLimit = timeLimit;
+    if (detuning != 0) g.settings.frequency = (1 + detuning) * DataOf(Particle::Proton).qm * B / (2 * 3.141592653589793);
+    return g;
+}
+
+const FlownRow kFlownTable[] = {
+    {"InTune", {Particle::Proton, 5000}, Generated(Generator::Sinusoidal, 0.5f, 0.002f, 100e-6)},
+    {"DetunedBy2Percent", {Particle::Proton, 5000}, Generated(Generator::Sinusoidal, 0.5f, 0.002f, 20e-6, 0.02)},
+    {"DirectVoltage", {Particle::WindowProton, 5000}, Generated(Generator::Direct, 0, 0, 5e-6)},
+    {"RelativisticSwitch", {Particle::Deuteron, 12000}, Generated(Generator::FollowsParticle, 0, 0, 100e-6, 0, true)},
+};
+
+// The run a session makes, as a watcher sees it at its end.
+struct EndSeen : RunWatcher {
+    std::vector<GapPassage> passages;
+    std::optional<FlightEnd> end;
+    std::size_t logged = 0;
+    bool cyclotron = false;
+    void runEnded(const RunView& run, RunEnd) override {
+        cyclotron = run.cyclotron != nullptr;
+        logged = run.passages.passages().size();
+        if (!run.cyclotron) return;
+        passages = run.cyclotron->Passages();
+        end = run.cyclotron->End();
+    }
+};
+
+class GeneratorRuns : public testing::TestWithParam<FlownRow> {};
+
+}  // namespace
+
+// A run with any generator option flies the real cyclotron, step for step
+// as the model's own flight of the same apparatus, and ends as it does.
+TEST_P(GeneratorRuns, FlyTheRealCyclotron) {
+    const FlownRow& row = GetParam();
+    Driven d;
+    ASSERT_TRUE(d.s.setChoice(row.choice));
+    ASSERT_TRUE(d.s.setGenerator(row.generator));
+    const ParameterSet p = d.s.parameters();
+    EXPECT_EQ(p.B, row.generator.B > 0 ? row.generator.B : ParametersAt(0).B);
+    EXPECT_EQ(p.d, row.generator.d > 0 ? row.generator.d : ParametersAt(0).d);
+    ASSERT_EQ(CheckCyclotron(p, FlownSettings(p, row.generator)), CyclotronFault::None);
+
+    CyclotronFlight flight(p, FlownSettings(p, row.generator));
+    int steps = 0;
+    std::vector<int> crossings;  // steps to each passage's end
+    while (!flight.End()) {
+        const Region region = flight.Step();
+        ++steps;
+        if (region == Region::Gap && flight.CurrentRegion() != Region::Gap) crossings.push_back(steps);
+    }
+    ASSERT_GE(crossings.size(), 2u);
+
+    EndSeen seen;
+    d.s.watch().add(seen);
+    d.clickRun();
+    // Step to the next crossing stops where the flight leaves the gap.
+    d.passes(1);
+    d.s.pace().setPaused(true);
+    int made = 1;
+    for (int i = 0; i < 2; ++i) {
+        d.s.pace().stepToNextCrossing();
+        made += d.toTheEnd();
+        EXPECT_EQ(made, crossings[i]);
+    }
+    d.s.pace().setPaused(false);
+    made += d.toTheEnd();
+    d.s.watch().remove(seen);
+
+    EXPECT_EQ(made, steps);
+    EXPECT_EQ(d.s.lastRunSteps(), steps);
+    EXPECT_EQ(d.view.ends, 1);
+    ASSERT_TRUE(seen.cyclotron);
+    EXPECT_EQ(seen.end, flight.End());
+    ASSERT_EQ(seen.passages.size(), flight.Passages().size());
+    EXPECT_EQ(seen.passages.back().energyV, flight.Passages().back().energyV);
+    EXPECT_EQ(seen.passages.back().time, flight.Passages().back().time);
+    // The lab's log counts the same passages, and one still in the gap.
+    EXPECT_EQ(seen.logged, flight.Passages().size() + (flight.CurrentRegion() == Region::Gap ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GeneratorRuns, testing::ValuesIn(kFlownTable),
+                         [](const testing::TestParamInfo<FlownRow>& info) { return std::string(info.param.name); });
+
+// Back at the default generator the run is the window's model again, in the
+// window's apparatus.
+TEST(Session, DefaultGeneratorFliesTheModel) {
+    Driven d;
+    ASSERT_TRUE(d.s.setGenerator(kFlownTable[0].generator));
+    EXPECT_EQ(d.s.parameters().B, 0.5f);
+    ASSERT_TRUE(d.s.setGenerator({.settings = {}, .B = 0.5f, .d = 0.002f}));
+    EXPECT_EQ(d.s.parameters().B, ParametersAt(0).B);
+    EXPECT_EQ(d.s.parameters().d, ParametersAt(0).d);
+    EndSeen seen;
+    d.s.watch().add(seen);
+    d.clickRun();
+    EXPECT_EQ(d.toTheEnd(), ModelRunSteps(0));
+    d.s.watch().remove(seen);
+    EXPECT_FALSE(seen.cyclotron);
+}
+
+// The lab's choice and its generator wait while a run is under way.
+TEST(Session, GeneratorIsTakenOnlyBetweenRuns) {
+    Driven d;
+    d.clickRun();
+    d.passes(5);
+    EXPECT_FALSE(d.s.setGenerator(kFlownTable[0].generator));
+    EXPECT_EQ(d.s.generator(), GeneratorChoice{});
+    d.toTheEnd();
+    EXPECT_TRUE(d.s.setGenerator(kFlownTable[0].generator));
+}
