@@ -83,6 +83,7 @@ public:
     static constexpr int kGapSteps = 32;
     double StepLength() const { return dt_; }  // s, a whole step, in the dees
     double Frequency() const { return f_; }    // Hz, the generator's now
+    const GeneratorSettings& Settings() const { return g_; }
     double Gamma() const;
     double Speed() const;    // |v|, m/s
     double EnergyV() const;  // kinetic energy per charge, V

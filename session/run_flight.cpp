@@ -24,8 +24,10 @@ RunFlight::RunFlight(const ParameterSet& p, const GeneratorChoice& choice) : sta
 
 Region RunFlight::step(const ParameterSet& p) {
     if (!cyclotron_) return StepProton(p, state_);
+    const double before = cyclotron_->State().t;
     const Region region = cyclotron_->Step();
     const CyclotronState& s = cyclotron_->State();
+    lastStep_ = s.t - before;
     const double gamma = cyclotron_->Gamma();
     state_ = {float(s.x), float(s.y), float(s.ux / gamma), float(s.uy / gamma)};
     return region;

@@ -44,10 +44,13 @@ public:
     bool over(const ParameterSet& p) const;
 
     const ParticleState& state() const { return state_; }
+    // The last step's time for the real cyclotron; 0 for the model's dt.
+    double lastStepSeconds() const { return lastStep_; }
     const CyclotronFlight* cyclotron() const { return cyclotron_ ? &*cyclotron_ : nullptr; }
 
 private:
     ParticleState state_;
+    double lastStep_ = 0;
     std::optional<CyclotronFlight> cyclotron_;
 };
 

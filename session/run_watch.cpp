@@ -36,6 +36,7 @@ RunWatch::Run::Run(RunWatch& watch, const ParameterSet& p, Particle particle, co
       passages_(p, DataOf(particle).charge),
       depth_(int(watch.runs_.size()) + 1),
       cyclotron_(cyclotron) {
+    if (cyclotron_) passages_.setRelativistic(cyclotron_->Settings().relativistic);
     watch_.runs_.push_back(this);
     const RunView v = view();
     watch_.tellAll([&](RunWatcher& w) { w.runStarted(v); });

@@ -52,8 +52,9 @@ public:
         Run(const Run&) = delete;
         Run& operator=(const Run&) = delete;
 
-        void stepTaken(Region region) {
-            passages_.Add(region, state_);
+        // seconds: the step's own time, for a flight whose steps are not dt.
+        void stepTaken(Region region, double seconds = 0) {
+            passages_.Add(region, state_, seconds);
             ++steps_;
         }
         void ended(RunEnd how);

@@ -128,7 +128,7 @@ bool Session::Run::goesOn() {
 
 void Session::Run::pass() {
     const Region region = flight_.step(s_.parameters_);
-    watched_->stepTaken(region);
+    watched_->stepTaken(region, flight_.lastStepSeconds());
     paced_->stepTaken(flight_.endsPassage(s_.parameters_, region));
     ++steps_;
     ++s_.stepsTaken_;

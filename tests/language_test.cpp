@@ -98,12 +98,12 @@ QMap<QString, QString> Texts(Window& w) {
 
 // Words a language shares with English.
 const std::map<QString, QStringList> kSharedWords = {
-    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in"}},
+    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator"}},
     {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi"}},
-    {"es", {"ideal", "pi"}},
+    {"es", {"ideal", "pi", "Sinusoidal"}},
     {"it", {"Menu", "in", "volt", "kilovolt", "megahertz"}},
     {"pt_BR", {"ideal", "Menu", "volt", "pi"}},
-    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus"}},
+    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus", "Generator"}},
 };
 
 // A text of symbols, units, numbers, the program's name and words the
@@ -113,7 +113,7 @@ bool SpokenAlike(QString english, const QString& language) {
     for (const Language& l : Languages())
         if (english == QString::fromUtf8(l.name)) return true;
     static const QRegularExpression symbols(
-        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MHz|kV|ns|µs|cm|m|s|V|T|B|U|R|c|d|n|q|x|y|π|"
+        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|m|s|V|T|B|U|R|c|d|f|n|q|x|y|2π|π|φ₀|φ|"
                        "α|volts|tesla|Tab|Shift|F10)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);

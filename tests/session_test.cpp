@@ -463,9 +463,12 @@ struct EndSeen : RunWatcher {
     std::optional<FlightEnd> end;
     std::size_t logged = 0;
     bool cyclotron = false;
+    double flightSeconds = 0, energyKeV = 0;
     void runEnded(const RunView& run, RunEnd) override {
         cyclotron = run.cyclotron != nullptr;
         logged = run.passages.passages().size();
+        flightSeconds = run.passages.FlightSeconds();
+        energyKeV = run.passages.EnergyKeV(run.state);
         if (!run.cyclotron) return;
         passages = run.cyclotron->Passages();
         end = run.cyclotron->End();
@@ -522,6 +525,11 @@ TEST_P(GeneratorRuns, FlyTheRealCyclotron) {
     ASSERT_EQ(seen.passages.size(), flight.Passages().size());
     EXPECT_EQ(seen.passages.back().energyV, flight.Passages().back().energyV);
     EXPECT_EQ(seen.passages.back().time, flight.Passages().back().time);
+    // The lab's log times the flight by its own steps, and takes its energy
+    // as the flight does, relativistic or not, to the float state's precision.
+    EXPECT_NEAR(seen.flightSeconds / flight.State().t, 1, 1e-12);
+    const double keV = flight.EnergyV() * DataOf(row.choice.particle).charge / 1000;
+    EXPECT_NEAR(seen.energyKeV / keV, 1, 1e-5);
     // The lab's log counts the same passages, and one still in the gap.
     EXPECT_EQ(seen.logged, flight.Passages().size() + (flight.CurrentRegion() == Region::Gap ? 1 : 0));
 }

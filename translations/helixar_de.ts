@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>Im Takt</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>Achten Sie auf die Phase: Sie bleibt bei jedem Durchgang nahe 0°, und das Proton verlässt die Duanten.</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>Um 2 % verstimmt</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>Achten Sie darauf, wie die Phase pro Durchgang um etwa 3,6° wandert: Die Energie steigt und fällt dann wieder.</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>Gleichspannung</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>Achten Sie auf die Energie: Was ein Durchgang gibt, nimmt der nächste wieder; sie übersteigt nie q·U/2, und das Proton driftet den Spalt entlang hinaus.</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>Relativität bei fester Frequenz</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>Achten Sie auf die höchste Energie: Das schwerer werdende Proton bleibt hinter dem Generator zurück und kommt nicht über etwa 1,6 MeV.</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>Isochrone Abhilfe</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>Achten Sie auf die Umlauffrequenz: Ein mit dem Radius wachsendes Feld hält sie bei q·B/(2π·m).</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>Synchrozyklotron-Abhilfe</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>Achten Sie darauf, wie die Umlauffrequenz sinkt: Der Generator folgt ihr nach unten, und das Proton verlässt die Duanten.</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>Der Generator</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>Folgt dem Teilchen</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>Sinusförmig</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Gleichspannung</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>Generatorfrequenz in Megahertz</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>Frequenz auf die Zyklotronfrequenz abstimmen</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°]:</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>Anfangsphase in Grad</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>Homogen</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>Isochron: B wächst mit γ(r)</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>Synchrozyklotron: f folgt der Energie</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>Generatorphase beim letzten Durchgang:</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>Höchste Energie bisher:</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>Umlauffrequenz:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>Dieser Generator geht in diesem Aufbau nicht: Das Teilchen würde Lichtgeschwindigkeit erreichen oder zu viele Schritte brauchen.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>Es fliegt das Modell des Fensters: Das Feld im Spalt beschleunigt das Teilchen immer.</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>Es fliegt ein echtes Zyklotron: B = %1 T in den Duanten und im Spalt, d = %2 mm, R = %3 cm, höchstens %4 µs lang.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz, q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>hat die Duanten verlassen</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>nach %1 µs noch drinnen: nicht mehr im Takt mit dem Generator</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>Generator:</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz]:</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>Auf q·B/(2π·m) abstimmen</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>Relativität</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>Feldverlauf:</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>Frequenzprogramm:</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

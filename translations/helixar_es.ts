@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>En sintonía</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>Observe la fase: se mantiene cerca de 0° en cada cruce, y el protón sale de las des.</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>Desintonizado un 2 %</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>Observe cómo la fase deriva unos 3,6° en cada cruce: la energía sube y luego vuelve a bajar.</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>Tensión continua</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>Observe la energía: lo que da un cruce, el siguiente lo quita; nunca supera q·U/2, y el protón se desplaza a lo largo de la rendija hasta salir.</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>Relatividad a frecuencia fija</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>Observe la energía máxima: el protón, más pesado, se retrasa respecto al generador y se queda cerca de 1,6 MeV.</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>El remedio isócrono</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>Observe la frecuencia de revolución: un campo que crece con el radio la mantiene en q·B/(2π·m).</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>El remedio del sincrociclotrón</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>Observe cómo baja la frecuencia de revolución: el generador la sigue, y el protón sale.</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>El generador</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>Sigue a la partícula</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>Sinusoidal</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>Frecuencia del generador en megahercios</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>Sintonizar la frecuencia a la frecuencia ciclotrón</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°]:</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>Fase inicial en grados</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>Isócrono: B crece con γ(r)</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fija</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>Sincrociclotrón: f sigue a la energía</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>Fase del generador en el último cruce:</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>Energía máxima hasta ahora:</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>Frecuencia de revolución:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Final:</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>Este generador no puede funcionar en este aparato: la partícula alcanzaría la velocidad de la luz o necesitaría demasiados pasos.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>Vuela el modelo de la ventana: el campo en la rendija siempre acelera la partícula.</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>Vuela un ciclotrón real: B = %1 T en las des y la rendija, d = %2 mm, R = %3 cm, durante %4 µs como máximo.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz, q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>ha salido de las des</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>todavía dentro tras %1 µs: desfasado respecto al generador</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>Generador:</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz]:</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>Sintonizar a q·B/(2π·m)</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>Relatividad</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>Perfil del campo:</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>Programa de frecuencia:</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

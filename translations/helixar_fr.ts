@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>Accordé</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>Observez la phase : elle reste proche de 0° à chaque traversée, et le proton sort des dees.</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>Désaccordé de 2 %</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>Observez la phase dériver d’environ 3,6° par traversée : l’énergie monte, puis redescend.</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>Tension continue</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>Observez l’énergie : ce qu’une traversée donne, la suivante le reprend ; elle ne dépasse jamais q·U/2, et le proton dérive le long de l’intervalle jusqu’à sortir.</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>Relativité à fréquence fixe</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>Observez l’énergie maximale : le proton, plus lourd, prend du retard sur le générateur et plafonne vers 1,6 MeV.</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>Le remède isochrone</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>Observez la fréquence de révolution : un champ qui croît avec le rayon la maintient à q·B/(2π·m).</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>Le remède du synchrocyclotron</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>Observez la fréquence de révolution baisser : le générateur la suit, et le proton sort.</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>Le générateur</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>Suit la particule</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>Sinusoïdal</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>Fréquence du générateur en mégahertz</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>Accorder la fréquence sur la fréquence cyclotron</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°] :</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>Phase initiale en degrés</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>Isochrone : B croît avec γ(r)</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>Synchrocyclotron : f suit l’énergie</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>Phase du générateur à la dernière traversée :</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>Énergie maximale jusqu’ici :</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>Fréquence de révolution :</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>Ce générateur ne peut pas fonctionner dans cet appareil : la particule atteindrait la vitesse de la lumière ou demanderait trop de pas.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>C’est le modèle de la fenêtre qui vole : le champ dans l’intervalle accélère toujours la particule.</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>Un vrai cyclotron vole : B = %1 T dans les dees et l’intervalle, d = %2 mm, R = %3 cm, pendant %4 µs au plus.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz, q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>est sorti des dees</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>toujours à l’intérieur après %1 µs : déphasé par rapport au générateur</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>Générateur :</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz] :</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>Accorder sur q·B/(2π·m)</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>Relativité</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>Profil du champ :</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>Programme de fréquence :</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

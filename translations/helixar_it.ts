@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>In sintonia</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>Osservate la fase: resta vicina a 0° a ogni attraversamento, e il protone esce dai dee.</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>Fuori sintonia del 2%</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>Osservate la fase spostarsi di circa 3,6° a ogni attraversamento: l’energia sale, poi ridiscende.</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>Tensione continua</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>Osservate l’energia: ciò che un attraversamento dà, il successivo lo riprende; non supera mai q·U/2, e il protone deriva lungo la fessura fino a uscire.</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>Relatività a frequenza fissa</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>Osservate l’energia massima: il protone, più pesante, resta indietro rispetto al generatore e si ferma vicino a 1,6 MeV.</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>Il rimedio isocrono</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>Osservate la frequenza di rivoluzione: un campo che cresce con il raggio la tiene a q·B/(2π·m).</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>Il rimedio del sincrociclotrone</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>Osservate la frequenza di rivoluzione scendere: il generatore la segue, e il protone esce.</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>Il generatore</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>Segue la particella</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>Sinusoidale</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>Frequenza del generatore in megahertz</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>Sintonizza la frequenza sulla frequenza di ciclotrone</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°]:</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>Fase iniziale in gradi</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>Isocrono: B cresce con γ(r)</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>Sincrociclotrone: f segue l’energia</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>Fase del generatore all’ultimo attraversamento:</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>Energia massima finora:</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>Frequenza di rivoluzione:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fine:</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>Questo generatore non può funzionare in questo apparato: la particella raggiungerebbe la velocità della luce o richiederebbe troppi passi.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>Vola il modello della finestra: il campo nella fessura accelera sempre la particella.</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>Vola un ciclotrone reale: B = %1 T nei dee e nella fessura, d = %2 mm, R = %3 cm, per al massimo %4 µs.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz, q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermato</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>è uscito dai dee</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>ancora dentro dopo %1 µs: fuori fase rispetto al generatore</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>Generatore:</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz]:</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>Accorda a q·B/(2π·m)</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>Relatività</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>Profilo del campo:</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>Programma di frequenza:</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

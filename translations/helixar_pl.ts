@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>W takt</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>Obserwuj fazę: przy każdym przejściu pozostaje bliska 0°, a proton opuszcza duanty.</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>Rozstrojony o 2%</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>Obserwuj, jak faza przesuwa się o około 3,6° na przejście: energia rośnie, a potem spada.</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>Napięcie stałe</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>Obserwuj energię: co daje jedno przejście, następne odbiera; nigdy nie przekracza q·U/2, a proton dryfuje wzdłuż szczeliny na zewnątrz.</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>Relatywistyka, stałe f</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>Obserwuj najwyższą energię: cięższy proton zostaje w tyle za generatorem i zatrzymuje się w pobliżu 1,6 MeV.</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>Lekarstwo izochroniczne</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>Obserwuj częstotliwość obiegu: pole rosnące z promieniem utrzymuje ją na q·B/(2π·m).</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>Lekarstwo synchrocyklotronu</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>Obserwuj, jak spada częstotliwość obiegu: generator podąża za nią w dół, a proton wylatuje.</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>Podąża za cząstką</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>Sinusoidalny</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Stały</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>Częstotliwość generatora w megahercach</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>Dostrój częstotliwość do częstotliwości cyklotronowej</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°]:</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>Faza początkowa w stopniach</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>Jednorodne</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>Izochroniczne: B rośnie z γ(r)</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Stała</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>Synchrocyklotron: f podąża za energią</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>Faza generatora przy ostatnim przejściu:</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>Najwyższa dotąd energia:</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>Częstotliwość obiegu:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Koniec:</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>Ten generator nie może działać w tym urządzeniu: cząstka osiągnęłaby prędkość światła albo potrzebowałaby zbyt wielu kroków.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>Leci model okna: pole w szczelinie zawsze przyspiesza cząstkę.</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>Leci prawdziwy cyklotron: B = %1 T w duantach i w szczelinie, d = %2 mm, R = %3 cm, najwyżej przez %4 µs.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz, q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymany</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>opuścił duanty</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>nadal w środku po %1 µs: nie w takt z generatorem</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>Generator:</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz]:</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>Dostrój do q·B/(2π·m)</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>Relatywistyka</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>Profil pola:</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>Program częstotliwości:</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>Em sintonia</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>Observe a fase: ela fica perto de 0° a cada travessia, e o próton sai dos dês.</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>Fora de sintonia em 2%</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>Observe a fase derivar cerca de 3,6° por travessia: a energia sobe e depois volta a cair.</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>Tensão contínua</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>Observe a energia: o que uma travessia dá, a seguinte tira; ela nunca passa de q·U/2, e o próton deriva ao longo da fenda até sair.</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>Relatividade com frequência fixa</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>Observe a energia máxima: o próton, mais pesado, fica para trás do gerador e para perto de 1,6 MeV.</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>A cura isócrona</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>Observe a frequência de revolução: um campo que cresce com o raio a mantém em q·B/(2π·m).</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>A cura do sincrociclotron</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>Observe a frequência de revolução cair: o gerador a acompanha, e o próton sai.</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>O gerador</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>Segue a partícula</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>Senoidal</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Contínua</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>Frequência do gerador em mega-hertz</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>Sintonizar a frequência na frequência cíclotron</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°]:</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>Fase inicial em graus</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>Isócrono: B cresce com γ(r)</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixa</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>Sincrociclotron: f acompanha a energia</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>Fase do gerador na última travessia:</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>Maior energia até agora:</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>Frequência de revolução:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fim:</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>Este gerador não pode funcionar neste aparelho: a partícula atingiria a velocidade da luz ou precisaria de passos demais.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>Voa o modelo da janela: o campo na fenda sempre acelera a partícula.</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>Voa um cíclotron real: B = %1 T nos dês e na fenda, d = %2 mm, R = %3 cm, por no máximo %4 µs.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz, q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>saiu dos dês</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>ainda dentro após %1 µs: fora de fase com o gerador</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>Gerador:</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz]:</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>Sintonizar em q·B/(2π·m)</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>Relatividade</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>Perfil do campo:</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>Programa de frequência:</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

@@ -597,6 +597,193 @@
     </message>
 </context>
 <context>
+    <name>helixar::GeneratorControls</name>
+    <message>
+        <source>In tune</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
+        <translation>注意相位：每次穿过缝隙时都保持在 0° 附近，质子最终离开 D 形盒。</translation>
+    </message>
+    <message>
+        <source>Out of tune by 2%</source>
+        <translation>失谐 2%</translation>
+    </message>
+    <message>
+        <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
+        <translation>注意相位每次穿过约漂移 3.6°：能量先升高，然后又回落。</translation>
+    </message>
+    <message>
+        <source>Direct voltage</source>
+        <translation>直流电压</translation>
+    </message>
+    <message>
+        <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
+        <translation>注意能量：一次穿过得到的，下一次又失去；它从不超过 q·U/2，质子沿缝隙漂移出去。</translation>
+    </message>
+    <message>
+        <source>Relativity at a fixed frequency</source>
+        <translation>固定频率下的相对论效应</translation>
+    </message>
+    <message>
+        <source>Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.</source>
+        <translation>注意最高能量：质量变大的质子落后于振荡器，能量停在 1.6 MeV 附近。</translation>
+    </message>
+    <message>
+        <source>The isochronous cure</source>
+        <translation>等时性的解决办法</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
+        <translation>注意回旋频率：随半径增大的磁场使它保持在 q·B/(2π·m)。</translation>
+    </message>
+    <message>
+        <source>The synchrocyclotron cure</source>
+        <translation>同步回旋加速器的解决办法</translation>
+    </message>
+    <message>
+        <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
+        <translation>注意回旋频率下降：振荡器跟着降低频率，质子最终离开。</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>%1 keV</source>
+        <translation>%1 keV</translation>
+    </message>
+    <message>
+        <source>The generator</source>
+        <translation>振荡器</translation>
+    </message>
+    <message>
+        <source>Follows the particle</source>
+        <translation>跟随粒子</translation>
+    </message>
+    <message>
+        <source>Sinusoidal</source>
+        <translation>正弦</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>直流</translation>
+    </message>
+    <message>
+        <source>Generator frequency in megahertz</source>
+        <translation>振荡器频率，单位兆赫</translation>
+    </message>
+    <message>
+        <source>Tune the frequency to the cyclotron frequency</source>
+        <translation>把频率调到回旋频率</translation>
+    </message>
+    <message>
+        <source>φ₀ [°]:</source>
+        <translation>φ₀ [°]：</translation>
+    </message>
+    <message>
+        <source>Starting phase in degrees</source>
+        <translation>初相位，单位度</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>均匀</translation>
+    </message>
+    <message>
+        <source>Isochronous: B grows with γ(r)</source>
+        <translation>等时：B 随 γ(r) 增大</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Synchrocyclotron: f follows the energy</source>
+        <translation>同步回旋加速器：f 随能量变化</translation>
+    </message>
+    <message>
+        <source>Generator phase at the last crossing:</source>
+        <translation>最近一次穿过时的振荡器相位：</translation>
+    </message>
+    <message>
+        <source>Highest energy so far:</source>
+        <translation>迄今最高能量：</translation>
+    </message>
+    <message>
+        <source>Revolution frequency:</source>
+        <translation>回旋频率：</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束：</translation>
+    </message>
+    <message>
+        <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
+        <translation>此振荡器无法在该装置中运行：粒子会达到光速，或需要的步数太多。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
+        <translation>运行的是窗口的模型：缝隙中的电场总是使粒子加速。</translation>
+    </message>
+    <message>
+        <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
+        <translation>运行的是真实回旋加速器：D 形盒和缝隙中 B = %1 T，d = %2 mm，R = %3 cm，最多 %4 µs。</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 MHz, q·B/(2π·m) = %2 MHz</source>
+        <translation>%1 MHz，q·B/(2π·m) = %2 MHz</translation>
+    </message>
+    <message>
+        <source>q·B/(2π·m) = %1 MHz</source>
+        <translation>q·B/(2π·m) = %1 MHz</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>left the dees</source>
+        <translation>已离开 D 形盒</translation>
+    </message>
+    <message>
+        <source>still inside after %1 µs: out of step with the generator</source>
+        <translation>%1 µs 后仍在内部：与振荡器失步</translation>
+    </message>
+    <message>
+        <source>Generator:</source>
+        <translation>振荡器：</translation>
+    </message>
+    <message>
+        <source>f [MHz]:</source>
+        <translation>f [MHz]：</translation>
+    </message>
+    <message>
+        <source>Tune to q·B/(2π·m)</source>
+        <translation>调到 q·B/(2π·m)</translation>
+    </message>
+    <message>
+        <source>Relativity</source>
+        <translation>相对论</translation>
+    </message>
+    <message>
+        <source>Field profile:</source>
+        <translation>磁场分布：</translation>
+    </message>
+    <message>
+        <source>Frequency programme:</source>
+        <translation>频率程序：</translation>
+    </message>
+</context>
+<context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>

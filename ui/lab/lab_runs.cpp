@@ -16,7 +16,7 @@ LabNumbers NumbersOf(const ParameterSet& p, const ParticleState& s, const Passag
         }
     n.idealHalfTurnNs = log.IdealHalfTurnNs();
     n.frequency = CyclotronFrequency(p);
-    n.flightTime = steps * dt;
+    n.flightTime = log.FlightSeconds() > 0 ? log.FlightSeconds() : steps * dt;
     n.speed = SpeedOf(s);
     // An arc of radius R has the speed qm·B·R, so the energy per charge ½·qm·B²·R².
     const double edge = double(p.qm) * p.B * p.R;

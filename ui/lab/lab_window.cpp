@@ -3,6 +3,7 @@
 #include "apparatus.h"
 #include "focus_ring.h"
 #include "form1.h"
+#include "generator_controls.h"
 #include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
@@ -122,6 +123,22 @@ private:
 };
 
 namespace {
+
+// The generator's controls reach the window through its choice and its runs.
+class FormGenerator : public GeneratorHost {
+public:
+    explicit FormGenerator(Form1& form) : form_(form) {}
+    bool choiceOpen() const override { return form_.choiceOpen(); }
+    const ApparatusChoice& choice() const override { return form_.choice(); }
+    bool setChoice(const ApparatusChoice& choice) override { return form_.setChoice(choice); }
+    const GeneratorChoice& generator() const override { return form_.generator(); }
+    bool setGenerator(const GeneratorChoice& g) override { return form_.setGenerator(g); }
+    const ParameterSet& parameterSet() const override { return form_.parameterSet(); }
+    RunWatch& watch() override { return form_.watch(); }
+
+private:
+    Form1& form_;
+};
 
 constexpr Particle kChoices[] = {Particle::WindowProton, Particle::Proton, Particle::Deuteron,
                                  Particle::Alpha};
@@ -271,6 +288,13 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
     refused_->setWordWrap(true);
     refused_->hide();
     left->addWidget(refused_);
+    auto* generator = new GeneratorControls(std::make_unique<FormGenerator>(form_), this);
+    columns->addWidget(generator, 0, Qt::AlignTop);
+    // A preset's particle and voltage, shown as chosen.
+    connect(generator, &GeneratorControls::choiceSet, this, [this] {
+        particles_->button(int(form_.choice().particle))->setChecked(true);
+        voltage_->setValue(int(form_.choice().U));
+    });
 
     numbersBox_ = new QGroupBox(this);
     numbersBox_->setObjectName(QStringLiteral("numbersBox"));

@@ -100,6 +100,21 @@ void SetFixedCaption(QLabel* label, const QString& caption) {
                   label->height());
 }
 
+// Dees wider than the picture are drawn smaller, the trail with them.
+struct Scaled {
+    ParameterSet drawn;
+    float k = 1;
+};
+
+Scaled PictureScale(const ParameterSet& p) {
+    constexpr float kWidest = 0.3f;  // m, the window's dees
+    if (!(p.R > kWidest)) return {p, 1};
+    Scaled s{p, kWidest / p.R};
+    s.drawn.R = kWidest;
+    s.drawn.d = p.d * s.k;
+    return s;
+}
+
 }  // namespace
 
 Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
@@ -269,17 +284,23 @@ void Form1::showFixedCaptions() {
 
 void Form1::DrawApparatus() { session_.showApparatus(); }
 
+bool Form1::sliderOn() const {
+    const GeneratorChoice& g = session_.generator();
+    return session_.controls().slider && !(g.RealCyclotron() && g.B > 0);
+}
+
 void Form1::drawApparatus(const ParameterSet& p) {
     showFixedCaptions();
     SetCaption(lblB, BReadout(p.B));
     describeField();
-    DrawApparatusPicture(Picture1->surface(), p);
+    scrB->setEnabled(sliderOn());
+    DrawApparatusPicture(Picture1->surface(), PictureScale(p).drawn);
     Picture1->showChanges();
 }
 
 void Form1::controlsChanged(const Controls& controls) {
     btnRun->setEnabled(controls.run);
-    scrB->setEnabled(controls.slider);
+    scrB->setEnabled(controls.slider && sliderOn());
 }
 
 void Form1::setVelocityCaption(float speed) {
@@ -311,11 +332,12 @@ void Form1::run() {
 void Form1::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
     // The arrows stand where the gap and the dees put them.
     if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_) {
-        arrows_ = ArrowsFor(atStart);
+        arrows_ = ArrowsFor(PictureScale(atStart).drawn);
         arrowsGap_ = atStart.d;
         arrowsRadius_ = atStart.R;
     }
-    passDrawing_.draw(Picture1->surface(), arrows_, xCm, yCm, side);
+    const float k = PictureScale(atStart).k;
+    passDrawing_.draw(Picture1->surface(), arrows_, k * xCm, k * yCm, side);
 }
 
 void Form1::runEnded() {

@@ -56,6 +56,9 @@ public:
     // False, changing nothing, while the choice is closed.
     bool setChoice(const ApparatusChoice& choice);
     const ParameterSet& parameterSet() const { return parameters; }
+    // What the runs fly, taken as the choice is.
+    const GeneratorChoice& generator() const { return session_.generator(); }
+    bool setGenerator(const GeneratorChoice& generator) { return session_.setGenerator(generator); }
 
     // What a saved picture's caption says of it.
     PictureFacts pictureFacts() const;
@@ -100,6 +103,8 @@ private:
     void announce(const Notice& notice) override;
     // Label1 to Label3 and the frame's caption state the parameter set.
     void showFixedCaptions();
+    // The slider is off while the lab's generator sets the field.
+    bool sliderOn() const;
     void setVelocityCaption(float speed);
 
     // Ends every run at its next pump and draws nothing more.

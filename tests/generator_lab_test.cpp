@@ -1,0 +1,192 @@
+// The lab's generator: its controls, its presets and what a real
+// cyclotron's run shows, against the model's own flight.
+
+#include "generator_controls.h"
+#include "lab_window.h"
+#include "captions.h"
+#include "readout.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace helixar;
+using helixar::testing::Window;
+
+namespace {
+
+struct GeneratorLab : Window {
+    LabWindow* lab = nullptr;
+    GeneratorLab() {
+        if (openLab()) lab = form.findChild<LabWindow*>("labWindow");
+    }
+    template <typename T>
+    T* find(const char* name) const {
+        return lab->findChild<T*>(name);
+    }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+};
+
+double Tuned(Particle particle, float B) { return double(DataOf(particle).qm) * B / (2 * std::numbers::pi); }
+
+}  // namespace
+
+class GeneratorLabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each preset sets the particle, the voltage, the apparatus and the
+    // generator the issue's lesson needs, and the window's captions say it.
+    void presetsSetWhatTheySay_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("volts");
+        QTest::addColumn<float>("B");
+        QTest::addColumn<float>("d");
+        QTest::addColumn<float>("R");
+        QTest::addColumn<int>("generator");
+        QTest::addColumn<double>("detuning");
+        QTest::addColumn<bool>("relativistic");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("programme");
+        QTest::addColumn<double>("timeLimit");
+        const int sine = int(Generator::Sinusoidal), uniform = int(FieldProfile::Uniform),
+                  fixed = int(FrequencyProgramme::Fixed);
+        QTest::addRow("in tune") << "presetInTune" << 5000 << 0.5f << 0.002f << 0.3f << sine << 0.0 << false
+                                 << uniform << fixed << 100e-6;
+        QTest::addRow("out of tune") << "presetOutOfTune" << 5000 << 0.5f << 0.002f << 0.3f << sine << 0.02
+                                     << false << uniform << fixed << 20e-6;
+        QTest::addRow("direct") << "presetDirect" << 5000 << 0.1f << 0.04f << 0.3f << int(Generator::Direct)
+                                << 0.0 << false << uniform << fixed << 100e-6;
+        QTest::addRow("relativity") << "presetRelativity" << 5000 << 1.0f << 0.002f << 0.5f << sine << 0.0
+                                    << true << uniform << fixed << 100e-6;
+        QTest::addRow("isochronous") << "presetIsochronous" << 20000 << 1.0f << 0.002f << 0.5f << sine << 0.0
+                                     << true << int(FieldProfile::Isochronous) << fixed << 100e-6;
+        QTest::addRow("synchro") << "presetSynchro" << 20000 << 1.0f << 0.002f << 0.5f << sine << 0.0 << true
+                                 << uniform << int(FrequencyProgramme::Synchro) << 100e-6;
+    }
+    void presetsSetWhatTheySay() {
+        QFETCH(QString, button);
+        QFETCH(int, volts);
+        QFETCH(float, B);
+        QFETCH(float, d);
+        QFETCH(float, R);
+        QFETCH(int, generator);
+        QFETCH(double, detuning);
+        QFETCH(bool, relativistic);
+        QFETCH(int, profile);
+        QFETCH(int, programme);
+        QFETCH(double, timeLimit);
+        GeneratorLab w;
+        QVERIFY(w.lab);
+        w.find<QPushButton>(button.toLatin1().constData())->click();
+
+        QCOMPARE(w.form.choice().particle, Particle::Proton);
+        QCOMPARE(int(w.form.choice().U), volts);
+        const ParameterSet& p = w.form.parameterSet();
+        QCOMPARE(p.B, B);
+        QCOMPARE(p.d, d);
+        QCOMPARE(p.R, R);
+        const GeneratorSettings& g = w.form.generator().settings;
+        QCOMPARE(int(g.generator), generator);
+        QCOMPARE(g.relativistic, relativistic);
+        QCOMPARE(int(g.profile), profile);
+        QCOMPARE(int(g.programme), programme);
+        QCOMPARE(g.timeLimit, timeLimit);
+        QCOMPARE(g.phaseDeg, 0.0);
+        if (g.generator == Generator::Sinusoidal)
+            QVERIFY(std::fabs(g.frequency / ((1 + detuning) * Tuned(Particle::Proton, B)) - 1) < 1e-12);
+        // The controls show it, and the lab says what to watch.
+        QCOMPARE(w.find<QComboBox>("generator")->currentIndex(), generator);
+        QCOMPARE(w.find<QCheckBox>("relativity")->isChecked(), relativistic);
+        QVERIFY(!w.text("presetWatch").isEmpty());
+        QVERIFY(w.find<QLabel>("presetWatch")->isVisibleTo(w.lab));
+        // The window's captions tell what flies; the field is the lab's.
+        QCOMPARE(w.lblB->text(), BReadout(B));
+        QCOMPARE(w.form.findChild<QLabel*>("Label2")->text(), GapCaption(d));
+        QCOMPARE(w.form.findChild<QLabel*>("Label3")->text(), RadiusCaption(R));
+        QVERIFY(!w.scrB->isEnabled());
+    }
+
+    // A preset's run ends as the model's own flight of it does, and the lab
+    // says how, with the flight's phase and highest energy.
+    void presetRunEndsAsItsFlight_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("leaves");
+        QTest::addRow("in tune") << "presetInTune" << true;
+        QTest::addRow("out of tune") << "presetOutOfTune" << false;
+        QTest::addRow("direct") << "presetDirect" << true;
+    }
+    void presetRunEndsAsItsFlight() {
+        QFETCH(QString, button);
+        QFETCH(bool, leaves);
+        GeneratorLab w;
+        QVERIFY(w.lab);
+        w.find<QPushButton>(button.toLatin1().constData())->click();
+        const ParameterSet p = w.form.parameterSet();
+        CyclotronFlight flight(p, FlownSettings(p, w.form.generator()));
+        int steps = 0;
+        for (; !flight.End(); ++steps) flight.Step();
+        QCOMPARE(flight.End() == FlightEnd::Left, leaves);
+
+        w.runToTheEnd();
+        QCOMPARE(w.form.lastRunSteps(), steps);
+        const QString end = w.text("flightEnd");
+        QCOMPARE(end.contains(GeneratorControls::tr("left the dees")), leaves);
+        if (!leaves) QVERIFY(end.contains(QLocale().toString(w.form.generator().settings.timeLimit * 1e6, 'f', 0)));
+        double highest = 0;
+        std::optional<double> phase;
+        for (const GapPassage& g : flight.Passages()) {
+            highest = std::max(highest, g.energyV);
+            if (g.phaseDeg) phase = g.phaseDeg;
+        }
+        const QString keV = QLocale().toString(highest / 1e3, 'f', 1);
+        const QString MeV = QLocale().toString(highest / 1e6, 'f', 3);
+        QVERIFY2(w.text("highestEnergy").contains(highest >= 1e6 ? MeV : keV), qPrintable(w.text("highestEnergy")));
+        QVERIFY(phase);
+        QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
+    }
+
+    // The tune button sets q·B/(2π·m) of the apparatus that flies.
+    void tuneSetsTheCyclotronFrequency() {
+        GeneratorLab w;
+        QVERIFY(w.lab);
+        w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::Sinusoidal));
+        w.find<QDoubleSpinBox>("frequency")->setValue(3);
+        QCOMPARE(w.form.generator().settings.frequency, 3e6);
+        w.find<QPushButton>("tuneFrequency")->click();
+        const double tuned = Tuned(w.form.choice().particle, w.form.parameterSet().B);
+        QVERIFY(std::fabs(w.form.generator().settings.frequency - tuned) <= 0.5e-4 * 1e6);
+        // Back at the default generator, the window's model and apparatus again.
+        w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::FollowsParticle));
+        QCOMPARE(w.form.generator(), GeneratorChoice{});
+        QVERIFY(w.scrB->isEnabled());
+    }
+
+    // Off during a run, like the lab's other choices.
+    void controlsAreOffDuringARun() {
+        GeneratorLab w;
+        QVERIFY(w.lab);
+        w.find<QPushButton>("presetInTune")->click();
+        bool offDuring = false;
+        w.afterSteps(10, [&] {
+            offDuring = !w.find<QComboBox>("generator")->isEnabled() &&
+                        !w.find<QPushButton>("presetDirect")->isEnabled() &&
+                        !w.find<QCheckBox>("relativity")->isEnabled();
+        });
+        w.runToTheEnd();
+        QVERIFY(offDuring);
+        QVERIFY(w.find<QComboBox>("generator")->isEnabled());
+        QVERIFY(w.find<QPushButton>("presetDirect")->isEnabled());
+    }
+};
+
+QTEST_MAIN(GeneratorLabTest)
+#include "generator_lab_test.moc"

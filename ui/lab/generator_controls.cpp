@@ -1,0 +1,396 @@
+#include "generator_controls.h"
+
+#include "language.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace helixar {
+
+namespace {
+
+constexpr int kShowEveryMs = 100;
+
+struct PresetRow {
+    GeneratorControls::Preset preset;
+    const char* name;
+    const char* caption;
+    const char* watch;  // what the class watches, in one line
+    ApparatusChoice choice;
+    Generator generator;
+    double detuning;  // f = (1 + detuning)·q·B/(2π·m)
+    float B, d, R;
+    bool relativistic;
+    FieldProfile profile;
+    FrequencyProgramme programme;
+    double timeLimit;
+};
+
+using P = GeneratorControls::Preset;
+constexpr Particle kProton = Particle::Proton;
+
+const PresetRow kPresets[] = {
+    {P::InTune, "presetInTune", QT_TRANSLATE_NOOP("helixar::GeneratorControls", "In tune"),
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls",
+                       "Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees."),
+     {kProton, 5000}, Generator::Sinusoidal, 0, 0.5f, 0.002f, 0.3f, false, FieldProfile::Uniform,
+     FrequencyProgramme::Fixed, 100e-6},
+    {P::OutOfTune, "presetOutOfTune", QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Out of tune by 2%"),
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls",
+                       "Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back."),
+     {kProton, 5000}, Generator::Sinusoidal, 0.02, 0.5f, 0.002f, 0.3f, false, FieldProfile::Uniform,
+     FrequencyProgramme::Fixed, 20e-6},
+    {P::Direct, "presetDirect", QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Direct voltage"),
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls",
+                       "Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap."),
+     {kProton, 5000}, Generator::Direct, 0, 0.1f, 0.04f, 0.3f, false, FieldProfile::Uniform,
+     FrequencyProgramme::Fixed, 100e-6},
+    {P::Relativity, "presetRelativity",
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Relativity at a fixed frequency"),
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls",
+                       "Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV."),
+     {kProton, 5000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Uniform,
+     FrequencyProgramme::Fixed, 100e-6},
+    {P::Isochronous, "presetIsochronous",
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The isochronous cure"),
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls",
+                       "Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m)."),
+     {kProton, 20000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Isochronous,
+     FrequencyProgramme::Fixed, 100e-6},
+    {P::Synchro, "presetSynchro",
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The synchrocyclotron cure"),
+     QT_TRANSLATE_NOOP("helixar::GeneratorControls",
+                       "Watch the revolution frequency fall: the generator follows it down, and the proton leaves."),
+     {kProton, 20000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Uniform,
+     FrequencyProgramme::Synchro, 100e-6},
+};
+
+const PresetRow& RowOf(P preset) {
+    return *std::find_if(std::begin(kPresets), std::end(kPresets),
+                         [preset](const PresetRow& r) { return r.preset == preset; });
+}
+
+QString Tr(const char* text) { return GeneratorControls::tr(text); }
+
+double TunedMHz(const ParameterSet& p) { return CyclotronFrequency(p) / 1e6; }
+
+QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
+QString Energy(double eV) {
+    if (eV >= 1e6) return GeneratorControls::tr("%1 MeV").arg(Number(eV / 1e6, 3));
+    return GeneratorControls::tr("%1 keV").arg(Number(eV / 1e3, 1));
+}
+
+}  // namespace
+
+GeneratorControls::GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidget* parent)
+    : QGroupBox(parent), hostOwned_(std::move(host)), host_(*hostOwned_) {
+    setObjectName(QStringLiteral("generatorControls"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    generator_ = new QComboBox(this);
+    generator_->setObjectName(QStringLiteral("generator"));
+    generator_->addItems({QString(), QString(), QString()});
+    generatorLabel_ = new QLabel(this);
+    generatorLabel_->setBuddy(generator_);
+    form->addRow(generatorLabel_, generator_);
+
+    frequency_ = new QDoubleSpinBox(this);
+    frequency_->setObjectName(QStringLiteral("frequency"));
+    frequency_->setRange(0.1, 100);
+    frequency_->setDecimals(4);
+    frequency_->setSingleStep(0.01);
+    frequency_->setKeyboardTracking(false);
+    tune_ = new QPushButton(this);
+    tune_->setObjectName(QStringLiteral("tuneFrequency"));
+    tune_->setAutoDefault(false);
+    auto* frequencyRow = new QHBoxLayout;
+    frequencyRow->addWidget(frequency_, 1);
+    frequencyRow->addWidget(tune_);
+    frequencyLabel_ = new QLabel(this);
+    frequencyLabel_->setBuddy(frequency_);
+    form->addRow(frequencyLabel_, frequencyRow);
+
+    phase_ = new QDoubleSpinBox(this);
+    phase_->setObjectName(QStringLiteral("phase"));
+    phase_->setRange(-180, 180);
+    phase_->setDecimals(1);
+    phase_->setSingleStep(15);
+    phase_->setKeyboardTracking(false);
+    phaseLabel_ = new QLabel(this);
+    phaseLabel_->setBuddy(phase_);
+    form->addRow(phaseLabel_, phase_);
+
+    relativity_ = new QCheckBox(this);
+    relativity_->setObjectName(QStringLiteral("relativity"));
+    form->addRow(relativity_);
+
+    profile_ = new QComboBox(this);
+    profile_->setObjectName(QStringLiteral("fieldProfile"));
+    profile_->addItems({QString(), QString()});
+    profileLabel_ = new QLabel(this);
+    profileLabel_->setBuddy(profile_);
+    form->addRow(profileLabel_, profile_);
+
+    programme_ = new QComboBox(this);
+    programme_->setObjectName(QStringLiteral("frequencyProgramme"));
+    programme_->addItems({QString(), QString()});
+    programmeLabel_ = new QLabel(this);
+    programmeLabel_->setBuddy(programme_);
+    form->addRow(programmeLabel_, programme_);
+
+    // Captions wrap rather than widen the lab in a long language.
+    for (QLabel* l : {generatorLabel_, frequencyLabel_, phaseLabel_, profileLabel_, programmeLabel_})
+        l->setWordWrap(true);
+    setMaximumWidth(fontMetrics().averageCharWidth() * 60);
+    auto* presets = new QGridLayout;
+    for (const PresetRow& row : kPresets) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setAutoDefault(false);
+        const int i = int(presets_.size());
+        presets->addWidget(button, i / 2, i % 2);
+        presets_.push_back(button);
+        connect(button, &QPushButton::clicked, this, [this, p = row.preset] { apply(p); });
+    }
+    layout->addLayout(presets);
+
+    for (QLabel** note : {&refused_, &watchNote_, &apparatus_}) {
+        *note = new QLabel(this);
+        (*note)->setWordWrap(true);
+        layout->addWidget(*note);
+    }
+    refused_->setObjectName(QStringLiteral("generatorRefused"));
+    refused_->hide();
+    watchNote_->setObjectName(QStringLiteral("presetWatch"));
+    apparatus_->setObjectName(QStringLiteral("generatorApparatus"));
+
+    auto* numbers = new QFormLayout;
+    QLabel** values[] = {&lastPhase_, &highest_, &revolution_, &end_};
+    const char* names[] = {"lastPhase", "highestEnergy", "revolutionFrequency", "flightEnd"};
+    for (int i = 0; i < 4; ++i) {
+        numbersCaption_[i] = new QLabel(this);
+        *values[i] = new QLabel(this);
+        (*values[i])->setObjectName(QString::fromLatin1(names[i]));
+        (*values[i])->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        numbersCaption_[i]->setBuddy(*values[i]);
+        numbersCaption_[i]->setWordWrap(true);
+        numbers->addRow(numbersCaption_[i], *values[i]);
+    }
+    end_->setWordWrap(true);
+    revolution_->setWordWrap(true);
+    layout->addLayout(numbers);
+
+    frequency_->setValue(TunedMHz(host_.parameterSet()));
+    connect(generator_, &QComboBox::currentIndexChanged, this, &GeneratorControls::take);
+    connect(frequency_, &QDoubleSpinBox::valueChanged, this, &GeneratorControls::take);
+    connect(phase_, &QDoubleSpinBox::valueChanged, this, &GeneratorControls::take);
+    connect(relativity_, &QCheckBox::toggled, this, &GeneratorControls::take);
+    connect(profile_, &QComboBox::currentIndexChanged, this, &GeneratorControls::take);
+    connect(programme_, &QComboBox::currentIndexChanged, this, &GeneratorControls::take);
+    connect(tune_, &QPushButton::clicked, this, &GeneratorControls::tune);
+
+    Retranslate(this, [this] { showTexts(); });
+    showControls();
+    host_.watch().add(*this);
+    for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(tr("—"));
+    if (const std::optional<RunView> shown = host_.watch().shown()) showNumbers(*shown, false);
+}
+
+GeneratorControls::~GeneratorControls() { host_.watch().remove(*this); }
+
+void GeneratorControls::showTexts() {
+    setTitle(tr("The generator"));
+    generatorLabel_->setText(tr("Generator:"));
+    generator_->setItemText(0, tr("Follows the particle"));
+    generator_->setItemText(1, tr("Sinusoidal"));
+    generator_->setItemText(2, tr("Direct"));
+    frequencyLabel_->setText(tr("f [MHz]:"));
+    frequency_->setAccessibleName(tr("Generator frequency in megahertz"));
+    tune_->setText(tr("Tune to q·B/(2π·m)"));
+    tune_->setAccessibleName(tr("Tune the frequency to the cyclotron frequency"));
+    phaseLabel_->setText(tr("φ₀ [°]:"));
+    phase_->setAccessibleName(tr("Starting phase in degrees"));
+    relativity_->setText(tr("Relativity"));
+    profileLabel_->setText(tr("Field profile:"));
+    profile_->setItemText(0, tr("Uniform"));
+    profile_->setItemText(1, tr("Isochronous: B grows with γ(r)"));
+    programmeLabel_->setText(tr("Frequency programme:"));
+    programme_->setItemText(0, tr("Fixed"));
+    programme_->setItemText(1, tr("Synchrocyclotron: f follows the energy"));
+    for (std::size_t i = 0; i < presets_.size(); ++i) presets_[i]->setText(Tr(kPresets[i].caption));
+    watchNote_->setText(preset_ ? Tr(RowOf(*preset_).watch) : QString());
+    watchNote_->setVisible(preset_.has_value());
+    numbersCaption_[0]->setText(tr("Generator phase at the last crossing:"));
+    numbersCaption_[1]->setText(tr("Highest energy so far:"));
+    numbersCaption_[2]->setText(tr("Revolution frequency:"));
+    numbersCaption_[3]->setText(tr("End:"));
+    showApparatus();
+    if (const std::optional<RunView> shown = host_.watch().shown()) showNumbers(*shown, false);
+}
+
+void GeneratorControls::showControls() {
+    const GeneratorChoice& g = host_.generator();
+    showing_ = true;
+    generator_->setCurrentIndex(int(g.settings.generator));
+    if (g.settings.frequency > 0) frequency_->setValue(g.settings.frequency / 1e6);
+    phase_->setValue(g.settings.phaseDeg);
+    relativity_->setChecked(g.settings.relativistic);
+    profile_->setCurrentIndex(int(g.settings.profile));
+    programme_->setCurrentIndex(int(g.settings.programme));
+    showing_ = false;
+    openChoice();
+    showApparatus();
+}
+
+void GeneratorControls::openChoice() {
+    const bool open = host_.choiceOpen();
+    // The frequency and phase are the sinusoidal generator's alone.
+    const bool sine = host_.generator().settings.generator == Generator::Sinusoidal;
+    for (QWidget* w : std::initializer_list<QWidget*>{generator_, relativity_, profile_, programme_})
+        w->setEnabled(open);
+    for (QWidget* w : std::initializer_list<QWidget*>{frequency_, tune_, phase_}) w->setEnabled(open && sine);
+    for (QPushButton* b : presets_) b->setEnabled(open);
+}
+
+void GeneratorControls::take() {
+    if (showing_) return;
+    GeneratorChoice g = host_.generator();
+    g.settings.generator = Generator(generator_->currentIndex());
+    g.settings.frequency = g.settings.generator == Generator::Sinusoidal ? frequency_->value() * 1e6 : 0;
+    g.settings.phaseDeg = phase_->value();
+    g.settings.relativistic = relativity_->isChecked();
+    g.settings.profile = FieldProfile(profile_->currentIndex());
+    g.settings.programme = FrequencyProgramme(programme_->currentIndex());
+    ParameterSet p = host_.parameterSet();
+    ApplyGenerator(p, g);
+    if (g.RealCyclotron() && CheckCyclotron(p, FlownSettings(p, g)) != CyclotronFault::None) {
+        refused_->setText(tr("This generator cannot fly in this apparatus: the particle would reach the speed "
+                             "of light or need too many steps."));
+        refused_->show();
+        showControls();
+        return;
+    }
+    // Back at the window's model, the window's apparatus too.
+    if (!g.RealCyclotron()) g = {};
+    refused_->hide();
+    preset_.reset();
+    watchNote_->hide();
+    host_.setGenerator(g);
+    showControls();
+}
+
+void GeneratorControls::tune() {
+    GeneratorChoice g = host_.generator();
+    g.settings.generator = Generator::Sinusoidal;
+    ParameterSet p = host_.parameterSet();
+    ApplyGenerator(p, g);
+    frequency_->setValue(TunedMHz(p));
+}
+
+bool GeneratorControls::apply(Preset preset) {
+    if (!host_.choiceOpen()) return false;
+    const PresetRow& row = RowOf(preset);
+    if (!host_.setChoice(row.choice)) return false;
+    GeneratorChoice g{.settings = {}, .B = row.B, .d = row.d, .R = row.R};
+    g.settings.generator = row.generator;
+    g.settings.phaseDeg = 0;
+    g.settings.relativistic = row.relativistic;
+    g.settings.profile = row.profile;
+    g.settings.programme = row.programme;
+    g.settings.timeLimit = row.timeLimit;
+    ParameterSet p = host_.parameterSet();
+    ApplyGenerator(p, g);
+    if (row.generator == Generator::Sinusoidal) g.settings.frequency = (1 + row.detuning) * CyclotronFrequency(p);
+    host_.setGenerator(g);
+    preset_ = preset;
+    refused_->hide();
+    watchNote_->setText(Tr(row.watch));
+    watchNote_->show();
+    showControls();
+    emit choiceSet();
+    return true;
+}
+
+void GeneratorControls::showApparatus() {
+    const GeneratorChoice& g = host_.generator();
+    if (!g.RealCyclotron()) {
+        apparatus_->setText(tr("The window's model flies: the field in the gap always speeds the particle up."));
+        return;
+    }
+    const ParameterSet& p = host_.parameterSet();
+    apparatus_->setText(tr("A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, "
+                           "for at most %4 µs.")
+                            .arg(Number(p.B, 2), Number(p.d * 1000.0, 0), Number(p.R * 100.0, 0),
+                                 Number(g.settings.timeLimit * 1e6, 0)));
+}
+
+void GeneratorControls::runStarted(const RunView& run) {
+    openChoice();
+    shown_.start();
+    showNumbers(run, false);
+}
+
+void GeneratorControls::framePresented(const RunView& run) {
+    if (shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
+    shown_.start();
+    showNumbers(run, false);
+}
+
+void GeneratorControls::runEnded(const RunView& run, RunEnd) {
+    showNumbers(run, true);
+    if (host_.choiceOpen()) showControls();
+}
+
+void GeneratorControls::showNumbers(const RunView& run, bool ended) {
+    const CyclotronFlight* flight = run.cyclotron;
+    const QString none = tr("—");
+    if (!flight) {
+        for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(none);
+        return;
+    }
+    const int charge = DataOf(run.particle).charge;
+    const std::vector<GapPassage>& passages = flight->Passages();
+    std::optional<double> phase, halfTurn, previousHalfTurn;
+    double highest = 0;
+    for (const GapPassage& g : passages) {
+        if (g.phaseDeg) phase = g.phaseDeg;
+        if (g.halfTurn) {
+            previousHalfTurn = halfTurn;
+            halfTurn = g.halfTurn;
+        }
+        highest = std::max(highest, g.energyV * charge);
+    }
+    lastPhase_->setText(phase ? tr("%1°").arg(Number(*phase, 1)) : none);
+    highest_->setText(passages.empty() ? none : Energy(highest));
+    const QString ideal = Number(CyclotronFrequency(run.p) / 1e6, 4);
+    revolution_->setText(halfTurn && previousHalfTurn
+                             ? tr("%1 MHz, q·B/(2π·m) = %2 MHz")
+                                   .arg(Number(1e-6 / (*halfTurn + *previousHalfTurn), 4), ideal)
+                             : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
+    const std::optional<FlightEnd> end = flight->End();
+    if (!end)
+        end_->setText(ended ? tr("stopped") : none);
+    else if (*end == FlightEnd::Left)
+        end_->setText(tr("left the dees"));
+    else
+        end_->setText(tr("still inside after %1 µs: out of step with the generator")
+                          .arg(Number(flight->State().t * 1e6, 0)));
+}
+
+}  // namespace helixar

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "accelerator.h"
+#include "run_flight.h"
+#include "run_watch.h"
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+namespace helixar {
+
+// What the generator's controls need of the window: its choice, the
+// generator the runs fly, and the runs to watch.
+class GeneratorHost {
+public:
+    virtual ~GeneratorHost() = default;
+    virtual bool choiceOpen() const = 0;
+    virtual const ApparatusChoice& choice() const = 0;
+    virtual bool setChoice(const ApparatusChoice& choice) = 0;
+    virtual const GeneratorChoice& generator() const = 0;
+    virtual bool setGenerator(const GeneratorChoice& generator) = 0;
+    virtual const ParameterSet& parameterSet() const = 0;
+    virtual RunWatch& watch() = 0;
+};
+
+// The lab's generator: its kind, frequency and phase, relativity and the
+// cures, the presets that set them all, and what a real cyclotron's run
+// shows beside the lab's numbers.
+class GeneratorControls : public QGroupBox, private RunWatcher {
+    Q_OBJECT
+
+public:
+    enum class Preset { InTune, OutOfTune, Direct, Relativity, Isochronous, Synchro };
+
+    GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidget* parent);
+    ~GeneratorControls() override;
+
+    // Sets everything the preset names; false while the choice is closed.
+    bool apply(Preset preset);
+    // The choices follow whether the window takes them now.
+    void openChoice();
+
+signals:
+    // A preset changed the particle or the voltage.
+    void choiceSet();
+
+private:
+    void runStarted(const RunView& run) override;
+    void framePresented(const RunView& run) override;
+    void runEnded(const RunView& run, RunEnd how) override;
+
+    void showTexts();
+    void showControls();
+    void take();
+    void tune();
+    void showApparatus();
+    void showNumbers(const RunView& run, bool ended);
+
+    std::unique_ptr<GeneratorHost> hostOwned_;
+    GeneratorHost& host_;
+    QLabel* generatorLabel_ = nullptr;
+    QComboBox* generator_ = nullptr;
+    QLabel* frequencyLabel_ = nullptr;
+    QDoubleSpinBox* frequency_ = nullptr;
+    QPushButton* tune_ = nullptr;
+    QLabel* phaseLabel_ = nullptr;
+    QDoubleSpinBox* phase_ = nullptr;
+    QCheckBox* relativity_ = nullptr;
+    QLabel* profileLabel_ = nullptr;
+    QComboBox* profile_ = nullptr;
+    QLabel* programmeLabel_ = nullptr;
+    QComboBox* programme_ = nullptr;
+    std::vector<QPushButton*> presets_;
+    QLabel* refused_ = nullptr;
+    QLabel* watchNote_ = nullptr;
+    QLabel* apparatus_ = nullptr;
+    QLabel* numbersCaption_[4] = {};
+    QLabel* lastPhase_ = nullptr;
+    QLabel* highest_ = nullptr;
+    QLabel* revolution_ = nullptr;
+    QLabel* end_ = nullptr;
+    std::optional<Preset> preset_;  // the last one applied, while nothing changed since
+    bool showing_ = false;          // the controls being set from the choice
+    QElapsedTimer shown_;
+};
+
+}  // namespace helixar
