@@ -80,7 +80,7 @@ void Announcer::runEnded(const RunView& run, RunEnd how) {
     const float speed = ReadoutSpeed(run.state);
     nameReadout(speed);
     const QString end = how == RunEnd::Stopped ? tr("Run stopped") : tr("Run ended");
-    QString result = describer_ ? describe_(run) : QString();
+    QString result = describer_ ? describe_(run, how) : QString();
     if (result.isEmpty()) result = SpokenSpeed(speed);
     say(tr("%1: %2").arg(end, result));
     // Once, even when STOP ends runs inside runs; not when RESET has
@@ -103,7 +103,7 @@ void Announcer::paceChanged() {
     stepping_ = stepping;
 }
 
-void Announcer::describeEnds(QObject* owner, std::function<QString(const RunView&)> describe) {
+void Announcer::describeEnds(QObject* owner, Describe describe) {
     describer_ = owner;
     describe_ = std::move(describe);
 }

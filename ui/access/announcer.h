@@ -60,7 +60,8 @@ public:
     void say(const QString& text);
     // While owner lives, a run's end is told by what describe says of it
     // instead of its speed alone, unless that is empty.
-    void describeEnds(QObject* owner, std::function<QString(const RunView&)> describe);
+    using Describe = std::function<QString(const RunView&, RunEnd)>;
+    void describeEnds(QObject* owner, Describe describe);
 
     // "2.68 million metres per second".
     static QString SpokenSpeed(float speed);
@@ -82,7 +83,7 @@ private:
     QLabel& readout_;
     std::function<bool()> runOn_;
     QPointer<QObject> describer_;
-    std::function<QString(const RunView&)> describe_;
+    Describe describe_;
     std::deque<QPointer<Announcement>> kept_;
     std::chrono::nanoseconds readoutNamed_{0};
     std::chrono::nanoseconds progressTold_{0};
