@@ -106,7 +106,8 @@ private:
     void LeaveGap(Region next);
     double PhaseOf(double angle, double x, bool upward) const;
 
-    double B_, U_, d_, R_, qm_, rest_;  // rest_: c²/qm, V
+    double B_, U_, d_, R_, qm_;
+    [[maybe_unused]] double rest_;  // c²/qm, V
     GeneratorSettings g_;
     double dt_;
     double f_;

@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus_drawing.h"
 #include "pass_layers.h"
+#include "pass_record.h"
 #include "raster_canvas.h"
 #include "session.h"
 
@@ -24,6 +25,7 @@ ParameterSet parameters;
 // The picture, at the page's resolution, and a run's passes on it, shared
 // by runs started inside others as the window's are.
 std::unique_ptr<RasterCanvas> picture;
+std::array<int, 2> pictureSize{};
 PassDrawingOn<RasterCanvas> passes;
 
 // One proton in flight. The page reads the state in place: four floats at
@@ -74,6 +76,7 @@ EMSCRIPTEN_KEEPALIVE const char* hx_float9(float value) {
 // A white picture of width x height logical pixels at a device pixel ratio,
 // in plot coordinates; returns its width in device pixels.
 EMSCRIPTEN_KEEPALIVE int hx_picture_new(int width, int height, double ratio) {
+    pictureSize = {width, height};
     picture = std::make_unique<RasterCanvas>(width, height, ratio);
     SetPlotScale(*picture);
     return picture->width();
@@ -121,10 +124,19 @@ struct PageView : SessionView {
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
         if (picture) DrawApparatusPicture(*picture, p);
+        apparatus = p;
+        drawn.clear();
     }
     void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
-        passes.draw(*picture, ArrowsFor(atStart), xCm, yCm, side);
+        const PassRecord::Pass pass{xCm, yCm, side, ArrowsFor(atStart)};
+        passes.draw(*picture, pass.arrows, xCm, yCm, side);
+        drawn.add(pass);
     }
+
+    // What the picture shows, to draw it again at another resolution: the
+    // apparatus as last drawn, and the passes since.
+    ParameterSet apparatus;
+    PassRecord drawn;
     void speedChanged(float s) override { speed = s; }
     void runEnded() override { ++runsEnded; }
     void announce(const Notice& notice) override { notices.push_back(notice); }
@@ -201,5 +213,24 @@ EMSCRIPTEN_KEEPALIVE void hx_pace_set_paused(int paused) { session.pace().setPau
 EMSCRIPTEN_KEEPALIVE int hx_pace_paused() { return session.pace().paused(); }
 EMSCRIPTEN_KEEPALIVE void hx_pace_step() { session.pace().stepToNextCrossing(); }
 EMSCRIPTEN_KEEPALIVE int hx_pace_stepping() { return session.pace().stepping(); }
+
+// Gap passages so far of the run the frames show, or -1 with none under way.
+EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
+    const auto shown = session.watch().shown();
+    return shown ? static_cast<int>(shown->passages.passages().size()) : -1;
+}
+
+// The picture at another device pixel ratio, with the apparatus and every
+// pass drawn on it since, as the desktop's zoom draws it afresh; returns its
+// width in device pixels.
+EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
+    picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
+    SetPlotScale(*picture);
+    DrawApparatusPicture(*picture, view.apparatus);
+    view.drawn.replay([](const PassRecord::Pass& pass) {
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+    });
+    return picture->width();
+}
 
 }  // extern "C"
