@@ -41,7 +41,7 @@ double EnergyOnOrbitV(double qm, double B, double r) {
 }
 
 CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings& g)
-    : B_(p.B), U_(p.U), d_(p.d), R_(p.R), qm_(p.qm), rest_(kC2 / qm_), g_(g) {
+    : B_(p.B), U_(p.U), d_(p.d), R_(p.R), qm_(p.qm), g_(g) {
     f_ = g.frequency > 0 ? g.frequency : qm_ * B_ / (2 * kPi);
     angle_ = g.phaseDeg * kPi / 180;
     // The strongest field, at the dees' edge, sets the step.
@@ -193,6 +193,9 @@ Region CyclotronFlight::Step() {
             }
         }
         atLimit = false;
+        // A particle that would stay on the boundary, turned back and forth
+        // by the two regions' fields, takes the whole step instead.
+        if (b < 1e-12 * h) trial = Advance(h);
     }
     Accept(trial, next);
     if (atLimit && !end_) end_ = FlightEnd::TimeLimit;
@@ -251,13 +254,24 @@ double MostCyclotronSteps(const ParameterSet& p, const GeneratorSettings& g) {
     return g.timeLimit / CyclotronFlight(p, g).StepLength();
 }
 
-CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g) {
+CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g, double mostSteps) {
     if (!(p.d < p.R)) return CyclotronFault::GapNotNarrower;
     if (!(p.r0 < p.R)) return CyclotronFault::StartsBeyondDees;
     const bool belowLight = ExitSpeed(p) < kSpeedOfLight;
     if (!belowLight && g.profile == FieldProfile::Isochronous) return CyclotronFault::FieldUnbounded;
     if (!belowLight && !g.relativistic) return CyclotronFault::FasterThanLight;
-    if (!(MostCyclotronSteps(p, g) <= kMostCyclotronSteps)) return CyclotronFault::TooManySteps;
+    const double inDees = MostCyclotronSteps(p, g);
+    if (!(inDees <= mostSteps)) return CyclotronFault::TooManySteps;
+    // A flight that lingers in the gap, as under a weak direct voltage, takes
+    // its finer steps all along; when that could pass the bound, fly it once
+    // and count.
+    if (inDees * CyclotronFlight::kGapSteps > mostSteps) {
+        CyclotronFlight flight(p, g);
+        for (double steps = 0; !flight.End(); ++steps) {
+            if (steps >= mostSteps) return CyclotronFault::TooManySteps;
+            flight.Step();
+        }
+    }
     return CyclotronFault::None;
 }
 

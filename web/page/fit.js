@@ -24,12 +24,16 @@ export function screenSize() {
 // per logical pixel.
 export function fit(form) {
   const root = document.documentElement;
-  const { width, height } = screenSize();
+  const { height } = screenSize();
+  let { width } = screenSize();
   const touch = coarse.matches;
   root.classList.toggle('touch', touch);
   if (!touch) {
     root.classList.remove('landscape');
     form.style.removeProperty('--picture');
+    // The lab, when open, stands beside the window.
+    const lab = document.getElementById('labWindow');
+    if (lab && !lab.hidden) width = Math.max(width - lab.offsetWidth - 16, 0);
     const scale = Math.min(width / kWindow.width, height / (kWindow.height + kBarHeight));
     const left = (width - kWindow.width * scale) / 2;
     const top = (height - (kWindow.height + kBarHeight) * scale) / 2;

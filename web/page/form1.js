@@ -44,8 +44,8 @@ export class Form1 {
     this.endsShown = 0;
     this.scale = 1;
     this.pictureRatio = 0;
-    // Told what the session announces: the notice's kind and, for RESET,
-    // whether RUN is on again.
+    // Told what the session announces: the notice's kind (hx_session_take_notice
+    // numbers them) and its numbers.
     this.onNotice = () => {};
 
     this.pace = new RunPace(core);
@@ -182,8 +182,15 @@ export class Form1 {
   }
 
   tellNotices() {
-    for (let kind; (kind = this.core._hx_session_take_notice()) >= 0;)
-      this.onNotice(kind, this.core._hx_session_notice_run_on() !== 0);
+    const core = this.core;
+    for (let kind; (kind = core._hx_session_take_notice()) >= 0;) {
+      this.onNotice(kind, {
+        runOn: core._hx_session_notice_run_on() !== 0,
+        field: core._hx_session_notice_field(),
+        speed: core._hx_session_notice_speed(),
+        passages: core._hx_session_notice_passages(),
+      });
+    }
   }
 
   setVelocityCaption(speed) {
@@ -235,6 +242,7 @@ export class Form1 {
     this.pace.observer();
     // STOP in the same batch as RUN ends the run before its first pass.
     this.showEnds();
+    this.tellNotices();
     if (!this.framing) this.frames();
   }
 
@@ -251,6 +259,8 @@ export class Form1 {
         this.setVelocityCaption(core._hx_session_speed());
       this.pace.look();
       this.showEnds();
+      core._hx_session_frame_presented();
+      this.tellNotices();
     }
     this.showChanges();
     this.framing = false;

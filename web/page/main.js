@@ -7,6 +7,7 @@ import { PaceControls } from './pace_controls.js';
 import { HelpWindow } from './help.js';
 import { LanguageMenu, onLanguage, startLanguage } from './languages.js';
 import { Announcer } from './announcer.js';
+import { Lab } from './lab.js';
 import { texts, formatField, formatSpeed, textLocale } from './texts.js';
 
 startLanguage();
@@ -18,6 +19,7 @@ const paceControls = new PaceControls(window1.pace);
 const help = new HelpWindow();
 new LanguageMenu(document.getElementById('languageMenu'));
 new Announcer(window1, document.getElementById('announcement'));
+const lab = new Lab(window1);
 
 const refit = () => window1.setScale(fit(form));
 
@@ -32,6 +34,7 @@ onLanguage(() => {
     window1.lblVelocity.textContent = texts.speedCaption(formatSpeed(window1.shownSpeed));
   paceControls.caption();
   help.caption();
+  lab.caption();
   refit();
 });
 
@@ -40,13 +43,16 @@ window1.btnQuit.addEventListener('click', () => {
   paceControls.disable();
   help.disabled = true;
   help.close();
-  for (const control of document.querySelectorAll('#pageBar button, #pageBar select, #helpWindow button'))
-    control.disabled = true;
+  lab.disable();
+  const own = '#pageBar button, #pageBar select, #helpWindow button, #labWindow button';
+  for (const control of document.querySelectorAll(own)) control.disabled = true;
 });
 
 window1.setScale(fit(form));
 window1.DrawApparatus();
+lab.onToggle = refit;
 watchScreen(refit);
 // For the curious and for tests: the window's state.
 globalThis.helixar = window1;
+window1.lab = lab;
 document.documentElement.dataset.ready = 'true';

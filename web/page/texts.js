@@ -27,16 +27,26 @@ export function setTexts(code) {
 
 export const textLocale = () => locale;
 
+// What flies, as the lab chose it: the particle (0 the window's proton, 1
+// the proton, 2 the deuteron, 3 the alpha particle) and the dee voltage.
+let apparatus = { particle: 0, volts: 5000 };
+export function setApparatus(particle, volts) {
+  apparatus = { particle, volts };
+}
+
 export const texts = {
   get title() { return tr('HELIXAR'); },
-  get frame1() { return tr('ACCELERATION OF A PROTON'); },
+  get frame1() {
+    return [tr('ACCELERATION OF A PROTON'), tr('ACCELERATION OF A PROTON'), tr('ACCELERATION OF A DEUTERON'),
+            tr('ACCELERATION OF AN ALPHA PARTICLE')][apparatus.particle];
+  },
   get reset() { return tr('RESET'); },
   get quit() { return tr('QUIT'); },
   get run() { return tr('RUN'); },
   get stop() { return tr('STOP'); },
   get save() { return tr('SAVE'); },
   get fieldFrame() { return tr('B [T]'); },
-  get label1() { return tr('U = %1 V', formatPlain(5000)); },
+  get label1() { return tr('U = %1 V', formatPlain(apparatus.volts)); },
   get label2() { return tr('d (DEES) = %1 cm', formatPlain(4)); },
   get label3() { return tr('Radius: %1 cm', formatPlain(30)); },
   // The number comes formatted for the reader's language.

@@ -2,6 +2,7 @@
 // tab that is hidden and shown, at a pixel ratio that changes during a run.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { differences } from './core.mjs';
@@ -237,4 +238,53 @@ test('a German browser shows the German window, its help, and the language chose
   } finally {
     await german.close();
   }
+});
+
+test('the lab flies a deuteron at 10 000 V and reads the numbers helixar-orbit gives', async () => {
+  const orbit = JSON.parse(execFileSync(process.env.HELIXAR_ORBIT,
+    ['--particle', 'deuteron', '--voltage', '10000', '--json'], { encoding: 'utf8' }));
+  const page = await open(browser);
+  await page.keyboard.press('l');
+  assert.equal(await page.$eval('#labWindow', (w) => w.hidden), false, 'L opens the lab');
+  await page.click('#particleDeuteron');
+  // Refused where it is typed, with the reason; the last good value stays.
+  for (const [typed, reason] of [['12a', /not a whole number/], ['60000', /outside 500 to 50000 V/],
+                                 ['45000', /would start outside the dees.*at most 4\d{4} V/]]) {
+    await page.$eval('#voltage', (v, t) => { v.value = t; v.dispatchEvent(new Event('change')); }, typed);
+    assert.match(await page.$eval('#voltageRefused', (r) => r.textContent), reason, typed);
+    assert.equal(await page.$eval('#voltage', (v) => v.value), '5000', `${typed}: the voltage stays`);
+  }
+  await page.$eval('#voltage', (v) => { v.value = '10000'; v.dispatchEvent(new Event('change')); });
+  assert.equal(await page.$eval('#voltageRefused', (r) => r.hidden), true);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('Frame1Caption').textContent,
+    document.getElementById('Label1').textContent]), ['ACCELERATION OF A DEUTERON', 'U = 10000 V']);
+
+  await page.click('#btnRun');
+  await ended(page);
+  await page.waitForFunction(() => document.getElementById('flightTime').textContent !== '–');
+  const shown = await page.evaluate(() => Object.fromEntries(
+    ['passages', 'energy', 'radius', 'halfTurn', 'frequency', 'flightTime', 'speed']
+      .map((id) => [id, document.getElementById(id).textContent])));
+
+  // The same numbers from the tool's run, written as the desktop lab writes them.
+  const { B, qm } = { B: Math.fround(orbit.B), qm: Math.fround(orbit.apparatus.qm) };
+  const { vx, vy } = orbit.final;
+  const speed = Math.hypot(vx, vy);
+  const dees = orbit.runs.filter((r) => r.region === 'upper' || r.region === 'lower');
+  const completeDee = orbit.runs.findLast((r, i) => (r.region === 'upper' || r.region === 'lower') &&
+    orbit.runs[i + 1]?.region === 'gap');
+  const f = (v, d) => v.toLocaleString('en', { minimumFractionDigits: d, maximumFractionDigits: d });
+  const idealNs = Math.PI / (qm * B) * 1e9;
+  assert.ok(dees.length > 0 && completeDee);
+  assert.deepEqual(shown, {
+    passages: String(orbit.runs.filter((r) => r.region === 'gap').length),
+    energy: `${f((vx * vx + vy * vy) / (2 * qm) / 1000, 1)} keV`,
+    radius: `${f(100 * speed / (qm * B), 2)} cm`,
+    halfTurn: `${f(completeDee.steps * 2e-10 * 1e9, 1)} ns (ideal ${f(idealNs, 1)} ns)`,
+    frequency: `${f(qm * B / (2 * Math.PI) / 1e6, 3)} MHz`,
+    flightTime: `${f(orbit.steps * 2e-10 * 1e6, 3)} µs`,
+    speed: `${f(speed, 0)} m/s (${f(speed / 299792458, 4)} c)`,
+  });
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
