@@ -34,17 +34,16 @@ export class Announcer {
   }
 
   notice(kind, { runOn, field, speed, passages }) {
-    const passagesSpeed = (text) => tr(text, formatPlain(passages), spokenSpeed(speed));
     switch (kind) {
       case Notice.PictureCleared:
         return this.say(runOn ? tr('Picture cleared, the Run button is on again') : tr('Picture cleared'));
       case Notice.NothingToStop: return this.say(tr('No run is under way; the Run button stays off until Reset'));
       case Notice.RunStarted: return this.say(tr('Running, B %1', trc('FieldSlider', '%1 tesla', formatField(field))));
-      case Notice.Progress: return this.say(passagesSpeed('Gap passages: %1, %2'));
+      case Notice.Progress: return this.say(tr('Gap passages: %1, %2', formatPlain(passages), spokenSpeed(speed)));
       case Notice.RunStopped: return this.say(trc('helixar::Announcer', '%1: %2', tr('Run stopped'), spokenSpeed(speed)));
       case Notice.RunEnded: return this.say(trc('helixar::Announcer', '%1: %2', tr('Run ended'), spokenSpeed(speed)));
       case Notice.ResetStartsNewRun: return this.say(tr('Reset starts a new run'));
-      case Notice.Crossing: return this.say(passagesSpeed('Crossing %1: %2'));
+      case Notice.Crossing: return this.say(tr('Crossing %1: %2', formatPlain(passages), spokenSpeed(speed)));
       // Heard when the readout is read, not said.
       case Notice.Readout: return this.form.lblVelocity.setAttribute('aria-label', spokenSpeed(speed));
       default: return undefined;
