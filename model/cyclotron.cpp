@@ -254,13 +254,24 @@ double MostCyclotronSteps(const ParameterSet& p, const GeneratorSettings& g) {
     return g.timeLimit / CyclotronFlight(p, g).StepLength();
 }
 
-CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g) {
+CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g, double mostSteps) {
     if (!(p.d < p.R)) return CyclotronFault::GapNotNarrower;
     if (!(p.r0 < p.R)) return CyclotronFault::StartsBeyondDees;
     const bool belowLight = ExitSpeed(p) < kSpeedOfLight;
     if (!belowLight && g.profile == FieldProfile::Isochronous) return CyclotronFault::FieldUnbounded;
     if (!belowLight && !g.relativistic) return CyclotronFault::FasterThanLight;
-    if (!(MostCyclotronSteps(p, g) <= kMostCyclotronSteps)) return CyclotronFault::TooManySteps;
+    const double inDees = MostCyclotronSteps(p, g);
+    if (!(inDees <= mostSteps)) return CyclotronFault::TooManySteps;
+    // A flight that lingers in the gap, as under a weak direct voltage, takes
+    // its finer steps all along; when that could pass the bound, fly it once
+    // and count.
+    if (inDees * CyclotronFlight::kGapSteps > mostSteps) {
+        CyclotronFlight flight(p, g);
+        for (double steps = 0; !flight.End(); ++steps) {
+            if (steps >= mostSteps) return CyclotronFault::TooManySteps;
+            flight.Step();
+        }
+    }
     return CyclotronFault::None;
 }
 

@@ -140,10 +140,12 @@ enum class CyclotronFault {
     StartsBeyondDees,  // r0 >= R
     FasterThanLight,   // without relativity, qm·B·R reaches c
     FieldUnbounded,    // the isochronous field's γ(r) has no value at the dees' edge: qm·B·R >= c
-    TooManySteps,      // the time limit needs more than kMostCyclotronSteps
+    TooManySteps,      // the flight takes more than its steps may be
 };
 
-CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g);
+// mostSteps bounds the flight's steps, the gap's finer ones counted too.
+CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g,
+                              double mostSteps = kMostCyclotronSteps);
 
 // Kinetic energy per charge of momentum qm·m·B·r, relativistic: the energy
 // a particle leaves with on an orbit as wide as r, in V.

@@ -160,6 +160,37 @@ INSTANTIATE_TEST_SUITE_P(Generator, DirectVoltageTest,
                                            DirectCase{"the_windows_gap", 0.1f, 5000, 0.04f, 0.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct BoundCase {
+    const char* name;
+    Generator generator;
+    float B, U, d;
+    double timeLimit, mostSteps;
+    CyclotronFault fault;
+    friend std::ostream& operator<<(std::ostream& out, const BoundCase& c) { return out << c.name; }
+};
+
+class StepBoundTest : public ::testing::TestWithParam<BoundCase> {};
+
+// The bound holds for the steps a flight takes, the gap's finer ones too: a
+// weak direct voltage keeps the particle in the gap for the whole time limit.
+TEST_P(StepBoundTest, CountsTheGapsSteps) {
+    const BoundCase c = GetParam();
+    const ParameterSet p = ParametersFor(c.B, c.U, c.d, 0.3f, kProton);
+    GeneratorSettings g = Sine(p, 0, 0, c.timeLimit);
+    g.generator = c.generator;
+    EXPECT_EQ(CheckCyclotron(p, g, c.mostSteps), c.fault);
+}
+
+// The thin gap in tune leaves after 244 579 steps, 1.42e-5 s.
+INSTANTIATE_TEST_SUITE_P(
+    Generator, StepBoundTest,
+    ::testing::Values(
+        BoundCase{"lingers_in_the_gap", Generator::Direct, 0.1f, 1e-6f, 0.04f, 1e-5, 1e5, CyclotronFault::TooManySteps},
+        BoundCase{"leaves_within", Generator::Sinusoidal, 0.5f, 5000, 0.002f, 1.5e-5, 3e5, CyclotronFault::None},
+        BoundCase{"leaves_past_it", Generator::Sinusoidal, 0.5f, 5000, 0.002f, 1.5e-5, 2.4e5,
+                  CyclotronFault::TooManySteps}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class RelativityTest : public ::testing::TestWithParam<double> {};
 
 // At a fixed q·B/(2π·m) the phase slips by π·(γ − 1) a half-turn, so that
