@@ -16,8 +16,6 @@ class QLabel;
 
 namespace helixar {
 
-class PaceMenu;
-
 // One announcement, shown to screen readers as a notification of no size,
 // so the window looks the same with it. Its text never changes: a reader
 // that asks for it late still hears what was said, not what came after.
@@ -43,10 +41,13 @@ class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    // pauseChosen is called on every pause or its end from the menu or its keys.
-    Announcer(QWidget* window, const PaceMenu& menu, QLabel& speedReadout, std::function<void()> pauseChosen);
+    Announcer(QWidget* window, QLabel& speedReadout);
 
     void tell(const Notice& notice);
+    // The pace menu's own, from the menu or its keys.
+    void speedChosen(const QString& spokenSpeed);
+    void pauseChosen(bool paused);
+    void paceMenuOpened();
     // Anything else to be heard, such as the lab's results.
     void say(const QString& text);
     // A picture saved elsewhere than by SAVE (Save as).

@@ -1,6 +1,5 @@
 #include "help_window.h"
 
-#include "form1.h"
 #include "help_text.h"
 #include "language.h"
 #include "pace_menu.h"
