@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Beschleunigungsspannung: %1 Volt</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, bei %5 Millionen Metern pro Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>Es fliegt ein echtes Zyklotron: B = %1 T in den Duanten und im Spalt, d = %2 mm, R = %3 cm, höchstens %4 µs lang.</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>Frequenzprogramm:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tensión aceleradora: %1 voltios</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 voltios: %3, %4 kiloelectronvoltios, a %5 millones de metros por segundo</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>Vuela un ciclotrón real: B = %1 T en las des y la rendija, d = %2 mm, R = %3 cm, durante %4 µs como máximo.</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>Programa de frecuencia:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tension accélératrice : %1 volts</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 volts : %3, %4 kiloélectronvolts, à %5 millions de mètres par seconde</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>Un vrai cyclotron vole : B = %1 T dans les dees et l’intervalle, d = %2 mm, R = %3 cm, pendant %4 µs au plus.</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>Programme de fréquence :</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

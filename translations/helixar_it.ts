@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tensione di accelerazione: %1 volt</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 volt: %3, %4 kiloelettronvolt, a %5 milioni di metri al secondo</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>Vola un ciclotrone reale: B = %1 T nei dee e nella fessura, d = %2 mm, R = %3 cm, per al massimo %4 µs.</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>Programma di frequenza:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Napięcie między duantami: %1 woltów</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, przy prędkości %5 miliona metrów na sekundę</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>Leci prawdziwy cyklotron: B = %1 T w duantach i w szczelinie, d = %2 mm, R = %3 cm, najwyżej przez %4 µs.</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>Program częstotliwości:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

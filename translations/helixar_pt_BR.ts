@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tensão entre os dês: %1 volts</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 volts: %3, %4 quiloelétron-volts, a %5 milhões de metros por segundo</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>Voa um cíclotron real: B = %1 T nos dês e na fenda, d = %2 mm, R = %3 cm, por no máximo %4 µs.</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>Programa de frequência:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

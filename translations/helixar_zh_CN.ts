@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>加速电压：%1 伏</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1，%2 伏：%3，%4 千电子伏，速度 %5 百万米每秒</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -731,10 +735,6 @@
         <translation>运行的是真实回旋加速器：D 形盒和缝隙中 B = %1 T，d = %2 mm，R = %3 cm，最多 %4 µs。</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -781,6 +781,10 @@
     <message>
         <source>Frequency programme:</source>
         <translation>频率程序：</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace helixar {
 
@@ -96,11 +95,12 @@ QString Energy(double eV) {
 
 }  // namespace
 
-GeneratorControls::GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidget* parent)
-    : QGroupBox(parent), hostOwned_(std::move(host)), host_(*hostOwned_) {
+GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {
     setObjectName(QStringLiteral("generatorControls"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    // A caption too long for its row in a narrow lab stands above its control.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     layout->addLayout(form);
 
     generator_ = new QComboBox(this);
@@ -119,12 +119,10 @@ GeneratorControls::GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidge
     tune_ = new QPushButton(this);
     tune_->setObjectName(QStringLiteral("tuneFrequency"));
     tune_->setAutoDefault(false);
-    auto* frequencyRow = new QHBoxLayout;
-    frequencyRow->addWidget(frequency_, 1);
-    frequencyRow->addWidget(tune_);
     frequencyLabel_ = new QLabel(this);
     frequencyLabel_->setBuddy(frequency_);
-    form->addRow(frequencyLabel_, frequencyRow);
+    form->addRow(frequencyLabel_, frequency_);
+    form->addRow(QString(), tune_);
 
     phase_ = new QDoubleSpinBox(this);
     phase_->setObjectName(QStringLiteral("phase"));
@@ -155,16 +153,14 @@ GeneratorControls::GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidge
     form->addRow(programmeLabel_, programme_);
 
     // Captions wrap rather than widen the lab in a long language.
-    for (QLabel* l : {generatorLabel_, frequencyLabel_, phaseLabel_, profileLabel_, programmeLabel_})
-        l->setWordWrap(true);
-    setMaximumWidth(fontMetrics().averageCharWidth() * 60);
+    setMaximumWidth(fontMetrics().averageCharWidth() * 50);
     auto* presets = new QGridLayout;
     for (const PresetRow& row : kPresets) {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setAutoDefault(false);
         const int i = int(presets_.size());
-        presets->addWidget(button, i / 2, i % 2);
+        presets->addWidget(button, i, 0);
         presets_.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, p = row.preset] { apply(p); });
     }
@@ -208,7 +204,7 @@ GeneratorControls::GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidge
     Retranslate(this, [this] { showTexts(); });
     showControls();
     host_.watch().add(*this);
-    for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(tr("—"));
+    for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(tr("\u2013"));
     if (const std::optional<RunView> shown = host_.watch().shown()) showNumbers(*shown, false);
 }
 
@@ -359,7 +355,7 @@ void GeneratorControls::runEnded(const RunView& run, RunEnd) {
 
 void GeneratorControls::showNumbers(const RunView& run, bool ended) {
     const CyclotronFlight* flight = run.cyclotron;
-    const QString none = tr("—");
+    const QString none = tr("\u2013");
     if (!flight) {
         for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(none);
         return;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "accelerator.h"
+#include "lab_host.h"
 #include "run_flight.h"
 #include "run_watch.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,20 +19,6 @@ class QPushButton;
 
 namespace helixar {
 
-// What the generator's controls need of the window: its choice, the
-// generator the runs fly, and the runs to watch.
-class GeneratorHost {
-public:
-    virtual ~GeneratorHost() = default;
-    virtual bool choiceOpen() const = 0;
-    virtual const ApparatusChoice& choice() const = 0;
-    virtual bool setChoice(const ApparatusChoice& choice) = 0;
-    virtual const GeneratorChoice& generator() const = 0;
-    virtual bool setGenerator(const GeneratorChoice& generator) = 0;
-    virtual const ParameterSet& parameterSet() const = 0;
-    virtual RunWatch& watch() = 0;
-};
-
 // The lab's generator: its kind, frequency and phase, relativity and the
 // cures, the presets that set them all, and what a real cyclotron's run
 // shows beside the lab's numbers.
@@ -42,7 +28,7 @@ class GeneratorControls : public QGroupBox, private RunWatcher {
 public:
     enum class Preset { InTune, OutOfTune, Direct, Relativity, Isochronous, Synchro };
 
-    GeneratorControls(std::unique_ptr<GeneratorHost> host, QWidget* parent);
+    GeneratorControls(LabHost& host, QWidget* parent);
     ~GeneratorControls() override;
 
     // Sets everything the preset names; false while the choice is closed.
@@ -66,8 +52,7 @@ private:
     void showApparatus();
     void showNumbers(const RunView& run, bool ended);
 
-    std::unique_ptr<GeneratorHost> hostOwned_;
-    GeneratorHost& host_;
+    LabHost& host_;
     QLabel* generatorLabel_ = nullptr;
     QComboBox* generator_ = nullptr;
     QLabel* frequencyLabel_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include "apparatus.h"
 #include "focus_ring.h"
-#include "form1.h"
 #include "generator_controls.h"
+#include "lab_host.h"
 #include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
@@ -124,22 +124,6 @@ private:
 
 namespace {
 
-// The generator's controls reach the window through its choice and its runs.
-class FormGenerator : public GeneratorHost {
-public:
-    explicit FormGenerator(Form1& form) : form_(form) {}
-    bool choiceOpen() const override { return form_.choiceOpen(); }
-    const ApparatusChoice& choice() const override { return form_.choice(); }
-    bool setChoice(const ApparatusChoice& choice) override { return form_.setChoice(choice); }
-    const GeneratorChoice& generator() const override { return form_.generator(); }
-    bool setGenerator(const GeneratorChoice& g) override { return form_.setGenerator(g); }
-    const ParameterSet& parameterSet() const override { return form_.parameterSet(); }
-    RunWatch& watch() override { return form_.watch(); }
-
-private:
-    Form1& form_;
-};
-
 constexpr Particle kChoices[] = {Particle::WindowProton, Particle::Proton, Particle::Deuteron,
                                  Particle::Alpha};
 
@@ -232,7 +216,7 @@ QString Reason(const ApparatusChoice& choice) {
 
 }  // namespace
 
-LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
+LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), form_(host) {
     setObjectName(QStringLiteral("labWindow"));
     QFont font = this->font();
     font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
@@ -288,7 +272,7 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
     refused_->setWordWrap(true);
     refused_->hide();
     left->addWidget(refused_);
-    auto* generator = new GeneratorControls(std::make_unique<FormGenerator>(form_), this);
+    auto* generator = new GeneratorControls(form_, this);
     columns->addWidget(generator, 0, Qt::AlignTop);
     // A preset's particle and voltage, shown as chosen.
     connect(generator, &GeneratorControls::choiceSet, this, [this] {
@@ -351,7 +335,7 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
 
     latest_.p = form_.parameterSet();
     new FocusRing(this);
-    HearLab(*this, form_);
+    HearLab(*this, form_.mainWindow());
     Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
@@ -493,9 +477,9 @@ void LabWindow::showEvent(QShowEvent* event) {
     // slider.
     if (property("placed").toBool()) return;
     setProperty("placed", true);
-    const QRect screen = form_.screen()->availableGeometry();
+    const QRect screen = form_.mainWindow().screen()->availableGeometry();
     const QSize outer = frameGeometry().size();
-    const QWidget* frame = form_.findChild<QWidget*>(QStringLiteral("Frame1"));
+    const QWidget* frame = form_.mainWindow().findChild<QWidget*>(QStringLiteral("Frame1"));
     const QRect design(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     QPoint at(screen.right() + 1 - outer.width(), screen.bottom() + 1 - outer.height());
     if (design.right() + outer.width() <= screen.right()) at = {design.right() + 1, design.top()};
@@ -548,7 +532,9 @@ void LabWindow::framePresented(const RunView& run) {
 void LabWindow::runEnded(const RunView& run, RunEnd) {
     if (run.depth == followed_) {
         numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
-        runEndedShown_ = true;
+        // The edge note is for a particle that left; the generator says
+        // how a real cyclotron's run ended otherwise.
+        runEndedShown_ = !run.cyclotron || run.cyclotron->End() == FlightEnd::Left;
         showNumbers();
         showSeries(run.passages);
         finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbersShown_};
@@ -594,7 +580,7 @@ void LabWindow::chooseVoltage(int volts) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
-        Announce(form_, LabSpeech::VoltageTaken(volts));
+        Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));
         if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
@@ -616,7 +602,7 @@ void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
     voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
-    Announce(form_, reason);
+    Announce(form_.mainWindow(), reason);
 }
 
 void LabWindow::accept() {
@@ -667,7 +653,7 @@ void LabWindow::exportAs(bool figure) {
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
             figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
-        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });
     // Back to the button that opened it, not to the main window.
