@@ -1,4 +1,5 @@
 #include "help_text.h"
+#include "generator_help.h"
 #include "spoken_formulas.h"
 #include "window_driver.h"
 
@@ -47,6 +48,9 @@ private slots:
             {"0,10 T bis 0,20 T", "0,10 tesla bis 0,20 tesla"},
             {"about v = q·B·R / m", "about v equals q times B times R over m"},
             {"RUN stays off until RESET.", "Run stays off until Reset."},
+            {"γ = 1 / √(1 − v² / c²)", "γ equals 1 over the square root of (1 minus v squared over c squared)"},
+            {"near 1.6 MeV", "near 1.6 megaelectronvolts"},
+            {"δ = f / f₀ − 1", "δ equals f over f nought minus 1"},
             // Neither formulas nor units.
             {"after 8 passages, 0.14% below", "after 8 passages, 0.14% below"},
             {"now /home/user/Pictures", "now /home/user/Pictures"},
@@ -67,6 +71,18 @@ private slots:
             next += p.length;
         }
         QCOMPARE(next, int(shown.size()));
+    }
+
+    // The generator's section is read in words: no Greek letter, root or
+    // subscript of its formulas is left for a speech engine to spell.
+    void generatorSectionReadsItsLetters() {
+        QTextDocument document;
+        document.setHtml(GeneratorHelp::Section());
+        const QString spoken = SpokenFormulas::Spoken(document.toPlainText(), GeneratorHelp::Words());
+        for (const QChar c : {u'\u03C6', u'\u03B3', u'\u03B4', u'\u221A', u'\u2080', u'\u2081'})
+            QVERIFY2(!spoken.contains(c), qPrintable(spoken));
+        for (const char* heard : {"phi nought", "gamma", "the square root of", "megaelectronvolts"})
+            QVERIFY2(spoken.contains(QLatin1String(heard)), heard);
     }
 
     // The help is a read-only text with a caret: Down reads the next line,

@@ -98,12 +98,12 @@ QMap<QString, QString> Texts(Window& w) {
 
 // Words a language shares with English.
 const std::map<QString, QStringList> kSharedWords = {
-    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator"}},
-    {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi"}},
-    {"es", {"ideal", "pi", "Sinusoidal"}},
-    {"it", {"Menu", "in", "volt", "kilovolt", "megahertz"}},
-    {"pt_BR", {"ideal", "Menu", "volt", "pi"}},
-    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus", "Generator"}},
+    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator", "phi"}},
+    {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi", "phi", "gamma", "delta"}},
+    {"es", {"ideal", "pi", "Sinusoidal", "gamma", "delta"}},
+    {"it", {"Menu", "in", "volt", "kilovolt", "megahertz", "gamma", "delta"}},
+    {"pt_BR", {"ideal", "Menu", "volt", "pi", "delta"}},
+    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus", "Generator", "gamma", "delta"}},
 };
 
 // A text of symbols, units, numbers, the program's name and words the

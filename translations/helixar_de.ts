@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>Der Generator, die Phase und die Abhilfen</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>Im Labor wird der Generator gewählt, der den Spalt speist. „Folgt dem Teilchen“ ist der des Fensters: Das Feld im Spalt zeigt immer so, dass es das Teilchen beschleunigt, wie ein idealer Umschalter. „Sinusförmig“ liefert U(t) = U·cos(2π·f·t + φ₀), t die Flugzeit seit dem Start; „Gleichspannung“ hält U konstant. Mit einem der beiden, oder mit Relativität, einem Feldverlauf oder einem Frequenzprogramm, fliegt ein echtes Zyklotron: Das Feld B füllt die Duanten und den Spalt, das Teilchen bewegt sich im Spalt unter beiden Feldern, und der Lauf endet, wenn es austritt, oder nach einer Zeitgrenze.</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>Die Phase eines Durchgangs ist die Phase des Generators, wenn das Teilchen die Mitte des Spalts kreuzt, gemessen vom beschleunigenden Maximum: Bei 0° gewinnt es das ganze q·U, bei 90° nichts, darüber hinaus verliert es. Es bleibt im Takt, wenn f die Umlauffrequenz f = q·B / (2π·m) ist, die der Abstimmknopf einstellt. Um δ = f / f₀ − 1 verstimmt, wandert die Phase bei jedem Durchgang um etwa 180°·δ: Die Energie steigt bis zu einem Höchstwert und fällt wieder. Bei Gleichspannung nimmt der nächste Durchgang zurück, was einer gibt, sodass die Energie nie über q·U / 2 steigt.</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>Mit Relativität gehorcht der Impuls γ·m·v der Kraft, mit γ = 1 / √(1 − v² / c²), und die kinetische Energie ist (γ − 1)·m·c². Der halbe Umlauf dauert γ·π·m / (q·B), also bleibt das Teilchen bei fester Frequenz hinter dem Generator zurück. Seine höchste Energie ist etwa √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ die Phase nach dem ersten Durchgang: nahe 1,6 MeV für ein Proton bei 1 T und 5 kV.</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>Echte Maschinen helfen sich auf zwei Arten. Ein Isochronzyklotron lässt das Feld mit dem Radius wachsen, B(r) = B·γ(r), sodass der halbe Umlauf bei jeder Energie π·m / (q·B) dauert. Ein Synchrozyklotron senkt seine Frequenz, während das Teilchen Energie gewinnt, f = q·B / (2π·γ·m). So oder so verlässt das Proton die Duanten mit der Energie des Impulses q·B·R.</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>Die Voreinstellungen setzen Teilchen, Spannung, Aufbau und Generator für je eine Unterrichtsstunde und sagen in einer Zeile, worauf zu achten ist. Das Labor sagt, welcher Aufbau fliegt, und die Beschriftungen des Fensters zeigen sein Feld, seinen Spalt und seinen Radius; ein Duantenradius über 30 cm wird verkleinert gezeichnet, damit er ins Bild passt.</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>phi</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>Delta</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>in %1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>Megaelektronenvolt</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>Megaelektronenvolt</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>die Wurzel aus</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>El generador, la fase y los remedios</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>El laboratorio elige el generador que alimenta la rendija. «Sigue a la partícula» es el de la ventana: el campo en la rendija apunta siempre hacia donde acelera la partícula, como un conmutador ideal. «Sinusoidal» da U(t) = U·cos(2π·f·t + φ₀), t el tiempo de vuelo desde la salida; «Continua» mantiene U constante. Con cualquiera de ellos, o con relatividad, un perfil de campo o un programa de frecuencia, vuela un ciclotrón real: el campo B llena las des y la rendija, la partícula se mueve allí bajo ambos campos, y la simulación termina cuando sale o al llegar a un tiempo límite.</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>La fase de un cruce es la del generador cuando la partícula atraviesa el centro de la rendija, medida desde el máximo acelerador: a 0° gana todo q·U, a 90° nada, y más allá pierde. Sigue en sintonía cuando f es la frecuencia de revolución f = q·B / (2π·m), que fija el botón de sintonía. Desintonizada en δ = f / f₀ − 1, la fase avanza unos 180°·δ en cada cruce: la energía sube hasta un máximo y vuelve a bajar. Con tensión continua, lo que da un cruce lo quita el siguiente, así que la energía nunca supera q·U / 2.</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>Con relatividad, el momento γ·m·v obedece a la fuerza, con γ = 1 / √(1 − v² / c²), y la energía cinética es (γ − 1)·m·c². La media vuelta dura γ·π·m / (q·B), así que a frecuencia fija la partícula se retrasa respecto al generador. Su energía máxima es de unos √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ la fase tras el primer cruce: cerca de 1,6 MeV para un protón a 1 T y 5 kV.</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>Las máquinas reales lo remedian de dos maneras. Un ciclotrón isócrono hace crecer el campo con el radio, B(r) = B·γ(r), para que la media vuelta dure π·m / (q·B) a cualquier energía. Un sincrociclotrón baja su frecuencia a medida que la partícula gana energía, f = q·B / (2π·γ·m). En ambos casos el protón sale de las des con la energía del momento q·B·R.</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>Los ajustes predefinidos fijan la partícula, la tensión, el aparato y el generador para una lección cada uno, y dicen en una línea qué observar. El laboratorio indica qué aparato vuela, y los rótulos de la ventana muestran su campo, su rendija y su radio; un radio de las des mayor de 30 cm se dibuja más pequeño, para que quepa en la imagen.</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>fi</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>en %1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>megaelectronvoltio</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>megaelectronvoltios</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la raíz cuadrada de</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
     </message>
 </context>
 <context>

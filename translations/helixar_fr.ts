@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>Le générateur, la phase et les remèdes</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>Le labo choisit le générateur qui alimente l’intervalle. « Suit la particule » est celui de la fenêtre : le champ dans l’intervalle pointe toujours dans le sens qui accélère la particule, comme un commutateur idéal. « Sinusoïdal » donne U(t) = U·cos(2π·f·t + φ₀), t la durée du vol depuis le lâcher ; « Continu » garde U constant. Avec l’un ou l’autre, ou avec la relativité, un profil de champ ou un programme de fréquence, c’est un vrai cyclotron qui vole : le champ B remplit les dees et l’intervalle, la particule s’y déplace sous les deux champs, et la simulation s’arrête quand elle sort ou au bout d’une durée limite.</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>La phase d’une traversée est celle du générateur au moment où la particule franchit le milieu de l’intervalle, comptée depuis le maximum accélérateur : à 0° elle gagne tout q·U, à 90° rien, au-delà elle perd. Elle reste en phase quand f est la fréquence de révolution f = q·B / (2π·m), que règle le bouton d’accord. Désaccordée de δ = f / f₀ − 1, la phase se décale d’environ 180°·δ à chaque traversée : l’énergie monte jusqu’à un maximum puis redescend. Sous une tension continue, ce qu’une traversée donne, la suivante le reprend : l’énergie ne dépasse jamais q·U / 2.</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>Avec la relativité, c’est la quantité de mouvement γ·m·v qui obéit à la force, avec γ = 1 / √(1 − v² / c²), et l’énergie cinétique vaut (γ − 1)·m·c². Le demi-tour dure γ·π·m / (q·B) : à fréquence fixe, la particule prend du retard sur le générateur. Son énergie maximale vaut environ √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ la phase après la première traversée : près de 1,6 MeV pour un proton à 1 T et 5 kV.</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>Les vraies machines y remédient de deux façons. Un cyclotron isochrone fait croître le champ avec le rayon, B(r) = B·γ(r), pour que le demi-tour dure π·m / (q·B) à toute énergie. Un synchrocyclotron abaisse sa fréquence à mesure que la particule gagne de l’énergie, f = q·B / (2π·γ·m). Dans les deux cas, le proton sort des dees avec l’énergie de la quantité de mouvement q·B·R.</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>Les préréglages fixent la particule, la tension, l’appareil et le générateur pour une leçon chacun, et disent en une ligne ce qu’il faut observer. Le labo indique quel appareil vole, et les légendes de la fenêtre montrent son champ, son intervalle et son rayon ; un rayon de dee au-delà de 30 cm est dessiné plus petit, pour tenir dans l’image.</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>phi</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>en %1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>mégaélectronvolt</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>mégaélectronvolts</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la racine carrée de</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>Il generatore, la fase e i rimedi</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>Il laboratorio sceglie il generatore che alimenta la fessura. «Segue la particella» è quello della finestra: il campo nella fessura punta sempre nel verso che accelera la particella, come un commutatore ideale. «Sinusoidale» dà U(t) = U·cos(2π·f·t + φ₀), t il tempo di volo dal rilascio; «Continua» tiene U costante. Con uno dei due, o con la relatività, un profilo di campo o un programma di frequenza, vola un ciclotrone reale: il campo B riempie i dee e la fessura, la particella vi si muove sotto entrambi i campi, e la simulazione finisce quando esce o a un tempo limite.</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>La fase di un attraversamento è quella del generatore quando la particella attraversa il centro della fessura, misurata dal massimo accelerante: a 0° guadagna tutto q·U, a 90° niente, oltre perde. Resta in sintonia quando f è la frequenza di rivoluzione f = q·B / (2π·m), che il pulsante di sintonia imposta. Fuori sintonia di δ = f / f₀ − 1, la fase si sposta di circa 180°·δ a ogni attraversamento: l’energia sale fino a un massimo e ridiscende. Con una tensione continua ciò che un attraversamento dà il successivo lo riprende, e l’energia non supera mai q·U / 2.</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>Con la relatività la quantità di moto γ·m·v obbedisce alla forza, con γ = 1 / √(1 − v² / c²), e l’energia cinetica è (γ − 1)·m·c². Il mezzo giro dura γ·π·m / (q·B), quindi a frequenza fissa la particella resta indietro rispetto al generatore. La sua energia massima è circa √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ la fase dopo il primo attraversamento: vicino a 1,6 MeV per un protone a 1 T e 5 kV.</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>Le macchine reali vi rimediano in due modi. Un ciclotrone isocrono fa crescere il campo con il raggio, B(r) = B·γ(r), così che il mezzo giro duri π·m / (q·B) a ogni energia. Un sincrociclotrone abbassa la sua frequenza man mano che la particella guadagna energia, f = q·B / (2π·γ·m). In entrambi i casi il protone esce dai dee con l’energia della quantità di moto q·B·R.</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>I preset impostano particella, tensione, apparato e generatore per una lezione ciascuno e dicono in una riga cosa osservare. Il laboratorio dice quale apparato vola, e le didascalie della finestra ne mostrano campo, fessura e raggio; un raggio dei dee oltre 30 cm è disegnato più piccolo, per stare nell’immagine.</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>fi</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>in %1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>megaelettronvolt</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>megaelettronvolt</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la radice quadrata di</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>Generator, faza i lekarstwa</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>Laboratorium wybiera generator zasilający szczelinę. „Podąża za cząstką” to generator okna: pole w szczelinie zawsze wskazuje tak, by przyspieszać cząstkę, jak idealny przełącznik. „Sinusoidalny” daje U(t) = U·cos(2π·f·t + φ₀), t to czas lotu od startu; „Stały” utrzymuje stałe U. Z którymkolwiek z nich, albo z relatywistyką, profilem pola lub programem częstotliwości, leci prawdziwy cyklotron: pole B wypełnia duanty i szczelinę, cząstka porusza się w szczelinie pod działaniem obu pól, a symulacja kończy się, gdy cząstka wyleci, albo po upływie limitu czasu.</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>Faza przejścia to faza generatora w chwili, gdy cząstka przecina środek szczeliny, liczona od maksimum przyspieszającego: przy 0° zyskuje całe q·U, przy 90° nic, dalej traci. Pozostaje w takt, gdy f jest częstotliwością obiegu f = q·B / (2π·m), którą ustawia przycisk dostrajania. Przy rozstrojeniu δ = f / f₀ − 1 faza przesuwa się przy każdym przejściu o około 180°·δ: energia rośnie do największej wartości i spada z powrotem. Przy napięciu stałym następne przejście odbiera to, co dało poprzednie, więc energia nigdy nie przekracza q·U / 2.</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>W relatywistyce sile podlega pęd γ·m·v, gdzie γ = 1 / √(1 − v² / c²), a energia kinetyczna wynosi (γ − 1)·m·c². Półobrót trwa γ·π·m / (q·B), więc przy stałej częstotliwości cząstka zostaje w tyle za generatorem. Jej najwyższa energia to około √(2·q·U·m·c²·(1 − sin φ₁) / π), gdzie φ₁ to faza po pierwszym przejściu: blisko 1,6 MeV dla protonu przy 1 T i 5 kV.</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>Prawdziwe maszyny radzą sobie z tym na dwa sposoby. Cyklotron izochroniczny pozwala polu rosnąć z promieniem, B(r) = B·γ(r), tak że półobrót trwa π·m / (q·B) przy każdej energii. Synchrocyklotron obniża częstotliwość w miarę, jak cząstka zyskuje energię, f = q·B / (2π·γ·m). Tak czy inaczej proton opuszcza duanty z energią odpowiadającą pędowi q·B·R.</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>Ustawienia gotowe ustalają cząstkę, napięcie, urządzenie i generator, każde na jedną lekcję, i mówią w jednym wierszu, na co patrzeć. Laboratorium podaje, jakie urządzenie leci, a podpisy okna pokazują jego pole, szczelinę i promień; promień duantów powyżej 30 cm jest rysowany w pomniejszeniu, by zmieścił się na obrazie.</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>fi</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>w jednostkach: %1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>megaelektronowolt</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>megaelektronowoltów</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>pierwiastek z</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>jeden</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>O gerador, a fase e as curas</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>O laboratório escolhe o gerador que alimenta a fenda. “Segue a partícula” é o da janela: o campo na fenda aponta sempre para onde acelera a partícula, como uma chave ideal. “Senoidal” dá U(t) = U·cos(2π·f·t + φ₀), t o tempo de voo desde a largada; “Contínua” mantém U constante. Com qualquer um deles, ou com relatividade, um perfil de campo ou um programa de frequência, voa um cíclotron real: o campo B preenche os dês e a fenda, a partícula se move ali sob os dois campos, e a simulação termina quando ela sai ou num tempo limite.</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>A fase de uma travessia é a do gerador quando a partícula cruza o meio da fenda, medida a partir do pico acelerador: a 0° ela ganha todo o q·U, a 90° nada, além disso perde. Ela fica em sintonia quando f é a frequência de revolução f = q·B / (2π·m), que o botão de sintonia ajusta. Fora de sintonia por δ = f / f₀ − 1, a fase anda cerca de 180°·δ a cada travessia: a energia sobe até um máximo e volta a cair. Com tensão contínua, o que uma travessia dá a seguinte tira, e a energia nunca passa de q·U / 2.</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>Com relatividade, o momento γ·m·v obedece à força, com γ = 1 / √(1 − v² / c²), e a energia cinética é (γ − 1)·m·c². A meia-volta dura γ·π·m / (q·B), e assim, com frequência fixa, a partícula fica para trás do gerador. Sua maior energia é cerca de √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ a fase após a primeira travessia: perto de 1,6 MeV para um próton a 1 T e 5 kV.</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>As máquinas reais resolvem isso de duas formas. Um cíclotron isócrono faz o campo crescer com o raio, B(r) = B·γ(r), para que a meia-volta dure π·m / (q·B) em qualquer energia. Um sincrociclotron baixa sua frequência conforme a partícula ganha energia, f = q·B / (2π·γ·m). De qualquer modo, o próton sai dos dês com a energia do momento q·B·R.</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>As predefinições ajustam a partícula, a tensão, o aparelho e o gerador para uma aula cada uma e dizem numa linha o que observar. O laboratório diz qual aparelho voa, e as legendas da janela mostram seu campo, sua fenda e seu raio; um raio dos dês acima de 30 cm é desenhado menor, para caber na imagem.</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>fi</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>gama</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>em %1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>megaelétron-volt</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>megaelétron-volts</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>a raiz quadrada de</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>um</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,45 @@
     </message>
 </context>
 <context>
+    <name>GeneratorHelp</name>
+    <message>
+        <source>The generator, the phase and the cures</source>
+        <translation>振荡器、相位及其解决办法</translation>
+    </message>
+    <message>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <translation>实验室可以选择驱动缝隙的振荡器。“跟随粒子”是窗口自己的：缝隙中的电场总是指向使粒子加速的方向，就像一个理想开关。“正弦”给出 U(t) = U·cos(2π·f·t + φ₀)，t 为释放以来的飞行时间；“直流”使 U 保持不变。选用其中任何一种，或选用相对论、磁场分布或频率程序时，运行的是真实的回旋加速器：磁场 B 充满 D 形盒和缝隙，粒子在缝隙中同时受两种场的作用，当粒子离开或达到时间上限时运行结束。</translation>
+    </message>
+    <message>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <translation>一次穿过的相位，是粒子穿过缝隙中线时振荡器的相位，从加速峰值算起：0° 时获得全部 q·U，90° 时什么也得不到，超过后则失去能量。当 f 等于回旋频率 f = q·B / (2π·m) 时粒子保持同步，调谐按钮就设置这个值。失谐 δ = f / f₀ − 1 时，相位每次穿过约移动 180°·δ：能量升到最高值后又回落。在直流电压下，一次穿过得到的，下一次又失去，所以能量从不超过 q·U / 2。</translation>
+    </message>
+    <message>
+        <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
+        <translation>考虑相对论时，服从洛伦兹力的是动量 γ·m·v，其中 γ = 1 / √(1 − v² / c²)，动能为 (γ − 1)·m·c²。半周时间变为 γ·π·m / (q·B)，因此在固定频率下粒子会落后于振荡器。它的最高能量约为 √(2·q·U·m·c²·(1 − sin φ₁) / π)，φ₁ 为第一次穿过后的相位：对于 1 T、5 kV 下的质子，约为 1.6 MeV。</translation>
+    </message>
+    <message>
+        <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
+        <translation>真实的加速器用两种办法解决这个问题。等时性回旋加速器让磁场随半径增大，B(r) = B·γ(r)，使半周时间在任何能量下都保持 π·m / (q·B)。同步回旋加速器则随粒子能量的增加而降低频率，f = q·B / (2π·γ·m)。无论哪种方式，质子都以动量 q·B·R 对应的能量离开 D 形盒。</translation>
+    </message>
+    <message>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <translation>预设按钮各为一节课设置粒子、电压、装置和振荡器，并用一行字说明要观察什么。实验室会说明运行的是哪个装置，窗口的标注会显示它的磁场、缝隙和半径；D 形盒半径超过 30 cm 时按比例缩小绘制，以便放进画面。</translation>
+    </message>
+    <message>
+        <source>phi</source>
+        <translation>斐</translation>
+    </message>
+    <message>
+        <source>gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>德尔塔</translation>
+    </message>
+</context>
+<context>
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
@@ -424,6 +463,26 @@
     <message>
         <source>in %1</source>
         <translation>单位为%1</translation>
+    </message>
+    <message>
+        <source>megaelectronvolt</source>
+        <translation>兆电子伏</translation>
+    </message>
+    <message>
+        <source>megaelectronvolts</source>
+        <translation>兆电子伏</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>根号</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>一</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,8 @@ constexpr Unit kUnits[] = {
      QT_TRANSLATE_NOOP("SpokenFormulas", "microseconds")},
     {u"ns", QT_TRANSLATE_NOOP("SpokenFormulas", "nanosecond"),
      QT_TRANSLATE_NOOP("SpokenFormulas", "nanoseconds")},
+    {u"MeV", QT_TRANSLATE_NOOP("SpokenFormulas", "megaelectronvolt"),
+     QT_TRANSLATE_NOOP("SpokenFormulas", "megaelectronvolts")},
     {u"keV", QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolt"),
      QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolts")},
     {u"MHz", QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz"),
@@ -201,6 +203,10 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             spaced(i, 1, tr("minus"));
             break;
         case u'=': spaced(i, 1, tr("equals")); break;
+        case u'\u221A': say(i, 1, tr("the square root of") + QLatin1Char(' ')); break;
+        // φ₀, f₀: a subscript index, as a teacher reads it.
+        case u'\u2080': say(i, 1, QLatin1Char(' ') + tr("nought")); break;
+        case u'\u2081': say(i, 1, QLatin1Char(' ') + tr("one")); break;
         case u'\u2248': spaced(i, 1, tr("is about")); break;
         case u'/': {
             // "U/d" and "m·v / (q·B)"; not a path's or a unit's slash.

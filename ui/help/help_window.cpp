@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "generator_help.h"
 #include "help_text.h"
 #include "language.h"
 #include "pace_menu.h"
@@ -117,6 +118,7 @@ QString HelpWindow::Text(const QWidget* window) {
     html += Row(tr("Left, Right"), tr("Move the field slider when it has the focus."));
     html += Row(tr("Menu, Shift+F10"), tr("Open the picture's menu when it has the focus."));
     html += QStringLiteral("</table>");
+    html += GeneratorHelp::Section();
     return html;
 }
 
@@ -135,11 +137,13 @@ HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new HelpText(th
         setWindowTitle(tr("Helixar Help"));
         text_->setAccessibleName(tr("Helixar Help"));
         // The captions as words: a speech engine spells capitals.
-        text_->setSpokenWords({{tr("RUN"), tr("Run")},
-                               {tr("STOP"), tr("Stop")},
-                               {tr("RESET"), tr("Reset")},
-                               {tr("SAVE"), tr("Save")},
-                               {tr("QUIT"), tr("Quit")}});
+        SpokenFormulas::Words words{{tr("RUN"), tr("Run")},
+                                    {tr("STOP"), tr("Stop")},
+                                    {tr("RESET"), tr("Reset")},
+                                    {tr("SAVE"), tr("Save")},
+                                    {tr("QUIT"), tr("Quit")}};
+        words.insert(GeneratorHelp::Words());
+        text_->setSpokenWords(std::move(words));
         text_->setHtml(Text(window));
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
