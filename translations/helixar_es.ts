@@ -113,7 +113,7 @@
         <translation>No se pudo realizar el dibujo.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>protón (el de la ventana)</translation>
     </message>
     <message>
@@ -211,11 +211,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>No hay ninguna simulación en curso; el botón Iniciar sigue inactivo hasta pulsar Reiniciar</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Imagen borrada, INICIAR vuelve a estar activo</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -251,7 +247,7 @@
         <translation>Imagen del acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Las dos des vistas desde arriba, las flechas del campo eléctrico en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abren un menú con las velocidades de simulación y la pausa; desde cualquier control, las teclas 1 a 4 eligen la velocidad y P pone en pausa</translation>
     </message>
     <message>
@@ -322,11 +318,7 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Borra la imagen, vuelve a dibujar el aparato y reactiva %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -342,7 +334,7 @@
         <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), están enfrentados y separados por una rendija estrecha. Un campo magnético B, perpendicular a la imagen, apunta hacia dentro de ella. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral que se va abriendo hasta que sale de las des y se aleja en línea recta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra a lo largo del centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
     </message>
     <message>
@@ -354,12 +346,8 @@
         <translation>Dentro de las des solo actúa el campo magnético. La fuerza magnética, q·v·B, es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), sea cual sea la velocidad: por eso en un ciclotrón la tensión entre las des puede alternarse con una única frecuencia fija.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. La carga específica del protón, q/m, es 95 659 000 C/kg, el valor del diseño original, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -414,16 +402,12 @@
         <translation>Cierra el programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie de imagen con el aparato y el resultado de la simulación.</translation>
     </message>
     <message>
         <source>Speeds</source>
         <translation>Velocidades</translation>
-    </message>
-    <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
-        <translation>La pausa congela el protón y su imagen. En pausa, la tecla de flecha derecha, con el foco en la imagen, lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -458,7 +442,7 @@
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir el menú de la imagen cuando tiene el foco.</translation>
     </message>
     <message>
@@ -474,23 +458,15 @@
         <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>No se ha indicado ninguna licencia para Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencia: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código fuente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Acerca de Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. El protón de la ventana tiene, por diseño, una carga específica q/m de 95 659 000 C/kg, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
@@ -498,8 +474,12 @@
         <translation>Helixar es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior (%1). Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>El texto de la licencia: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>El texto de la licencia: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>La pausa congela el protón y su imagen. Durante una simulación, la tecla de flecha derecha lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa, tenga el foco el control que sea, salvo el deslizador. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida. La última velocidad elegida se mantiene en el siguiente inicio.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +504,7 @@
         <translation>La tensión sigue siendo %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Protón (el de la ventana)</translation>
     </message>
     <message>
@@ -820,7 +800,7 @@
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Añadir un pie de imagen con el aparato y el resultado de la simulación</translation>
     </message>
     <message>

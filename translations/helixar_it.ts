@@ -48,7 +48,7 @@
     <name>Chart</name>
     <message>
         <source>Orbit in the apparatus</source>
-        <translation>Traiettoria nell'apparato</translation>
+        <translation>Traiettoria nell&apos;apparato</translation>
     </message>
     <message>
         <source>x (cm)</source>
@@ -113,7 +113,7 @@
         <translation>Non è stato possibile realizzare il disegno.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>protone (della finestra principale)</translation>
     </message>
     <message>
@@ -211,11 +211,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Nessuna simulazione in corso; il pulsante Avvia resta disattivato finché non si preme Azzera</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Immagine cancellata, il pulsante AVVIA è di nuovo attivo</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -248,15 +244,15 @@
     </message>
     <message>
         <source>Accelerator picture</source>
-        <translation>Immagine dell'acceleratore</translation>
+        <translation>Immagine dell&apos;acceleratore</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>I due D visti dall'alto, le frecce del campo elettrico nella fessura e la traiettoria del protone. Il tasto destro del mouse, il tasto Menu o Maiusc+F10 apre un menu con le velocità di simulazione e la pausa; i tasti da 1 a 4 scelgono la velocità e P mette in pausa, da qualsiasi comando</translation>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <translation>I due D visti dall&apos;alto, le frecce del campo elettrico nella fessura e la traiettoria del protone. Il tasto destro del mouse, il tasto Menu o Maiusc+F10 apre un menu con le velocità di simulazione e la pausa; i tasti da 1 a 4 scelgono la velocità e P mette in pausa, da qualsiasi comando</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Rilascia il protone e lo segue finché non esce dall'immagine</translation>
+        <translation>Rilascia il protone e lo segue finché non esce dall&apos;immagine</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -264,7 +260,7 @@
     </message>
     <message>
         <source>Saves the picture to %1</source>
-        <translation>Salva l'immagine in %1</translation>
+        <translation>Salva l&apos;immagine in %1</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -286,7 +282,7 @@
         <source>The picture could not be saved to %1.
 
 %2</source>
-        <translation>Non è stato possibile salvare l'immagine in %1.
+        <translation>Non è stato possibile salvare l&apos;immagine in %1.
 
 %2</translation>
     </message>
@@ -304,7 +300,7 @@
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
-        <translation>Cancella l'immagine, ridisegna l'apparato e riattiva il pulsante Avvia</translation>
+        <translation>Cancella l&apos;immagine, ridisegna l&apos;apparato e riattiva il pulsante Avvia</translation>
     </message>
     <message>
         <source>Run</source>
@@ -322,16 +318,12 @@
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Cancella l'immagine, ridisegna l'apparato e riattiva %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation>%1 (sull'immagine)</translation>
+        <translation>%1 (sull&apos;immagine)</translation>
     </message>
     <message>
         <source>Helixar</source>
@@ -339,11 +331,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar mostra un protone in un ciclotrone, visto dall'alto: due elettrodi cavi a forma di D, detti «D» (in grigio), affacciati ai lati di una stretta fessura. Un campo magnetico B, perpendicolare all'immagine, è entrante nello schermo. Una tensione U applicata ai capi della fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché il protone esce dai D e prosegue in linea retta.</translation>
+        <translation>Helixar mostra un protone in un ciclotrone, visto dall&apos;alto: due elettrodi cavi a forma di D, detti «D» (in grigio), affacciati ai lati di una stretta fessura. Un campo magnetico B, perpendicolare all&apos;immagine, è entrante nello schermo. Una tensione U applicata ai capi della fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché il protone esce dai D e prosegue in linea retta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
-        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l'alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L'indicatore accanto all'immagine riporta la velocità del protone in milioni di metri al secondo.</translation>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
+        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l&apos;alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L&apos;indicatore accanto all&apos;immagine riporta la velocità del protone in milioni di metri al secondo.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -351,15 +343,11 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>All'interno di un D agisce solo il campo magnetico. La forza magnetica q·v·B è perpendicolare al moto, quindi il protone mantiene il modulo della velocità e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), qualunque sia la velocità: per questo un ciclotrone può alimentare la fessura con una tensione a frequenza fissa.</translation>
+        <translation>All&apos;interno di un D agisce solo il campo magnetico. La forza magnetica q·v·B è perpendicolare al moto, quindi il protone mantiene il modulo della velocità e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), qualunque sia la velocità: per questo un ciclotrone può alimentare la fessura con una tensione a frequenza fissa.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l'energia q·U (il primo, che parte dal centro della fessura, solo la metà); quindi dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio dell'orbita raggiunge il raggio R dei D e il protone esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L'apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il rapporto q/m del protone è 95 659 000 C/kg, il valore del progetto originale, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l&apos;energia q·U (il primo, che parte dal centro della fessura, solo la metà); quindi dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio dell&apos;orbita raggiunge il raggio R dei D e il protone esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -371,7 +359,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation>Rilascia il protone e lo segue finché non esce dall'immagine.</translation>
+        <translation>Rilascia il protone e lo segue finché non esce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>STOP</source>
@@ -387,7 +375,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>Cancella l'immagine e ridisegna l'apparato; riattiva AVVIA, anche durante una simulazione, così da poter lanciare un secondo protone.</translation>
+        <translation>Cancella l&apos;immagine e ridisegna l&apos;apparato; riattiva AVVIA, anche durante una simulazione, così da poter lanciare un secondo protone.</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -395,7 +383,7 @@
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation>Il cursore regola il campo magnetico da 0,10 a 0,20 T tra una simulazione e l'altra.</translation>
+        <translation>Il cursore regola il campo magnetico da 0,10 a 0,20 T tra una simulazione e l&apos;altra.</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -403,7 +391,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Scrive l'immagine in Helixar.jpeg (una bitmap di Windows) nella cartella da cui è stato avviato Helixar, ora %1, sostituendo la precedente.</translation>
+        <translation>Scrive l&apos;immagine in Helixar.jpeg (una bitmap di Windows) nella cartella da cui è stato avviato Helixar, ora %1, sostituendo la precedente.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -414,16 +402,12 @@
         <translation>Chiude il programma.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
-        <translation>Il tasto destro del mouse sull'immagine apre il suo menu: le velocità, la pausa, l'avanzamento passo passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l'apparato e il risultato della simulazione.</translation>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <translation>Il tasto destro del mouse sull&apos;immagine apre il suo menu: le velocità, la pausa, l&apos;avanzamento passo passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l&apos;apparato e il risultato della simulazione.</translation>
     </message>
     <message>
         <source>Speeds</source>
         <translation>Velocità</translation>
-    </message>
-    <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
-        <translation>La pausa blocca il protone e l'immagine. In pausa, il tasto freccia destra sull'immagine porta il protone fino al successivo attraversamento della fessura e lo ferma lì. L'angolo in alto a sinistra dell'immagine segnala la pausa e una velocità ridotta.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -435,7 +419,7 @@
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation>Passare da un comando all'altro.</translation>
+        <translation>Passare da un comando all&apos;altro.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
@@ -458,8 +442,8 @@
         <translation>Menu, Maiusc+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
-        <translation>Aprire il menu dell'immagine quando è selezionata.</translation>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
+        <translation>Aprire il menu dell&apos;immagine quando è selezionata.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -471,35 +455,31 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Un protone accelerato in una macchina circolare a due D, per l'uso in classe.</translation>
+        <translation>Un protone accelerato in una macchina circolare a due D, per l&apos;uso in classe.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Per Helixar non è stata indicata alcuna licenza.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licenza: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Codice sorgente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Codice sorgente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Informazioni su Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L'apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il protone della finestra ha per progetto un rapporto q/m di 95 659 000 C/kg, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il protone della finestra ha per progetto un rapporto q/m di 95 659 000 C/kg, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
     </message>
     <message>
         <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
         <translation>Helixar è software libero: può essere ridistribuito e modificato secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva (%1). È fornito senza alcuna garanzia.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Il testo della licenza: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Il testo della licenza: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>La pausa blocca il protone e l&apos;immagine. Durante una simulazione il tasto freccia destra porta il protone fino al successivo attraversamento della fessura e lo ferma lì, qualunque controllo sia selezionato, tranne il cursore. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta. L&apos;ultima velocità scelta resta valida al successivo avvio.</translation>
     </message>
 </context>
 <context>
@@ -517,14 +497,14 @@
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation>%1 V è fuori dall'intervallo da %2 a %3 V.</translation>
+        <translation>%1 V è fuori dall&apos;intervallo da %2 a %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
         <translation>La tensione resta %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Protone (della finestra principale)</translation>
     </message>
     <message>
@@ -601,7 +581,7 @@
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation>Raggio dell'orbita</translation>
+        <translation>Raggio dell&apos;orbita</translation>
     </message>
     <message>
         <source>Last half-turn</source>
@@ -820,8 +800,8 @@
         <translation>Salva immagine come</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
-        <translation>Aggiungi una didascalia con l'apparato e il risultato della simulazione</translation>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
+        <translation>Aggiungi una didascalia con l&apos;apparato e il risultato della simulazione</translation>
     </message>
     <message>
         <source>Saved to %1</source>

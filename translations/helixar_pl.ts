@@ -113,7 +113,7 @@
         <translation>Nie udało się utworzyć rysunku.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>proton (jak w oknie głównym)</translation>
     </message>
     <message>
@@ -211,11 +211,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Żadna symulacja nie trwa; przycisk Start pozostaje nieaktywny aż do naciśnięcia Zeruj</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Obraz wyczyszczony, START znów jest aktywny</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -251,7 +247,7 @@
         <translation>Obraz akceleratora</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Dwa duanty widziane z góry, strzałki pola w szczelinie i tor protonu. Prawy przycisk myszy, klawisz Menu lub Shift+F10 otwiera menu tempa symulacji i pauzy; klawisze od 1 do 4 wybierają tempo, a P włącza pauzę – działa to z każdego elementu okna</translation>
     </message>
     <message>
@@ -322,11 +318,7 @@
         <source>Quit</source>
         <translation>Koniec</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Czyści obraz, rysuje urządzenie od nowa i ponownie włącza %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -342,7 +334,7 @@
         <translation>Helixar pokazuje proton w cyklotronie, widziany z góry: dwie wydrążone elektrody w kształcie litery D, duanty (zacieniowane na szaro), leżą naprzeciw siebie po obu stronach wąskiej szczeliny. Pole magnetyczne B jest prostopadłe do płaszczyzny rysunku i skierowane w jej głąb. Napięcie U między duantami przyspiesza proton przy każdym przejściu przez szczelinę. Proton startuje ze spoczynku w środku szczeliny; jego tor, narysowany na niebiesko, jest rozwijającą się spiralą, aż proton opuści duanty i odleci po linii prostej.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Jedenaście purpurowych strzałek w szczelinie pokazuje zwrot pola elektrycznego, które przyspiesza proton: w górę, gdy proton jest w prawej połowie, w dół w lewej. Czarna podziałka wzdłuż środka szczeliny jest wyskalowana w centymetrach. Wskaźnik obok obrazu podaje prędkość protonu w milionach metrów na sekundę.</translation>
     </message>
     <message>
@@ -354,12 +346,8 @@
         <translation>Wewnątrz duanta działa tylko pole magnetyczne. Siła magnetyczna q·v·B jest prostopadła do kierunku ruchu, więc proton zachowuje wartość prędkości i porusza się po okręgu o promieniu r = m·v / (q·B). Półobieg trwa T = π·m / (q·B), tyle samo przy każdej prędkości: dlatego cyklotron może zasilać szczelinę napięciem o stałej częstotliwości.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Ładunek właściwy protonu q/m wynosi 95 659 000 C/kg, jak w pierwotnym projekcie, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -414,16 +402,12 @@
         <translation>Zamyka program.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Prawy przycisk myszy na obrazie otwiera jego menu: tempo, pauzę, krok, „Zapisz obraz jako”, tę pomoc oraz informacje o programie. „Zapisz obraz jako” proponuje plik PNG lub BMP w folderze Obrazy, obecnie %1, i może dodać podpis z opisem urządzenia i wynikiem symulacji.</translation>
     </message>
     <message>
         <source>Speeds</source>
         <translation>Tempo symulacji</translation>
-    </message>
-    <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
-        <translation>Pauza zatrzymuje proton i jego obraz. W czasie pauzy klawisz strzałki w prawo (gdy obraz ma fokus) przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -458,7 +442,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Otwarcie menu obrazu, gdy ma fokus.</translation>
     </message>
     <message>
@@ -474,23 +458,15 @@
         <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Dla programu Helixar nie podano licencji.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licencja: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Kod źródłowy: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Kod źródłowy: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>O programie Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Proton w oknie ma z założenia ładunek właściwy q/m = 95 659 000 C/kg, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
@@ -498,8 +474,12 @@
         <translation>Helixar jest wolnym oprogramowaniem: można go rozpowszechniać i modyfikować na warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License) w wersji 3 lub dowolnej późniejszej (%1). Jest udostępniany bez jakiejkolwiek gwarancji.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Tekst licencji: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Tekst licencji: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>Pauza zatrzymuje proton i jego obraz. W czasie symulacji klawisz strzałki w prawo przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje, niezależnie od tego, który element ma fokus, z wyjątkiem suwaka. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo. Ostatnio wybrane tempo obowiązuje także przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +504,7 @@
         <translation>Napięcie pozostaje równe %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Proton (jak w oknie głównym)</translation>
     </message>
     <message>
@@ -820,7 +800,7 @@
         <translation>Zapisz obraz jako</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Dodaj podpis z opisem urządzenia i wynikiem symulacji</translation>
     </message>
     <message>

@@ -113,7 +113,7 @@
         <translation>Não foi possível fazer o desenho.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>próton (como na janela principal)</translation>
     </message>
     <message>
@@ -211,11 +211,7 @@
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Nenhuma simulação em andamento; o botão Iniciar fica inativo até pressionar Reiniciar</translation>
     </message>
-<message>
-        <source>Picture cleared, RUN is on again</source>
-        <translation>Imagem apagada, INICIAR está ativo de novo</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::Form1</name>
     <message>
@@ -251,7 +247,7 @@
         <translation>Imagem do acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Os dois dês vistos de cima, as setas do campo elétrico na fenda e a trajetória do próton. O botão direito do mouse, a tecla Menu ou Shift+F10 abre um menu com as velocidades da simulação e a pausa; as teclas 1 a 4 escolhem a velocidade e a tecla P pausa, com o foco em qualquer controle</translation>
     </message>
     <message>
@@ -322,11 +318,7 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
-<message>
-        <source>Clears the picture, draws the apparatus afresh and turns %1 back on</source>
-        <translation>Apaga a imagem, redesenha o aparelho e reativa %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>helixar::HelpWindow</name>
     <message>
@@ -342,7 +334,7 @@
         <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U aplicada entre os dês acelera o próton a cada travessia da fenda. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta ao longo do meio da fenda é graduada em centímetros. O mostrador ao lado da imagem indica a velocidade do próton em milhões de metros por segundo.</translation>
     </message>
     <message>
@@ -354,12 +346,8 @@
         <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Cada meia-volta dura T = π·m / (q·B), o mesmo tempo em qualquer velocidade: é por isso que, num cíclotron, a tensão entre os dês pode oscilar com uma única frequência fixa.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U; a primeira, que começa no meio da fenda, acrescenta só a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinja o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso produz circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
-    </message>
-    <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The proton's q/m is 95 659 000 C/kg, the value of the original design, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. A razão q/m do próton é 95 659 000 C/kg, o valor do projeto original, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -414,16 +402,12 @@
         <translation>Fecha o programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Clicar com o botão direito do mouse na imagem abre o menu dela: as velocidades, a pausa, o passo a passo, Salvar imagem como, esta ajuda e Sobre. “Salvar imagem como” permite salvar um arquivo PNG ou BMP na sua pasta Imagens (atualmente %1) e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
     </message>
     <message>
         <source>Speeds</source>
         <translation>Velocidades</translation>
-    </message>
-    <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
-        <translation>A pausa congela o próton e a imagem. Em pausa, a tecla de seta para a direita, com o foco na imagem, leva o próton até a próxima travessia da fenda e pausa de novo ali. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -458,7 +442,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir o menu da imagem quando ela estiver em foco.</translation>
     </message>
     <message>
@@ -474,23 +458,15 @@
         <translation>Um próton acelerado num cíclotron de dois dês, para uso em sala de aula.</translation>
     </message>
     <message>
-        <source>No licence has been stated for Helixar.</source>
-        <translation>Nenhuma licença foi indicada para o Helixar.</translation>
-    </message>
-    <message>
-        <source>Licence: %1</source>
-        <translation>Licença: %1</translation>
-    </message>
-    <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código-fonte: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código-fonte: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Sobre o Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. O próton da janela tem, por projeto, a razão q/m de 95 659 000 C/kg, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
@@ -498,8 +474,12 @@
         <translation>O Helixar é software livre: você pode redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior (%1). Ele é fornecido sem nenhuma garantia.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>O texto da licença: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>O texto da licença: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>A pausa congela o próton e a imagem. Durante uma simulação, a tecla de seta para a direita leva o próton até a próxima travessia da fenda e o pausa ali, seja qual for o controle em foco, exceto o controle deslizante. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta. A última velocidade escolhida vale também na próxima vez que o programa for aberto.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +504,7 @@
         <translation>A tensão continua em %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Próton (como na janela principal)</translation>
     </message>
     <message>
@@ -820,7 +800,7 @@
         <translation>Salvar imagem como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Acrescentar uma legenda com o aparelho e o resultado da simulação</translation>
     </message>
     <message>

@@ -2,6 +2,7 @@
 
 #include "accessible_roles.h"
 #include "announcer.h"
+#include "button_arrows.h"
 #include "captions.h"
 #include "enter_presses.h"
 #include "field_slider.h"
@@ -148,7 +149,8 @@ void Form1::buildDesign() {
                    DesignFont(8.25, QFont::Normal));
     Picture1 = new PictureBox(Rect(120, 240, 7800, 7800), Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFocusPolicy(Qt::TabFocus);
+    // A click on it gives it the keys, as Tab does.
+    Picture1->setFocusPolicy(Qt::StrongFocus);
 
     btnReset = Button(Frame1, "btnReset", Rect(8280, 240, 1695, 495), windowFont);
     btnQuit = Button(Frame1, "btnQuit", Rect(9960, 240, 1335, 495), windowFont);
@@ -183,6 +185,7 @@ void Form1::buildDesign() {
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
     new EnterPresses(this);
+    new ButtonArrows(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -375,10 +378,13 @@ void Form1::scrB_Change() { DrawApparatus(); }
 
 void Form1::btnSave_Click() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok)
+    if (saved.ok) {
         announcer_->pictureSaved(saved.fileName);
-    else
+        // On the screen only: the note lies over the picture, not in it.
+        Picture1->showNote(SaveAs::SavedNote(saved.fileName));
+    } else {
         saveFailures_.show(saved);
+    }
 }
 
 PictureFacts Form1::pictureFacts() const {
