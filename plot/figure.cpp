@@ -3,6 +3,7 @@
 #include "apparatus.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +22,8 @@ namespace {
 // portrait page's width.
 constexpr int kWidth = 1000;
 constexpr int kHeight = 420;
-constexpr int kTextPx = 14;
+constexpr int kTwoRowsHeight = 770;  // 204 mm
+constexpr int kTextPx = kChartTextPx;
 constexpr int kTitlePx = 16;
 
 const QColor kOrbit(0, 0, 255);
@@ -52,12 +54,14 @@ double TickStep(double span) {
 }
 
 // One panel: a plot area with its data range, axes with ticks and labels.
+// Its texts shrink until they fit their boxes, so that none is cut in a
+// small panel or a long language.
 class Panel {
 public:
     Panel(QPainter& painter, QRectF frame, double xLo, double xHi, double yLo, double yHi,
-          bool equalScale = false)
-        : painter_(painter), xLo_(xLo), xHi_(xHi), yLo_(yLo), yHi_(yHi) {
-        area_ = AreaOf(frame);
+          bool equalScale = false, double scale = 1)
+        : painter_(painter), scale_(scale), xLo_(xLo), xHi_(xHi), yLo_(yLo), yHi_(yHi) {
+        area_ = AreaOf(frame, scale);
         if (equalScale) {
             const double side = std::min(area_.width(), area_.height());
             area_ = QRectF(area_.center().x() - side / 2, area_.top(), side, side);
@@ -65,83 +69,125 @@ public:
     }
 
     // The plot area inside a panel's frame, less the room of the axes' text.
-    static QRectF AreaOf(QRectF frame) { return frame.adjusted(66, 34, -14, -50); }
+    static QRectF AreaOf(QRectF frame, double scale = 1) {
+        return frame.adjusted(66 * scale, 34 * scale, -14 * scale, -50 * scale);
+    }
 
     QPointF At(double x, double y) const {
         return {area_.left() + (x - xLo_) / (xHi_ - xLo_) * area_.width(),
                 area_.bottom() - (y - yLo_) / (yHi_ - yLo_) * area_.height()};
     }
 
+    double px(double v) const { return v * scale_; }
+
     void Axes(const QString& title, const QString& xLabel, const QString& yLabel,
               bool integerX = false) {
-        painter_.setPen(QPen(kApparatus, 1));
+        const double text = px(kTextPx);
+        painter_.setPen(QPen(kApparatus, std::max(1.0, std::round(scale_))));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(area_);
-        painter_.setFont(Font(kTextPx));
-        const double tick = 5;
+        painter_.setPen(QPen(kApparatus, 1));
+        const double tick = px(5);
         double step = TickStep(xHi_ - xLo_);
         if (integerX) step = std::max(1.0, std::round(step));
         for (double x = std::ceil(xLo_ / step) * step; x <= xHi_ + 1e-9 * step; x += step) {
             const QPointF p = At(x, yLo_);
             painter_.drawLine(p, p - QPointF(0, tick));
-            painter_.drawText(QRectF(p.x() - 40, p.y() + 3, 80, kTextPx + 4),
-                              Qt::AlignHCenter | Qt::AlignTop, Number(x));
+            Text(QRectF(p.x() - px(40), p.y() + px(3), px(80), text + px(4)),
+                 Qt::AlignHCenter | Qt::AlignTop, Number(x), kTextPx);
         }
-        step = TickStep(yHi_ - yLo_);
+        step = yStep_ > 0 ? yStep_ : TickStep(yHi_ - yLo_);
         for (double y = std::ceil(yLo_ / step) * step; y <= yHi_ + 1e-9 * step; y += step) {
             const QPointF p = At(xLo_, y);
             painter_.drawLine(p, p + QPointF(tick, 0));
-            painter_.drawText(QRectF(p.x() - 64, p.y() - kTextPx, 60, 2 * kTextPx),
-                              Qt::AlignRight | Qt::AlignVCenter, Number(y));
+            Text(QRectF(p.x() - px(64), p.y() - text, px(60), 2 * text), Qt::AlignRight | Qt::AlignVCenter,
+                 Number(y), kTextPx);
         }
-        painter_.drawText(QRectF(area_.left(), area_.bottom() + kTextPx + 8, area_.width(), kTextPx + 6),
-                          Qt::AlignHCenter | Qt::AlignTop, xLabel);
+        Text(QRectF(area_.left() - px(60), area_.bottom() + text + px(8), area_.width() + px(70),
+                    text + px(6)),
+             Qt::AlignHCenter | Qt::AlignTop, xLabel, kTextPx);
         painter_.save();
-        painter_.translate(area_.left() - 50, area_.center().y());
+        painter_.translate(area_.left() - px(50), area_.center().y());
         painter_.rotate(-90);
-        painter_.drawText(QRectF(-area_.height() / 2, -kTextPx - 4, area_.height(), kTextPx + 6),
-                          Qt::AlignHCenter | Qt::AlignBottom, yLabel);
+        const double tall = area_.height() + px(30);
+        Text(QRectF(-tall / 2, -text - px(2), tall, text + px(4)), Qt::AlignHCenter | Qt::AlignBottom,
+             yLabel, kTextPx);
         painter_.restore();
-        painter_.setFont(Font(kTitlePx, true));
-        painter_.drawText(
-            QRectF(area_.left() - 60, area_.top() - kTitlePx - 12, area_.width() + 70, kTitlePx + 6),
-            Qt::AlignHCenter | Qt::AlignBottom, title);
+        Text(QRectF(area_.left() - px(60), area_.top() - px(kTitlePx) - px(12), area_.width() + px(70),
+                    px(kTitlePx) + px(6)),
+             Qt::AlignHCenter | Qt::AlignBottom, title, kTitlePx, true);
     }
 
     // A legend line at the top left of the plot area: a sample and its text.
     void Legend(int row, const QColor& colour, bool marker, const QString& text) {
-        const QPointF at = area_.topLeft() + QPointF(10, 14 + row * (kTextPx + 6));
-        painter_.setPen(QPen(colour, 1.5));
+        const QPointF at = area_.topLeft() + QPointF(px(10), px(14) + row * px(kTextPx + 6));
+        painter_.setPen(QPen(colour, px(1.5)));
         if (marker) {
             painter_.setBrush(colour);
-            painter_.drawEllipse(at + QPointF(10, 0), 3, 3);
+            painter_.drawEllipse(at + QPointF(px(10), 0), px(3), px(3));
             painter_.setBrush(Qt::NoBrush);
         } else {
-            painter_.drawLine(at, at + QPointF(20, 0));
+            painter_.drawLine(at, at + QPointF(px(20), 0));
         }
         painter_.setPen(kApparatus);
-        painter_.setFont(Font(kTextPx));
-        painter_.drawText(QRectF(at.x() + 26, at.y() - kTextPx, area_.width(), 2 * kTextPx),
-                          Qt::AlignLeft | Qt::AlignVCenter, text);
+        Text(QRectF(at.x() + px(26), at.y() - px(kTextPx), area_.right() - at.x() - px(30), px(2 * kTextPx)),
+             Qt::AlignLeft | Qt::AlignVCenter, text, kTextPx);
     }
 
-    void Markers(const std::vector<QPointF>& points, const QColor& colour, double radius = 2.5) {
-        painter_.setPen(QPen(colour, 1));
+    // Points as discs, or as the shape of an earlier run's mark.
+    void Markers(const std::vector<QPointF>& points, const QColor& colour, double radius = 2.5,
+                 int shape = 0) {
+        painter_.setPen(QPen(colour, px(1)));
         if (points.size() > 80) {  // too many to tell apart: a line through them
             painter_.drawPolyline(points.data(), int(points.size()));
             return;
         }
         painter_.setBrush(colour);
-        for (const QPointF& p : points) painter_.drawEllipse(p, radius, radius);
+        const double r = px(radius);
+        for (const QPointF& p : points) {
+            switch (shape % 4) {
+            case 0: painter_.drawEllipse(p, r, r); break;
+            case 1: painter_.drawRect(QRectF(p.x() - r, p.y() - r, 2 * r, 2 * r)); break;
+            case 2: {
+                const QPointF corners[] = {p + QPointF(0, -1.3 * r), p + QPointF(1.2 * r, r),
+                                           p + QPointF(-1.2 * r, r)};
+                painter_.drawPolygon(corners, 3);
+                break;
+            }
+            default: {
+                const QPointF corners[] = {p + QPointF(0, -1.4 * r), p + QPointF(1.4 * r, 0),
+                                           p + QPointF(0, 1.4 * r), p + QPointF(-1.4 * r, 0)};
+                painter_.drawPolygon(corners, 4);
+            }
+            }
+        }
         painter_.setBrush(Qt::NoBrush);
     }
 
     QRectF Area() const { return area_; }
+    std::vector<PanelText> Texts() { return std::move(texts_); }
+    // Ticks on the y axis a given step apart, instead of a round fifth.
+    void SetYStep(double step) { yStep_ = step; }
 
 private:
+    // The text in its box at the largest size up to the panel's that fits.
+    void Text(QRectF box, int flags, const QString& text, int pixels, bool bold = false) {
+        int size = int(std::lround(pixels * scale_));
+        const int least = int(std::lround(kLeastTextPx * scale_));
+        QFont font = Font(size, bold);
+        while (size > least && QFontMetricsF(font).horizontalAdvance(text) > box.width())
+            font = Font(--size, bold);
+        painter_.setFont(font);
+        painter_.drawText(box, flags | Qt::TextDontClip, text);
+        texts_.push_back({text, box, painter_.transform().mapRect(box), size, bold});
+    }
+
     QPainter& painter_;
+    double scale_;
     QRectF area_;
     double xLo_, xHi_, yLo_, yHi_;
+    double yStep_ = 0;
+    std::vector<PanelText> texts_;
 };
 
 // Each text is marked with its context, so that the window's translations
@@ -196,42 +242,54 @@ void DrawOrbit(QPainter& painter, QRectF frame, const FigureData& data) {
 // The range and markers of earlier runs, faded, under the run's own.
 void EarlierMarkers(Panel& panel, std::span<const ChartSeries> earlier,
                     const std::vector<double> ChartSeries::*values) {
-    for (std::size_t k = 0; k < earlier.size(); ++k) {
-        const std::vector<double>& v = earlier[k].*values;
+    for (const ChartSeries& run : earlier) {
+        const std::vector<double>& v = run.*values;
         std::vector<QPointF> points;
         for (std::size_t i = 0; i < v.size(); ++i) points.push_back(panel.At(double(i + 1), v[i]));
-        panel.Markers(points, EarlierRunColour(k), 2);
+        panel.Markers(points, EarlierRunColour(std::size_t(run.mark)), 2, run.mark);
     }
 }
 
 }  // namespace
 
-QColor EarlierRunColour(std::size_t index) {
+QColor EarlierRunColour(std::size_t mark) {
     static const QColor kFaded[] = {{110, 170, 255}, {255, 165, 80}, {100, 190, 110}, {200, 130, 220}};
-    return kFaded[index % std::size(kFaded)];
+    return kFaded[mark % std::size(kFaded)];
 }
 
-void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                     std::span<const ChartSeries> earlier) {
+QString EarlierRunMarker(std::size_t mark) {
+    static const char16_t kShapes[] = {u'\u25cf', u'\u25a0', u'\u25b2', u'\u25c6'};
+    return QString(QChar(kShapes[mark % std::size(kShapes)]));
+}
+
+std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                       std::span<const ChartSeries> earlier, double scale) {
     const auto perPassage = [](const ChartSeries& c) { return double(c.p.U) * c.charge / 1000; };  // keV
     const std::size_t n = run.energyKeV.size();
     std::size_t most = n;
     double last = std::max(perPassage(run) * (double(n) - 0.5),
                            n ? *std::max_element(run.energyKeV.begin(), run.energyKeV.end()) : 0);
     double lowest = perPassage(run);
+    if (run.withGenerator && n > 0)
+        last = std::max(perPassage(run) / 2, *std::max_element(run.energyKeV.begin(), run.energyKeV.end()));
     for (const ChartSeries& c : earlier) {
         most = std::max(most, c.energyKeV.size());
         if (!c.energyKeV.empty())
             last = std::max(last, *std::max_element(c.energyKeV.begin(), c.energyKeV.end()));
         lowest = std::max(lowest, perPassage(c));
     }
-    Panel panel(painter, frame, 0, double(most) + 0.5, 0, std::max(last * 1.18, lowest));
+    Panel panel(painter, frame, 0, double(most) + 0.5, 0, std::max(last * 1.18, lowest), false, scale);
     EarlierMarkers(panel, earlier, &ChartSeries::energyKeV);
     // The simulated points over the ideal line, so that they show where it
     // runs through them.
-    painter.setPen(QPen(kIdeal, 1.5));
-    if (n > 0)
-        painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
+    painter.setPen(QPen(kIdeal, panel.px(1.5)));
+    if (n > 0) {
+        // Out of step, the energy stays far below the ideal line, which ends
+        // at the panel's top.
+        const double top = std::max(last * 1.18, lowest);
+        const double end = run.withGenerator ? std::min(double(n), top / perPassage(run) + 0.5) : double(n);
+        painter.drawLine(panel.At(0.5, 0), panel.At(end, perPassage(run) * (end - 0.5)));
+    }
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);
@@ -241,10 +299,11 @@ void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     panel.Legend(0, kOrbit, true, Tr(QT_TRANSLATE_NOOP("Chart", "simulated")));
     panel.Legend(1, kIdeal, false,
                  Tr(QT_TRANSLATE_NOOP("Chart", "ideal q\u00b7U\u00b7(n \u2212 \u00bd)")));
+    return panel.Texts();
 }
 
-void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                       std::span<const ChartSeries> earlier) {
+std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                         std::span<const ChartSeries> earlier, double scale) {
     const double ideal = IdealHalfTurn(run.p) * 1e9;  // ns
     const std::size_t n = run.halfTurnNs.size();
     std::size_t most = std::max<std::size_t>(n, 1);
@@ -255,12 +314,12 @@ void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     }
     const double right = double(most) + 0.5;
     // Room above the ideal line for the legend's two rows, in a small panel too.
-    const double areaHeight = Panel::AreaOf(frame).height();
-    const double legend = 20.0 + 2 * (kTextPx + 6);
+    const double areaHeight = Panel::AreaOf(frame, scale).height();
+    const double legend = scale * (20.0 + 2 * (kTextPx + 6));
     const double headroom = areaHeight > 2 * legend ? 1 / (1 - legend / areaHeight) : 1.3;
-    Panel panel(painter, frame, 0, right, 0, top * std::max(1.3, headroom));
+    Panel panel(painter, frame, 0, right, 0, top * std::max(1.3, headroom), false, scale);
     EarlierMarkers(panel, earlier, &ChartSeries::halfTurnNs);
-    painter.setPen(QPen(kIdeal, 1.5));
+    painter.setPen(QPen(kIdeal, panel.px(1.5)));
     painter.drawLine(panel.At(0, ideal), panel.At(right, ideal));
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.halfTurnNs[i]));
@@ -274,12 +333,48 @@ void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
     panel.Legend(
         1, kIdeal, false,
         Tr(QT_TRANSLATE_NOOP("Chart", "ideal π·m/(q·B) = %1 ns")).arg(ideal, 0, 'f', 1));
+    return panel.Texts();
 }
 
-OrbitTrace::OrbitTrace(const ParameterSet& p)
+std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run, double scale) {
+    const std::size_t n = run.phaseDeg.size();
+    const double right = double(std::max<std::size_t>(n, 1)) + 0.5;
+    Panel panel(painter, frame, 0, right, -180, 180, false, scale);
+    panel.SetYStep(90);
+    painter.setPen(QPen(kIdeal, panel.px(1.5)));
+    painter.drawLine(panel.At(0, 0), panel.At(right, 0));
+    // A line through many passages breaks where the phase wraps round
+    // from 180° to −180°.
+    std::vector<QPointF> points;
+    const bool asLine = n > 80;
+    painter.setPen(QPen(kOrbit, panel.px(1)));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (asLine && i > 0 && std::fabs(run.phaseDeg[i] - run.phaseDeg[i - 1]) > 180) {
+            painter.drawPolyline(points.data(), int(points.size()));
+            points.clear();
+        }
+        points.push_back(panel.At(double(i + 1), run.phaseDeg[i]));
+    }
+    if (asLine)
+        painter.drawPolyline(points.data(), int(points.size()));
+    else
+        panel.Markers(points, kOrbit);
+    panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Generator phase at each passage")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "gap passage n")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "phase (degrees)")), true);
+    panel.Legend(0, kOrbit, true,
+                 n ? Tr(QT_TRANSLATE_NOOP("Chart", "simulated"))
+                   : Tr(QT_TRANSLATE_NOOP("Chart", "no crossing of the gap's middle")));
+    panel.Legend(1, kIdeal, false, Tr(QT_TRANSLATE_NOOP("Chart", "accelerating peak, 0\u00b0")));
+    return panel.Texts();
+}
+
+OrbitTrace::OrbitTrace(const ParameterSet& p, std::optional<OrbitPoint> release)
     : edge_(std::sqrt(EscapeCircleSquared(p))), visible_(p.R / 500.0) {
     if (IdealPassages(p) > kMostPassagesAsLine)
         cells_.assign(std::size_t(kCellsPerSide) * kCellsPerSide, 0);
+    else if (release)
+        points_.push_back(*release);
     else
         Keep(ReleasedProton(p));
 }
@@ -309,7 +404,25 @@ void OrbitTrace::Finish() {
 
 QSize FigureSize() { return {kWidth, kHeight}; }
 
+QSize FigureSize(const FigureData& data) {
+    if (!data.chart.withGenerator) return FigureSize();
+    return {kWidth, kTwoRowsHeight};
+}
+
 void DrawFigure(QPainter& painter, const FigureData& data) {
+    if (data.chart.withGenerator) {
+        painter.fillRect(QRect(0, 0, kWidth, kTwoRowsHeight), Qt::white);
+        painter.setFont(Font(kTextPx));
+        painter.setPen(kApparatus);
+        painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop, data.title);
+        const double rowHeight = (kTwoRowsHeight - 30) / 2.0;
+        const QRectF cell(0, 30, kWidth / 2.0, rowHeight);
+        DrawOrbit(painter, cell, data);
+        DrawEnergyPanel(painter, cell.translated(kWidth / 2.0, 0), data.chart);
+        DrawHalfTurnPanel(painter, cell.translated(0, rowHeight), data.chart);
+        DrawPhasePanel(painter, cell.translated(kWidth / 2.0, rowHeight), data.chart);
+        return;
+    }
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setFont(Font(kTextPx));
     painter.setPen(kApparatus);
@@ -324,8 +437,9 @@ void DrawFigure(QPainter& painter, const FigureData& data) {
 bool WriteFigureSvg(QIODevice& device, const FigureData& data, const QString& description) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(QSize(kWidth, kHeight));
-    svg.setViewBox(QRect(0, 0, kWidth, kHeight));
+    const QSize size = FigureSize(data);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
     svg.setTitle(data.title);
     svg.setDescription(description);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     static constexpr double kMostPassagesAsLine = 200;
     static constexpr int kCellsPerSide = 800;
 
-    explicit OrbitTrace(const ParameterSet& p);
+    // From the release at rest, the window's at (r0, 0) unless given.
+    explicit OrbitTrace(const ParameterSet& p, std::optional<OrbitPoint> release = {});
     void Add(Region region, const ParticleState& s);
     void Finish();
 
@@ -58,19 +60,50 @@ struct ChartSeries {
     std::vector<double> energyKeV;   // after each gap passage
     std::vector<double> halfTurnNs;  // of each complete half-turn
     QString label;                   // the apparatus, for a legend beside the panels
+    int mark = 0;                    // an earlier run's colour and marker shape
+    // A real cyclotron's run: its generator's phase at each passage that
+    // crossed the gap's middle line, in degrees from the accelerating peak,
+    // and an energy axis fitted to its own energies, which a generator out
+    // of step keeps far below the ideal line.
+    bool withGenerator = false;
+    std::vector<double> phaseDeg;
+};
+
+// A text a chart panel drew: its box, and the pixel size it took to fit it,
+// from the panel's own size down.
+struct PanelText {
+    QString text;
+    QRectF box;       // as laid out, in the text's own direction
+    QRectF onDevice;  // where that box lies on the paint device
+    int pixels = 0;
+    bool bold = false;
 };
 
 // The kinetic energy after each gap passage beside the ideal q·U·(n − ½),
 // and the time of each half-turn beside the ideal π·m/(q·B), in the frame
-// given. Earlier runs, faded in EarlierRunColour, share the axes; their
-// legend is the caller's.
-void DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                     std::span<const ChartSeries> earlier = {});
-void DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                       std::span<const ChartSeries> earlier = {});
+// given. Earlier runs, faded in the colour and shape of their mark, share
+// the axes; their legend is the caller's. Scale enlarges text, margins and
+// markers alike, as a zoomed window does. Returns the texts drawn.
+std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                       std::span<const ChartSeries> earlier = {}, double scale = 1);
+std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                         std::span<const ChartSeries> earlier = {}, double scale = 1);
 
-// The colour an earlier run is drawn in, by its place among them.
-QColor EarlierRunColour(std::size_t index);
+// The generator's phase at each passage, from −180° to 180°, 0° the
+// accelerating peak.
+std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                      double scale = 1);
+
+// The pixel size of a chart panel's text at scale 1; a text that does not
+// fit its box is drawn smaller, down to kLeastTextPx.
+inline constexpr int kChartTextPx = 14;
+inline constexpr int kLeastTextPx = 9;
+
+// The colour an earlier run is drawn in, by its mark.
+QColor EarlierRunColour(std::size_t mark);
+// Its marker's shape, as a character for a legend beside the panels:
+// a disc, a square, a triangle, a diamond.
+QString EarlierRunMarker(std::size_t mark);
 
 // What the figure shows: the orbit, the energy after each gap passage and
 // the time of each complete half-turn.
@@ -84,6 +117,9 @@ struct FigureData {
 // The figure's size in pixels at 96 to the inch: 265 mm wide, for A4
 // landscape.
 QSize FigureSize();
+// A real cyclotron's figure, with the phase as a fourth panel, two by two:
+// 265 mm by 204 mm, still A4 landscape.
+QSize FigureSize(const FigureData& data);
 
 // The title and the three panels side by side, on any paint device of at
 // least FigureSize().

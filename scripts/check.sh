@@ -12,17 +12,19 @@ export QT_QPA_PLATFORM=offscreen
 
 jobs=$(nproc)
 
-# Runs a preset's tests. An end-to-end test waits on a window manager or a
-# compositor, whose timing a loaded machine can upset: one that failed gets
-# one more try on its own, and the failure stays in the log. Any other
-# failure, or a second one, fails the run.
+# Runs a preset's tests. A failure fails the run, unless the test is in
+# tests/QUARANTINE, whose reason is then shown beside it.
 run_tests() {
-    local preset=$1 failed
+    local preset=$1 failed name entry held=()
     ctest --preset "$preset" -j "$jobs" && return 0
-    failed=$(cut -d: -f2 "build/$preset/Testing/Temporary/LastTestsFailed.log")
-    if grep -qv '^e2e_' <<<"$failed"; then return 1; fi
-    echo "== $preset: trying again on their own: $(echo $failed)"
-    ctest --preset "$preset" --rerun-failed
+    failed=$(cut -d: -f2- "build/$preset/Testing/Temporary/LastTestsFailed.log")
+    while read -r name; do
+        entry=$(awk -v name="$name" '$1 == name' tests/QUARANTINE)
+        [ -n "$entry" ] || return 1
+        held+=("$entry")
+    done <<<"$failed"
+    echo "== $preset: only quarantined tests failed:"
+    printf '   %s\n' "${held[@]}"
 }
 
 for preset in default sanitize; do

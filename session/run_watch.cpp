@@ -22,6 +22,11 @@ void RunWatch::framePresented() {
     tellAll([&](RunWatcher& w) { w.framePresented(view); });
 }
 
+std::optional<RunView> RunWatch::shown() const {
+    if (runs_.empty()) return std::nullopt;
+    return runs_.back()->view();
+}
+
 RunWatch::Run::Run(RunWatch& watch, const ParameterSet& p, Particle particle, const ParticleState& state)
     : watch_(watch),
       p_(p),

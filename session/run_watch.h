@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "passages.h"
 
+#include <optional>
 #include <vector>
 
 namespace helixar {
@@ -67,6 +68,9 @@ public:
 
     // After every frame the window has presented.
     void framePresented();
+
+    // The run the frames show, the innermost under way, if any.
+    std::optional<RunView> shown() const;
 
 private:
     template <typename Tell>

@@ -613,6 +613,27 @@ private slots:
         QCOMPARE(SaveAs::FreshName(folder.path(), facts, suffix), folder.filePath(name));
     }
 
+    // The dialog leaves the window free: STOP, clicked as the window system
+    // delivers a click, ends the run while it is open.
+    void saveAsLeavesTheWindowFree() {
+        Window w;
+        w.speedItem(RunPace::Speed::Fast)->trigger();
+        QFileDialog* dialog = nullptr;
+        bool openAtStop = false;
+        w.afterSteps(200, [&] {
+            w.action("saveAs")->trigger();
+            dialog = w.form.findChild<QFileDialog*>("saveAsDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {},
+                              w.btnStop->mapTo(&w.form, w.btnStop->rect().center()));
+            openAtStop = dialog->isVisible();
+        });
+        w.runToTheEnd();
+        QVERIFY(openAtStop);
+        QVERIFY2(w.form.lastRunSteps() < 5000, qPrintable(QString::number(w.form.lastRunSteps())));
+        QCOMPARE(w.state(), QString("Halted"));
+    }
+
     void saveAsFailureSaysWhyAndNamesTheFile() {
         Window w;
         w.action("saveAs")->trigger();

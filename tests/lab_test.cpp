@@ -1,17 +1,23 @@
 // The lab window: its choices, the run's numbers and charts, and exports,
 // against the window's own runs and helixar-orbit's report.
 
+#include "announcer.h"
 #include "apparatus_drawing.h"
+#include "lab_speech.h"
 #include "lab_window.h"
+#include "language.h"
+#include "spoken_formulas.h"
 #include "picture_reading.h"
 #include "readout.h"
 #include "trajectory.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +26,17 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <sys/resource.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace helixar;
+using helixar::testing::When;
 using helixar::testing::Window;
 
 namespace {
@@ -61,6 +70,7 @@ struct LabDriver : Window {
 // and the time of each complete half-turn, as it prints them.
 struct Report {
     QStringList energies, halfTurns;
+    double finalSpeed = 0;  // m/s
 };
 
 Report ReportOf(const QStringList& args) {
@@ -72,6 +82,7 @@ Report ReportOf(const QStringList& args) {
     for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
         const QStringList f = line.split(' ', Qt::SkipEmptyParts);
         if (!f.isEmpty() && f[0] == "passage") table = true;
+        if (f.size() >= 3 && f[0] == "final" && f[1] == "speed") report.finalSpeed = f[2].toDouble();
         if (!table || f.size() < 3 || !f[0].front().isDigit()) continue;
         report.energies << f[1];
         if (f.size() >= 6 && !line.contains("leaves")) report.halfTurns << f[4];
@@ -112,8 +123,12 @@ private slots:
         QCOMPARE(QImage("Helixar.jpeg"), plain);
         QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF A PROTON"));
         QCOMPARE(w.number("passages"), QString("8"));
-        QCOMPARE(w.find<QLabel>("passages")->accessibleName(), QString("Gap passages: 8"));
-        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString("Kinetic energy: 37.5 keV"));
+        for (const auto& [name, caption, value] :
+             {std::tuple{"passages", "Gap passages", "8"}, {"energy", "Kinetic energy", "37.5 keV"}}) {
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w.find<QLabel>(name));
+            QCOMPARE(heard->text(QAccessible::Name), QString(value));
+            QCOMPARE(heard->text(QAccessible::Description), QString(caption));
+        }
         // q·B/(2π·m) at 0.10 T, and the last arc's radius m·v/(q·B) at 2.678e6 m/s.
         QCOMPARE(w.number("frequency"), QString("1.522 MHz"));
         QCOMPARE(w.number("radius"), QString("28.00 cm"));
@@ -162,6 +177,9 @@ private slots:
         QFETCH(QString, says);
         LabDriver w;
         w.choose(Particle(particle), 7000);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this,
+                [&](const QString& text) { said << text; });
         QSpinBox* voltage = w.find<QSpinBox>("voltage");
         QLabel* refused = w.find<QLabel>("voltageRefused");
         QVERIFY(refused->isHidden());
@@ -174,7 +192,17 @@ private slots:
         QCOMPARE(voltage->value(), 7000);
         QCOMPARE(w.form.choice().U, 7000.0f);
         QCOMPARE(w.form.findChild<QLabel*>("Label1")->text(), QString("U = 7000 V"));
-        QCOMPARE(voltage->accessibleDescription(), refused->text());
+        // Heard at once with its reason, units in words, and read again
+        // with the box until a good value is taken, which is heard too.
+        const QString spoken = SpokenFormulas::Spoken(refused->text());
+        QVERIFY(!spoken.contains(" V."));
+        QCOMPARE(voltage->accessibleDescription(), spoken);
+        QCOMPARE(said.last(), spoken);
+        voltage->selectAll();
+        QTest::keyClicks(voltage, "8000");
+        QTest::keyClick(voltage, Qt::Key_Return);
+        QCOMPARE(voltage->accessibleDescription(), QString());
+        QCOMPARE(said.last(), QString("Dee voltage: %1 volts").arg(QLocale().toString(8000)));
     }
 
     // A particle that could not fly at the voltage set is refused as well.
@@ -234,8 +262,36 @@ private slots:
         LabDriver w;
         w.scrB->setValue(slider);
         w.choose(Particle(particle), volts);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this,
+                [&](const QString& text) { said << text; });
         w.runToTheEnd();
         QVERIFY(w.lab->finishedRun());
+        // The run's end heard with what the lab shows, as the tool reports it.
+        const int n = int(report.energies.size());
+        const QString last = QLocale().toString(report.energies.last().toDouble(), 'f', 1);
+        QVERIFY2(said.contains(QString("Run ended: %1, %2 volts: %3 gap passage%4, %5 kiloelectronvolts, "
+                                       "left at %6 million metres per second")
+                                   .arg(LabSpeech::ParticleName(Particle(particle)))
+                                   .arg(QLocale().toString(volts))
+                                   .arg(n)
+                                   .arg(n == 1 ? "" : "s", last,
+                                        QLocale().toString(report.finalSpeed / 1e6, 'f', 2))),
+                 qPrintable(said.join(" | ")));
+        // The charts described by their trends and last values.
+        const QString energyChart = w.find<QWidget>("energyChart")->accessibleDescription();
+        QVERIFY2(energyChart.startsWith(QString("Energy after each gap passage: %1 passage").arg(n)),
+                 qPrintable(energyChart));
+        QVERIFY2(energyChart.contains(QString("from %1 to %2 kiloelectronvolts")
+                                          .arg(QLocale().toString(report.energies.first().toDouble(), 'f', 1), last)),
+                 qPrintable(energyChart));
+        const QString halfTurnChart = w.find<QWidget>("halfTurnChart")->accessibleDescription();
+        QVERIFY2(halfTurnChart.contains(QString("%1 half-turn").arg(report.halfTurns.size())),
+                 qPrintable(halfTurnChart));
+        QVERIFY2(halfTurnChart.contains(QLocale().toString(report.halfTurns.last().toDouble(), 'f', 1)),
+                 qPrintable(halfTurnChart));
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(w.find<QWidget>("energyChart"))->role()),
+                 int(QAccessible::Chart));
         const PassageLog& log = w.lab->finishedRun()->passages;
         QStringList energies, halfTurns;
         for (const Passage& g : log.passages()) {
@@ -248,9 +304,58 @@ private slots:
         const QString energy =
             QString("%1 keV").arg(QLocale().toString(report.energies.last().toDouble(), 'f', 1));
         QCOMPARE(w.number("energy"), energy);
-        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), "Kinetic energy: " + energy);
+        // Read once each: the number by its caption, not caption and number twice.
+        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.find<QLabel>("energy"))->text(QAccessible::Name), energy);
+        QCOMPARE(w.find<QLabel>("energy")->accessibleDescription(), QString("Kinetic energy"));
         QVERIFY(w.number("halfTurn")
                     .startsWith(QLocale().toString(report.halfTurns.last().toDouble(), 'f', 1)));
+    }
+
+    // A chart's description says how far its points lie from the ideal line,
+    // to the tenth the lab shows, on whichever side they are.
+    void chartDescriptions_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("expected");
+        const auto energy = [](int n, double least, double most) {
+            return LabSpeech::EnergyChart({.passages = n, .firstKeV = 2.5, .lastKeV = 37.5,
+                                           .leastBelowKeV = least, .mostBelowKeV = most});
+        };
+        const QString head = "Energy after each gap passage: 8 passages, from 2.5 to 37.5 kiloelectronvolts, ";
+        QTest::addRow("none yet") << energy(0, 0, 0) << "Energy after each gap passage: no passage yet";
+        QTest::addRow("one passage") << energy(1, 2.5, 2.5)
+                                     << "Energy after each gap passage: 1 passage, from 2.5 to 37.5 "
+                                        "kiloelectronvolts, 2.5 kiloelectronvolts below the ideal line at "
+                                        "every passage";
+        QTest::addRow("below, the same") << energy(8, 2.46, 2.54)
+                                         << head + "2.5 kiloelectronvolts below the ideal line at every passage";
+        QTest::addRow("below, spread") << energy(8, 0.3, 0.61)
+                                       << head + "0.3 to 0.6 kiloelectronvolts below the ideal line";
+        QTest::addRow("above, the same") << energy(8, -1.04, -0.96)
+                                         << head + "1.0 kiloelectronvolts above the ideal line at every passage";
+        QTest::addRow("above, spread") << energy(8, -0.8, -0.2)
+                                       << head + "0.2 to 0.8 kiloelectronvolts above the ideal line";
+        QTest::addRow("on both sides") << energy(8, -0.0525, 0.007)
+                                       << head + "within 0.1 kiloelectronvolts of the ideal line at every passage";
+        QTest::addRow("far on both sides") << energy(8, -0.31, 0.12)
+                                           << head + "within 0.4 kiloelectronvolts of the ideal line at every passage";
+        const auto halfTurns = [](int n, double shortest, double longest) {
+            return LabSpeech::HalfTurnChart({.halfTurns = n, .shortestNs = shortest, .longestNs = longest,
+                                             .lastNs = longest, .idealNs = 328.4});
+        };
+        QTest::addRow("no half-turn")
+            << halfTurns(0, 0, 0) << "Time of each half-turn: no whole half-turn yet; the ideal is 328.4 nanoseconds";
+        QTest::addRow("one half-turn") << halfTurns(1, 655.8, 655.8)
+                                       << "Time of each half-turn: 1 half-turn of 655.8 nanoseconds; the ideal "
+                                          "is 328.4 nanoseconds";
+        QTest::addRow("half-turns spread") << halfTurns(7, 328.2, 328.8)
+                                           << "Time of each half-turn: 7 half-turns, from 328.2 to 328.8 "
+                                              "nanoseconds, the last 328.8; the ideal is 328.4 nanoseconds";
+    }
+    void chartDescriptions() {
+        QFETCH(QString, said);
+        QFETCH(QString, expected);
+        QCOMPARE(said, expected);
     }
 
     // The charts grow with the run; the last runs stay faded behind the
@@ -323,13 +428,26 @@ private slots:
         w.find<QPushButton>(qPrintable(button))->click();
         auto* dialog = w.find<QFileDialog>("exportDialog");
         QVERIFY(dialog && dialog->isVisible());
+        // A name from the apparatus flown.
+        const QString suffix = QFileInfo(file).suffix() == "png" ? "svg" : QFileInfo(file).suffix();
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "helixar-deuteron-0.10T-10000V." + suffix);
         dialog->selectFile(QDir::current().absoluteFilePath(file));
         QMetaObject::invokeMethod(dialog, "accept");
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         if (file.endsWith(".csv")) {
-            const QList<QByteArray> lines = bytes.trimmed().split('\n');
+            QList<QByteArray> lines = bytes.trimmed().split('\n');
+            // What was flown, before the table.
+            QCOMPARE(lines.value(1), QByteArray("# deuteron, B = 0.10 T, U = 10000 V, d = 4 cm, R = 30 cm: ") +
+                                         QByteArray::number(qsizetype(log.passages().size())) +
+                                         " gap passages, final energy " +
+                                         QByteArray::number(w.lab->finishedRun()->numbers.energyKeV, 'f', 3) +
+                                         " keV, cyclotron frequency " +
+                                         QByteArray::number(CyclotronFrequency(log.parameters()) / 1e6, 'f', 4) +
+                                         " MHz, flight time " +
+                                         QByteArray::number(w.form.lastRunSteps() * 0.2, 'f', 1) + " ns");
+            while (lines.front().startsWith('#')) lines.removeFirst();
             QCOMPARE(lines.size(), qsizetype(log.passages().size()) + 1);
             for (std::size_t i = 0; i < log.passages().size(); ++i) {
                 const Passage& g = log.passages()[i];
@@ -368,16 +486,18 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("pastTheSizeLimit");  // files of at most 256 bytes
-        QTest::addRow("folder that takes no file") << "exportTable" << "/proc/helixar-lab.csv" << false;
-        QTest::addRow("folder that is not there") << "exportTable" << "no-such-folder/passages.csv" << false;
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder that takes no file") << "exportTable" << "/proc/helixar-lab.csv" << false << "";
+        QTest::addRow("folder that is not there") << "exportTable" << "no-such-folder/passages.csv" << false << "";
         // The system would end the program with SIGXFSZ.
-        QTest::addRow("table past the file-size limit") << "exportTable" << "passages.csv" << true;
-        QTest::addRow("svg figure past the file-size limit") << "exportFigure" << "figure.svg" << true;
+        QTest::addRow("table past the file-size limit") << "exportTable" << "passages.csv" << true << "File too large";
+        QTest::addRow("svg figure past the file-size limit") << "exportFigure" << "figure.svg" << true << "File too large";
     }
     void failedExportSaysWhy() {
         QFETCH(QString, button);
         QFETCH(QString, file);
         QFETCH(bool, pastTheSizeLimit);
+        QFETCH(QString, reason);
         LabDriver w;
         w.runToTheEnd();
         w.find<QPushButton>(qPrintable(button))->click();
@@ -396,9 +516,244 @@ private slots:
         QVERIFY(failed && failed->isVisible());
         QVERIFY2(failed->text().contains(QFileInfo(file).absoluteFilePath()),
                  qPrintable(failed->text()));
-        QVERIFY(failed->text().split("\n\n").value(1).size() > 3);  // the reason
+        const QString said = failed->text().split("\n\n").value(1);
+        QVERIFY2(said.size() > 3 && !said.contains("cancel", Qt::CaseInsensitive), qPrintable(said));
+        QVERIFY2(said.contains(reason), qPrintable(said));
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // Once an inner run has ended, the outer one flies on with its slider
+    // on again, as designed; the lab's choice stays off until no run goes on.
+    void choicesStayOffWhileAnOuterRunFlies() {
+        LabDriver w;
+        bool offAfterInner = false;
+        ApparatusChoice choiceAfterClick;
+        QString caption;
+        w.afterSteps(500, [&] {
+            Window::click(w.btnReset);
+            Window::click(w.btnRun);
+            When([&] { return w.form.runsInProgress() == 1 && w.form.lastRunSteps() > 0; },
+                 [&] {
+                     offAfterInner = w.scrB->isEnabled() && !w.form.choiceOpen() &&
+                                     !w.find<QRadioButton>("particleAlpha")->isEnabled();
+                     w.find<QRadioButton>("particleAlpha")->click();
+                     choiceAfterClick = w.form.choice();
+                     caption = w.Frame1->title();
+                 });
+        });
+        w.runToTheEnd();
+        QVERIFY(offAfterInner);
+        QCOMPARE(choiceAfterClick.particle, Particle::WindowProton);
+        QCOMPARE(caption, QString("ACCELERATION OF A PROTON"));
+        QVERIFY(w.form.choiceOpen());
+        QVERIFY(w.find<QRadioButton>("particleAlpha")->isEnabled());
+    }
+
+    // A lab opened during a run shows it at once, and its end.
+    void labOpenedDuringARunFollowsIt() {
+        Window w;
+        QString passagesAtOpen;
+        w.afterSteps(6000, [&] {
+            QVERIFY(w.openLab());
+            passagesAtOpen = w.labNumber("passages");
+        });
+        w.runToTheEnd();
+        QVERIFY2(passagesAtOpen.toInt() > 0, qPrintable(passagesAtOpen));
+        QCOMPARE(w.labNumber("passages"), QString("8"));
+        auto* lab = w.form.findChild<LabWindow*>("labWindow");
+        QVERIFY(lab->finishedRun());
+        QVERIFY(lab->findChild<QPushButton*>("exportTable")->isEnabled());
+    }
+
+    // A step pauses the run at the next crossing: the lab's numbers and the
+    // readout's spoken name are then the run's own, for the whole pause.
+    void pausedRunIsShownExactly() {
+        LabDriver w;
+        w.speedItem(RunPace::Speed::Fast)->trigger();
+        long steps = 0;
+        QString passages, spoken, energy;
+        w.afterSteps(3000, [&] {
+            w.pause->trigger();
+            w.form.pace().stepToNextCrossing();
+            When([&] { return w.form.pace().paused() && !w.form.pace().stepping(); },
+                 [&] {
+                     // A while into the pause, with nothing else to come.
+                     QTimer::singleShot(300, [&] {
+                         steps = w.form.stepsTaken();
+                         passages = w.number("passages");
+                         energy = w.number("energy");
+                         spoken = w.lblVelocity->accessibleName();
+                         Window::click(w.btnStop);
+                     });
+                 });
+        });
+        w.runToTheEnd();
+        QVERIFY(steps > 3000);
+        // The same flight, counted apart from the window.
+        const ParameterSet p = ParametersAt(0);
+        PassageLog log(p, 1);
+        ParticleState at;
+        FlyUntil(
+            p, [&](const Trajectory& t, const ParticleState&) { return t.steps >= steps; },
+            [&](int, Region region, const ParticleState& s) {
+                log.Add(region, s);
+                at = s;
+            });
+        QCOMPARE(passages, QString::number(log.passages().size()));
+        QCOMPARE(energy, QString("%1 keV").arg(log.EnergyKeV(at), 0, 'f', 1));
+        QCOMPARE(spoken, Announcer::SpokenSpeed(ReadoutSpeed(at)));
+    }
+
+    // A finished run's charts keep its own ideal lines whatever is chosen
+    // after it.
+    void finishedRunKeepsItsIdealLines() {
+        LabDriver w;
+        w.runToTheEnd();
+        w.choose(Particle::Deuteron, 5000);
+        QCOMPARE(w.form.choice().particle, Particle::Deuteron);
+        auto* chart = w.find<ChartView>("halfTurnChart");
+        chart->grab();
+        QStringList texts;
+        for (const PanelText& t : chart->texts()) texts << t.text;
+        // π/(qm·B) for the window's proton at 0.10 T.
+        const QString ideal = QString("ideal π·m/(q·B) = %1 ns").arg(M_PI / (95659000.0 * 0.1) * 1e9, 0, 'f', 1);
+        QVERIFY2(texts.contains(ideal), qPrintable(texts.join(" | ")));
+        QCOMPARE(w.lab->latestRun().p.qm, ParametersAt(0).qm);
+    }
+
+    // A good value after a refusal, or an entry equal to the value, clears
+    // the refusal, also for a screen reader; a long paste stays one line
+    // of the box and leaves the numbers' rows apart.
+    void voltageRefusalClears_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("volts");
+        QTest::addRow("another good value") << "8000" << 8000;
+        QTest::addRow("the same value") << "7000" << 7000;
+    }
+    void voltageRefusalClears() {
+        QFETCH(QString, then);
+        QFETCH(int, volts);
+        LabDriver w;
+        w.choose(Particle::Proton, 7000);
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        QLabel* refused = w.find<QLabel>("voltageRefused");
+        const auto enter = [&](const QString& text) {
+            voltage->selectAll();
+            QTest::keyClicks(voltage, text);
+            QTest::keyClick(voltage, Qt::Key_Return);
+        };
+        enter("99999");
+        QVERIFY(!refused->isHidden());
+        QVERIFY(!voltage->accessibleDescription().isEmpty());
+        enter(then);
+        QCOMPARE(w.form.choice().U, float(volts));
+        QVERIFY(refused->isHidden());
+        QCOMPARE(voltage->accessibleDescription(), QString());
+    }
+    void longPasteKeepsTheLabApart() {
+        LabDriver w;
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        voltage->selectAll();
+        voltage->findChild<QLineEdit*>()->insert(QString(3000, '7'));
+        QTest::keyClick(voltage, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QLabel* refused = w.find<QLabel>("voltageRefused");
+        QVERIFY(!refused->isHidden());
+        QVERIFY2(refused->text().size() < 200, qPrintable(refused->text()));
+        QVERIFY(refused->height() <= 3 * refused->fontMetrics().lineSpacing() + 4);
+        QCOMPARE(w.form.choice().U, 5000.0f);
+        int bottom = -1;
+        for (const char* name : {"passages", "energy", "edgeEnergy", "radius", "halfTurn", "frequency",
+                                 "flightTime", "speed"}) {
+            QLabel* number = w.find<QLabel>(name);
+            const QRect row = number->geometry();
+            QVERIFY2(row.top() > bottom,
+                     qPrintable(QString("%1 at %2, %3 high").arg(name).arg(row.top()).arg(row.height())));
+            bottom = row.bottom();
+        }
+    }
+
+    // A voltage typed before RUN and entered only once the run is under
+    // way is kept in the box, said so, and taken when the run has ended.
+    void voltageEnteredDuringARunIsTakenAfter() {
+        LabDriver w;
+        QSpinBox* voltage = w.find<QSpinBox>("voltage");
+        voltage->setFocus();
+        voltage->selectAll();
+        QTest::keyClicks(voltage, "9000");
+        QString said;
+        float flown = 0;
+        w.afterSteps(5, [&] {
+            // The lab's window loses the focus only now, as without a window manager.
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(voltage, &out);
+            said = w.find<QLabel>("voltageRefused")->text();
+            flown = w.form.parameterSet().U;
+        });
+        w.runToTheEnd();
+        QCOMPARE(flown, 5000.0f);
+        QVERIFY2(said.contains("5000 V") && said.contains("9000 V"), qPrintable(said));
+        QCOMPARE(w.form.choice().U, 9000.0f);
+        QCOMPARE(voltage->value(), 9000);
+        QCOMPARE(w.form.findChild<QLabel*>("Label1")->text(), QString("U = 9000 V"));
+        QCOMPARE(w.lab->latestRun().p.U, 5000.0f);
+    }
+
+    // Each kept run keeps its colour and marker while it is kept, and no
+    // two kept runs share one; the table lists their numbers.
+    void keptRunsKeepTheirMarks() {
+        LabDriver w;
+        QMap<int, int> markOfRun;  // by the voltage that tells the runs apart
+        for (int run = 0; run < 7; ++run) {
+            Window::click(w.btnReset);
+            w.choose(Particle::WindowProton, 5000 + 1000 * run);
+            w.runToTheEnd();
+            QSet<int> marks;
+            for (const KeptRun& k : w.lab->keptRuns().runs()) {
+                const int volts = int(k.p.U);
+                if (markOfRun.contains(volts)) QCOMPARE(k.mark, markOfRun[volts]);
+                markOfRun[volts] = k.mark;
+                marks << k.mark;
+            }
+            QCOMPARE(marks.size(), qsizetype(w.lab->keptRuns().runs().size()));
+            QVERIFY(w.lab->keptRuns().runs().size() <= LabWindow::kMostEarlierRuns);
+        }
+        const KeptRun& newest = w.lab->keptRuns().runs().front();
+        QCOMPARE(int(newest.p.U), 10000);
+        const QString table = w.find<QLabel>("earlierRuns")->text();
+        QVERIFY2(table.contains(QString("%1 keV").arg(newest.numbers.energyKeV, 0, 'f', 1)), qPrintable(table));
+        QVERIFY(table.contains(EarlierRunMarker(std::size_t(newest.mark))));
+    }
+
+    // The lab and its runs live as long as the window: closed and opened
+    // again, and through a change of language, all in the new language.
+    void runsOutliveClosingAndLanguage() {
+        LabDriver w;
+        w.runToTheEnd();
+        Window::click(w.btnReset);
+        w.runToTheEnd();
+        QCOMPARE(w.lab->keptRuns().runs().size(), 1u);
+        const QString englishTitle = w.find<QGroupBox>("particleBox")->title();
+        for (const bool open : {true, false}) {
+            if (!open) w.lab->close();
+            ChooseLanguage(QStringLiteral("de"));
+            QVERIFY(w.openLab());
+            QCOMPARE(w.form.findChild<LabWindow*>("labWindow"), w.lab);
+            QCOMPARE(w.lab->keptRuns().runs().size(), 1u);
+            QVERIFY(w.lab->finishedRun());
+            QCOMPARE(w.number("passages"), QString("8"));
+            const QString title = w.find<QGroupBox>("particleBox")->title();
+            QVERIFY2(title != englishTitle, qPrintable(title));
+            // The kept run's label too: no English left beside the German.
+            const QString german = QCoreApplication::translate("LabWindow", "proton (the window's)");
+            QVERIFY(german != "proton (the window's)");
+            QVERIFY2(w.find<QLabel>("earlierRuns")->text().contains(german.toHtmlEscaped()),
+                     qPrintable(w.find<QLabel>("earlierRuns")->text()));
+            QVERIFY(!w.find<QLabel>("earlierRuns")->text().contains("the window's"));
+            ChooseLanguage(QStringLiteral("en"));
+            QCOMPARE(w.find<QGroupBox>("particleBox")->title(), englishTitle);
+        }
     }
 
 private:

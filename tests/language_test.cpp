@@ -1,4 +1,6 @@
+#include "lab_window.h"
 #include "language.h"
+#include "save_as.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
@@ -96,12 +98,12 @@ QMap<QString, QString> Texts(Window& w) {
 
 // Words a language shares with English.
 const std::map<QString, QStringList> kSharedWords = {
-    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal"}},
-    {"fr", {"Pause", "DEES", "Proton", "Menu"}},
-    {"es", {"ideal"}},
-    {"it", {"Menu", "in"}},
-    {"pt_BR", {"ideal", "Menu"}},
-    {"pl", {"STOP", "Proton", "Deuteron", "Menu"}},
+    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in"}},
+    {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi"}},
+    {"es", {"ideal", "pi"}},
+    {"it", {"Menu", "in", "volt", "kilovolt", "megahertz"}},
+    {"pt_BR", {"ideal", "Menu", "volt", "pi"}},
+    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus"}},
 };
 
 // A text of symbols, units, numbers, the program's name and words the
@@ -256,10 +258,8 @@ private slots:
     void everyTextTranslated() {
         QFETCH(QString, language);
         Window& w = finished();
-        // An open lab keeps the language it opened in; closed, it opens in the new one.
-        w.form.findChild<QWidget*>(QStringLiteral("labWindow"))->close();
+        // The open lab follows the switch at once.
         ChooseLanguage(language);
-        w.form.findChild<QAction*>(QStringLiteral("openLab"))->trigger();
         const QMap<QString, QString> spoken = Texts(w);
         QCOMPARE(spoken.keys(), english_.keys());
         for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
@@ -362,6 +362,71 @@ private slots:
         }
     }
 
+    // The lab's texts, its charts' and the caption strip of a saved picture
+    // are never cut, in any language: at the lab's first size, with a run
+    // and an earlier one kept.
+    void labTextsFit_data() { everyTextTranslated_data(); }
+    void labTextsFit() {
+        QFETCH(QString, language);
+        Window& w = labbed();
+        ChooseLanguage(language);
+        auto* lab = w.form.findChild<QWidget*>(QStringLiteral("labWindow"));
+        QVERIFY(lab && lab->isVisible());
+        QCoreApplication::processEvents();
+        for (const char* name : {"energyChart", "halfTurnChart"}) {
+            auto* chart = lab->findChild<ChartView*>(QLatin1String(name));
+            chart->grab();
+            QVERIFY(!chart->texts().empty());
+            for (const PanelText& t : chart->texts()) {
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(t.pixels);
+                font.setBold(t.bold);
+                const double advance = QFontMetricsF(font).horizontalAdvance(t.text);
+                QVERIFY2(advance <= t.box.width() + 0.5 && t.pixels >= kLeastTextPx,
+                         qPrintable(QStringLiteral("%1 %2: %3 px at %4 px in %5")
+                                        .arg(name, t.text).arg(advance).arg(t.pixels).arg(t.box.width())));
+                QVERIFY2(QRectF(chart->rect()).adjusted(-1, -1, 1, 1).contains(t.onDevice), qPrintable(t.text));
+            }
+        }
+        for (QWidget* c : lab->findChildren<QWidget*>()) {
+            if (!c->isVisible() || c->isWindow()) continue;
+            QString text;
+            int needed = 0;
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                if (l->wordWrap() || l->text().isEmpty()) continue;
+                text = l->text();
+                needed = l->textFormat() == Qt::RichText || Qt::mightBeRichText(text)
+                             ? l->sizeHint().width() - 2 * l->margin()
+                             : l->fontMetrics().horizontalAdvance(text);
+                QVERIFY2(needed <= l->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(needed).arg(l->contentsRect().width())));
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+            } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+                QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) <=
+                             g->width() - 2 * g->fontMetrics().averageCharWidth(),
+                         qPrintable(g->title()));
+            }
+        }
+        // The strip under a saved picture, as wide as the picture, holds
+        // every word of its caption.
+        const int width = w.Picture1->surface().image().width();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(std::max(10, width / 32));
+        const QFontMetrics metrics(font);
+        for (const Particle particle : {Particle::WindowProton, Particle::Proton, Particle::Deuteron, Particle::Alpha}) {
+            PictureFacts facts = w.form.pictureFacts();
+            facts.particle = particle;
+            const QStringList caption = SaveAs::Caption(facts);
+            const int room = width - 2 * (metrics.height() / 2);
+            const QStringList lines = SaveAs::Wrapped(caption, metrics, room);
+            for (const QString& line : lines) QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+            QCOMPARE(lines.join(' ').split(' ', Qt::SkipEmptyParts), caption.join(' ').split(' ', Qt::SkipEmptyParts));
+            const QImage composed = SaveAs::Composed(w.Picture1->surface().image(), caption);
+            QCOMPARE(composed.height(), w.Picture1->surface().image().height() + int(lines.size()) * metrics.height() + 2 * (metrics.height() / 2));
+        }
+    }
+
     // A switch during a run changes the texts at once and nothing else: the
     // picture and the run go on as they would have.
     void switchingKeepsThePictureAndTheRun() {
@@ -449,9 +514,24 @@ private:
         return *finished_;
     }
 
+    // A window with its lab open from the start, a run kept and a later
+    // one ended.
+    Window& labbed() {
+        if (!labbed_) {
+            labbed_ = std::make_unique<Window>();
+            labbed_->openLab();
+            labbed_->runToTheEnd();
+            Window::click(labbed_->btnReset);
+            labbed_->scrB->setValue(10);
+            labbed_->runToTheEnd();
+        }
+        return *labbed_;
+    }
+
     QTemporaryDir settingsDir;
     QMap<QString, QRect> designed;
     std::unique_ptr<Window> finished_;
+    std::unique_ptr<Window> labbed_;
     QMap<QString, QString> english_;
     std::unique_ptr<QTemporaryDir> workDir;
 };

@@ -357,6 +357,35 @@ private slots:
         checkLaidOutAt(w, ZoomOf(w).factor());
     }
 
+    // A settings file the window did not write, or a value it could not
+    // have, starts the window at the designed size, windowed.
+    void unreadableSettingsGiveTheDesign_data() {
+        QTest::addColumn<QVariant>("zoom");
+        QTest::addColumn<QVariant>("fullScreen");
+        QTest::addRow("negative zoom") << QVariant("-1") << QVariant("false");
+        QTest::addRow("zero zoom") << QVariant("0") << QVariant("false");
+        QTest::addRow("tiny zoom") << QVariant("1e-308") << QVariant("false");
+        QTest::addRow("huge zoom") << QVariant("1e308") << QVariant("false");
+        QTest::addRow("word for a zoom") << QVariant("big") << QVariant("false");
+        QTest::addRow("list for a zoom") << QVariant(QStringList{"1", "2"}) << QVariant("false");
+        QTest::addRow("full screen maybe") << QVariant("1") << QVariant("maybe");
+        QTest::addRow("full screen as a number") << QVariant("1") << QVariant("2");
+    }
+    void unreadableSettingsGiveTheDesign() {
+        QFETCH(QVariant, zoom);
+        QFETCH(QVariant, fullScreen);
+        {
+            QSettings settings(QStringLiteral("helixar"), QStringLiteral("helixar"));
+            settings.setValue("window/zoom", zoom);
+            settings.setValue("window/fullScreen", fullScreen);
+        }
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        QVERIFY(!w.form.isFullScreen());
+        const double fitting = FittingZoom(kFrame, w.form.size(), w.form.frameGeometry().size());
+        QCOMPARE(ZoomOf(w).factor(), std::min(1.0, fitting));
+    }
+
 private:
     // The whole design at one zoom: the frame in the window, every control's
     // place and size and font scaled by the zoom, the picture at the

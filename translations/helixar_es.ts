@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generador en cada cruce</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (grados)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>ningún cruce por el centro de la rendija</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>máximo acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 teslas</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>El protón de la ventana</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Protón</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuterón</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 voltios: %3, %4 kiloelectronvoltios, salió a %5 millones de metros por segundo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 cruce de la rendija</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 cruces de la rendija</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energía tras cada cruce de la rendija: todavía ningún cruce</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>en cada cruce %1 kiloelectronvoltios por debajo de la recta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 a %2 kiloelectronvoltios por debajo de la recta ideal</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>en cada cruce %1 kiloelectronvoltios por encima de la recta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 a %2 kiloelectronvoltios por encima de la recta ideal</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>en cada cruce a menos de %1 kiloelectronvoltios de la recta ideal</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energía tras cada cruce de la rendija: %1, de %2 a %3 kiloelectronvoltios, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 cruce</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 cruces</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Duración de cada media vuelta: todavía ninguna media vuelta completa; la ideal es de %1 nanosegundos</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 media vuelta</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 medias vueltas</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Duración de cada media vuelta: %1 de %2 nanosegundos; la ideal es de %3 nanosegundos</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Duración de cada media vuelta: %1, de %2 a %3 nanosegundos, la última %4; la ideal es de %5 nanosegundos</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura exportada a %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabla exportada a %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensión aceleradora: %1 voltios</translation>
     </message>
 </context>
 <context>
@@ -143,6 +258,168 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: trayectoria, energía tras cada cruce, duración de cada media vuelta</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 cruces de la rendija, energía final %7 keV, frecuencia de ciclotrón %8 MHz, tiempo de vuelo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorio de Helixar: la simulación de la tabla</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulaciones anteriores, la más reciente primero:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, encabezado</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>culombio por kilogramo</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>culombios por kilogramo</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro por segundo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microsegundo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsegundos</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosegundo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosegundos</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelectronvoltio</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelectronvoltios</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megahercios</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovoltio</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovoltios</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>voltio</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>teslas</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>al cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un medio</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>en %1</translation>
     </message>
 </context>
 <context>
@@ -481,6 +758,26 @@
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>La pausa congela el protón y su imagen. Durante una simulación, la tecla de flecha derecha lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa, tenga el foco el control que sea, salvo el deslizador. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida. La última velocidad elegida se mantiene en el siguiente inicio.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -612,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (ideal %1 ns)</translation>
     </message>
@@ -680,16 +973,48 @@
         <translation>Con %1 V, la partícula (%2) partiría fuera de las des con el campo más débil; como máximo %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulaciones anteriores:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>No hay simulaciones anteriores</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Simulaciones anteriores: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>En el borde de las des</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>El protón de la ventana principal vuela con la carga específica del programa, 95 659 000 C/kg; las demás partículas, con los valores de CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Salió desde su último arco, de radio r = %1 cm, dentro de R = %2 cm, y por eso con menos energía.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 cruces, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulaciones anteriores</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Cruces</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Esta simulación vuela con %1 V; los %2 V introducidos se aplican cuando termine.</translation>
     </message>
 </context>
 <context>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>idéale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>phase (degrés)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>aucune traversée du milieu de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maximum accélérateur, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Le proton de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deutéron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Particule alpha</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volts : %3, %4 kiloélectronvolts, sorti à %5 millions de mètres par seconde</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 traversée de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 traversées de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Énergie après chaque traversée : aucune traversée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>à chaque traversée %1 kiloélectronvolts sous la droite idéale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 à %2 kiloélectronvolts sous la droite idéale</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>à chaque traversée %1 kiloélectronvolts au-dessus de la droite idéale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 à %2 kiloélectronvolts au-dessus de la droite idéale</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>à chaque traversée à moins de %1 kiloélectronvolt de la droite idéale</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Énergie après chaque traversée : %1, de %2 à %3 kiloélectronvolts, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 traversée</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 traversées</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Durée de chaque demi-tour : pas encore de demi-tour complet ; la durée idéale est de %1 nanosecondes</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 demi-tour</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 demi-tours</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Durée de chaque demi-tour : %1 de %2 nanosecondes ; la durée idéale est de %3 nanosecondes</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Durée de chaque demi-tour : %1, de %2 à %3 nanosecondes, le dernier %4 ; la durée idéale est de %5 nanosecondes</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figure exportée dans %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tableau exporté dans %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tension accélératrice : %1 volts</translation>
     </message>
 </context>
 <context>
@@ -143,6 +258,168 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar : trajectoire, énergie après chaque traversée, durée de chaque demi-tour</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm : %6 traversées de l&apos;intervalle, énergie finale %7 keV, fréquence cyclotron %8 MHz, temps de vol %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratoire Helixar : la simulation du tableau</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulations précédentes, la plus récente d&apos;abord :</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation> : </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, titre</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb par kilogramme</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulombs par kilogramme</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>mètre par seconde</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>mètres par seconde</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microseconde</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsecondes</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanoseconde</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosecondes</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloélectronvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloélectronvolts</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mégahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimètre</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>mètre</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>au cube</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>puissance %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>moins %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un demi</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>environ égal à</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>en %1</translation>
     </message>
 </context>
 <context>
@@ -481,6 +758,26 @@
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle et l&apos;y arrête, quel que soit le contrôle qui a le focus, sauf le curseur. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie. La dernière vitesse choisie est conservée au démarrage suivant.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Fin</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -612,10 +909,6 @@
         <translation>%1 :</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (idéal %1 ns)</translation>
     </message>
@@ -680,16 +973,48 @@
         <translation>À %1 V, la particule (%2) partirait hors des dees avec le champ le plus faible ; tension maximale : %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulations précédentes :</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Aucune simulation précédente</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Simulations précédentes : %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Au bord des dees</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Le proton de la fenêtre principale vole avec la charge massique du programme, 95 659 000 C/kg ; les autres particules avec les valeurs CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l&apos;intérieur de R = %2 cm, donc avec moins d&apos;énergie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1 : %2 traversées, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulations précédentes</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Traversées</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Cette simulation se fait à %1 V ; les %2 V saisis s&apos;appliqueront à sa fin.</translation>
     </message>
 </context>
 <context>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generatore a ogni passaggio</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (gradi)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nessun passaggio per il centro della fessura</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>massimo accelerante, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Il protone della finestra principale</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Protone</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deutone</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Particella alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volt: %3, %4 kiloelettronvolt, uscito a %5 milioni di metri al secondo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 passaggio nella fessura</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 passaggi nella fessura</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia dopo ogni passaggio nella fessura: ancora nessun passaggio</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>a ogni passaggio %1 kiloelettronvolt sotto la retta ideale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>da %1 a %2 kiloelettronvolt sotto la retta ideale</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>a ogni passaggio %1 kiloelettronvolt sopra la retta ideale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>da %1 a %2 kiloelettronvolt sopra la retta ideale</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>a ogni passaggio entro %1 kiloelettronvolt dalla retta ideale</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia dopo ogni passaggio nella fessura: %1, da %2 a %3 kiloelettronvolt, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 passaggio</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 passaggi</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Durata di ogni mezzo giro: ancora nessun mezzo giro completo; quella ideale è di %1 nanosecondi</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 mezzo giro</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 mezzi giri</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Durata di ogni mezzo giro: %1 di %2 nanosecondi; quella ideale è di %3 nanosecondi</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Durata di ogni mezzo giro: %1, da %2 a %3 nanosecondi, l&apos;ultimo %4; quella ideale è di %5 nanosecondi</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura esportata in %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabella esportata in %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensione di accelerazione: %1 volt</translation>
     </message>
 </context>
 <context>
@@ -143,6 +258,168 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: traiettoria, energia dopo ogni passaggio, durata di ogni mezzo giro</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 passaggi nella fessura, energia finale %7 keV, frequenza di ciclotrone %8 MHz, tempo di volo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorio di Helixar: la simulazione della tabella</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulazioni precedenti, la più recente per prima:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, titolo</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb al chilogrammo</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulomb al chilogrammo</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro al secondo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metri al secondo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microsecondo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microsecondi</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosecondo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosecondi</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelettronvolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelettronvolt</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megahertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolt</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi greco</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al quadrato</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>al cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevato alla %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>meno %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un mezzo</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>uguale a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>circa uguale a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>fratto</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
     </message>
 </context>
 <context>
@@ -481,6 +758,26 @@
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>La pausa blocca il protone e l&apos;immagine. Durante una simulazione il tasto freccia destra porta il protone fino al successivo attraversamento della fessura e lo ferma lì, qualunque controllo sia selezionato, tranne il cursore. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta. L&apos;ultima velocità scelta resta valida al successivo avvio.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -612,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (ideale %1 ns)</translation>
     </message>
@@ -680,16 +973,48 @@
         <translation>A %1 V la particella (%2) partirebbe già fuori dai D con il campo più debole; al massimo %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulazioni precedenti:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Nessuna simulazione precedente</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Simulazioni precedenti: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Al bordo delle D</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Il protone della finestra principale vola con la carica specifica del programma, 95 659 000 C/kg; le altre particelle con i valori CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>È uscita dal suo ultimo arco, di raggio r = %1 cm, all&apos;interno di R = %2 cm, quindi con meno energia.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 passaggi, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulazioni precedenti</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passaggi</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Questa simulazione vola con %1 V; i %2 V inseriti valgono quando sarà finita.</translation>
     </message>
 </context>
 <context>

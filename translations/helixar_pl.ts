@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>teoretycznie π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Faza generatora przy każdym przejściu</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>faza (stopnie)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>brak przejścia przez środek szczeliny</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maksimum przyspieszające, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesli</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Proton z okna głównego</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Cząstka alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, wyleciał z prędkością %5 miliona metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 przejście przez szczelinę</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>liczba przejść przez szczelinę: %1</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia po każdym przejściu przez szczelinę: jeszcze żadnego przejścia</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>przy każdym przejściu o %1 kiloelektronowoltów poniżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>od %1 do %2 kiloelektronowoltów poniżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>przy każdym przejściu o %1 kiloelektronowoltów powyżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>od %1 do %2 kiloelektronowoltów powyżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>przy każdym przejściu najwyżej %1 kiloelektronowolta od prostej idealnej</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia po każdym przejściu przez szczelinę: %1, od %2 do %3 kiloelektronowoltów, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 przejście</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>liczba przejść: %1</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Czas każdego półobiegu: jeszcze żadnego pełnego półobiegu; czas idealny to %1 nanosekundy</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 półobieg</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>liczba półobiegów: %1</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Czas każdego półobiegu: %1, każdy po %2 nanosekundy; czas idealny to %3 nanosekundy</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Czas każdego półobiegu: %1, od %2 do %3 nanosekundy, ostatni %4; czas idealny to %5 nanosekundy</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Rysunek wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabelę wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Napięcie między duantami: %1 woltów</translation>
     </message>
 </context>
 <context>
@@ -143,6 +258,168 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: tor, energia po każdym przejściu przez szczelinę, czas każdego półobiegu</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: przejścia przez szczelinę: %6, energia końcowa %7 keV, częstotliwość cyklotronowa %8 MHz, czas lotu %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratorium Helixar: symulacja z tabeli</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># wcześniejsze symulacje, od najnowszej:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, nagłówek</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>kulomba na kilogram</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>kulombów na kilogram</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metr na sekundę</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>mikrosekunda</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>mikrosekundy</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanosekunda</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanosekundy</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>kiloelektronowolt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>kiloelektronowoltów</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>megaherców</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centymetr</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centymetrów</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>kilowolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilowoltów</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>wolt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>woltów</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesli</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekunda</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metr</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metrów</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>do kwadratu</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>do sześcianu</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>do potęgi %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>jedna druga</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>w przybliżeniu równa się</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>w jednostkach: %1</translation>
     </message>
 </context>
 <context>
@@ -481,6 +758,26 @@
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Pauza zatrzymuje proton i jego obraz. W czasie symulacji klawisz strzałki w prawo przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje, niezależnie od tego, który element ma fokus, z wyjątkiem suwaka. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo. Ostatnio wybrane tempo obowiązuje także przy następnym uruchomieniu.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Koniec</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -612,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (teoretycznie %1 ns)</translation>
     </message>
@@ -680,16 +973,48 @@
         <translation>Przy %1 V cząstka (%2) startowałaby poza duantami przy najsłabszym polu; dopuszczalne jest najwyżej %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Wcześniejsze symulacje:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Brak wcześniejszych symulacji</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Wcześniejsze symulacje: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Na brzegu duantów</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>Proton jak w oknie głównym leci z ładunkiem właściwym programu, 95 659 000 C/kg; pozostałe cząstki z wartościami CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Wyleciała ze swojego ostatniego łuku o promieniu r = %1 cm, wewnątrz R = %2 cm, więc z mniejszą energią.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: przejścia: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Wcześniejsze symulacje</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Przejścia</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Ta symulacja leci przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
     </message>
 </context>
 <context>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase do gerador em cada passagem</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (graus)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nenhuma passagem pelo meio da fenda</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>pico acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>O próton da janela principal</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Próton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Dêuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volts: %3, %4 quiloelétron-volts, saiu a %5 milhões de metros por segundo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 passagem pela fenda</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 passagens pela fenda</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia após cada passagem pela fenda: ainda nenhuma passagem</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>em cada passagem %1 quiloelétron-volts abaixo da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 a %2 quiloelétron-volts abaixo da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>em cada passagem %1 quiloelétron-volts acima da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 a %2 quiloelétron-volts acima da reta ideal</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>em cada passagem a no máximo %1 quiloelétron-volt da reta ideal</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia após cada passagem pela fenda: %1, de %2 a %3 quiloelétron-volts, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 passagem</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 passagens</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Duração de cada meia-volta: ainda nenhuma meia-volta completa; a ideal é de %1 nanossegundos</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 meia-volta</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 meias-voltas</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Duração de cada meia-volta: %1 de %2 nanossegundos; a ideal é de %3 nanossegundos</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Duração de cada meia-volta: %1, de %2 a %3 nanossegundos, a última %4; a ideal é de %5 nanossegundos</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura exportada para %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabela exportada para %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensão entre os dês: %1 volts</translation>
     </message>
 </context>
 <context>
@@ -143,6 +258,168 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar: trajetória, energia após cada passagem pela fenda, duração de cada meia-volta</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 passagens pela fenda, energia final %7 keV, frequência de cíclotron %8 MHz, tempo de voo %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Laboratório do Helixar: a simulação da tabela</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># simulações anteriores, a mais recente primeiro:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>, título</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>coulomb por quilograma</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>coulombs por quilograma</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>metro por segundo</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>microssegundo</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>microssegundos</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>nanossegundo</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>nanossegundos</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>quiloelétron-volt</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>quiloelétron-volts</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>mega-hertz</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>quilovolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>quilovolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>tesla</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>ao cubo</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>um meio</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>em %1</translation>
     </message>
 </context>
 <context>
@@ -481,6 +758,26 @@
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>A pausa congela o próton e a imagem. Durante uma simulação, a tecla de seta para a direita leva o próton até a próxima travessia da fenda e o pausa ali, seja qual for o controle em foco, exceto o controle deslizante. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta. A última velocidade escolhida vale também na próxima vez que o programa for aberto.</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -612,10 +909,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>– (ideal %1 ns)</translation>
     </message>
@@ -680,16 +973,48 @@
         <translation>Com %1 V, no campo mais fraco, a partícula escolhida (%2) já partiria fora dos dês; o máximo é %3 V.</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>Simulações anteriores:</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>Nenhuma simulação anterior</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>Simulações anteriores: %1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>Na borda dos dês</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>O próton da janela principal voa com a carga específica do programa, 95 659 000 C/kg; as outras partículas, com os valores do CODATA 2018.</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>Ela saiu do seu último arco, de raio r = %1 cm, dentro de R = %2 cm, e por isso com menos energia.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1: %2 passagens, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Simulações anteriores</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passagens</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>Esta simulação voa com %1 V; os %2 V digitados valem quando ela terminar.</translation>
     </message>
 </context>
 <context>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>理想值 π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>每次经过狭缝时电源的相位</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>相位（度）</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>未经过狭缝中线</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>加速峰值，0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 特斯拉</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>主窗口的质子</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>质子</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>氘核</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>α 粒子</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1，%2 伏：%3，%4 千电子伏，离开时速度 %5 百万米每秒</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>经过狭缝 1 次</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>经过狭缝 %1 次</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>每次经过狭缝后的动能：尚未经过狭缝</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>每次均比理想直线低 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>比理想直线低 %1 到 %2 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>每次均比理想直线高 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>比理想直线高 %1 到 %2 千电子伏</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>每次与理想直线相差不超过 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>每次经过狭缝后的动能：%1，从 %2 到 %3 千电子伏，%4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 次</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 次</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>每个半周的时间：尚无完整的半周；理想值为 %1 纳秒</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 个半周</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 个半周</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>每个半周的时间：%1，每个 %2 纳秒；理想值为 %3 纳秒</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>每个半周的时间：%1，从 %2 到 %3 纳秒，最后一个 %4；理想值为 %5 纳秒</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>图已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>表格已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>加速电压：%1 伏</translation>
     </message>
 </context>
 <context>
@@ -143,6 +258,168 @@
     <message>
         <source>Helixar: orbit, energy after each gap passage, time of each half-turn</source>
         <translation>Helixar：轨迹、每次经过狭缝后的动能、每个半周的时间</translation>
+    </message>
+    <message>
+        <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
+        <translation># %1，B = %2 T，U = %3 V，d = %4 cm，R = %5 cm：经过狭缝 %6 次，末动能 %7 keV，回旋频率 %8 MHz，飞行时间 %9 ns</translation>
+    </message>
+    <message>
+        <source># Helixar lab: the run below</source>
+        <translation># Helixar 实验室：下表的运行</translation>
+    </message>
+    <message>
+        <source># earlier runs kept, the newest first:</source>
+        <translation># 保留的之前运行，最新的在前：</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenDocument</name>
+    <message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>, heading</source>
+        <translation>，标题</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFormulas</name>
+    <message>
+        <source>coulomb per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>coulombs per kilogram</source>
+        <translation>库仑每千克</translation>
+    </message>
+    <message>
+        <source>metre per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>米每秒</translation>
+    </message>
+    <message>
+        <source>microsecond</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>microseconds</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>nanosecond</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>nanoseconds</source>
+        <translation>纳秒</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolt</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>kiloelectronvolts</source>
+        <translation>千电子伏</translation>
+    </message>
+    <message>
+        <source>megahertz</source>
+        <translation>兆赫</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>kilovolt</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>tesla</source>
+        <translation>特斯拉</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>派</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>的平方</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>的立方</translation>
+    </message>
+    <message>
+        <source>to the %1</source>
+        <translation>的 %1 次方</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>负 %1</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘以</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>二分之一</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>约等于</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>除以</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>单位为%1</translation>
     </message>
 </context>
 <context>
@@ -481,6 +758,26 @@
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>暂停会使质子和图像静止。运行过程中，无论焦点在哪个控件上（滑块除外），按右方向键都可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。上次选择的速度在下次启动时仍然有效。</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LabEntry</name>
@@ -612,10 +909,6 @@
         <translation>%1：</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>– (ideal %1 ns)</source>
         <translation>–（理想值 %1 ns）</translation>
     </message>
@@ -680,16 +973,48 @@
         <translation>在 %1 V 下，磁场最弱时%2会从D形盒外出发；电压最高为 %3 V。</translation>
     </message>
     <message>
-        <source>Earlier runs:</source>
-        <translation>之前的运行：</translation>
-    </message>
-    <message>
         <source>No earlier runs</source>
         <translation>没有之前的运行</translation>
     </message>
     <message>
         <source>Earlier runs: %1</source>
         <translation>之前的运行：%1</translation>
+    </message>
+    <message>
+        <source>At the dees&apos; edge</source>
+        <translation>在D形盒边缘</translation>
+    </message>
+    <message>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <translation>主窗口所用的质子采用程序设定的荷质比 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
+    </message>
+    <message>
+        <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
+        <translation>它从最后一段半径 r = %1 cm 的圆弧离开，在 R = %2 cm 以内，所以能量较低。</translation>
+    </message>
+    <message>
+        <source>%1: %2 passages, %3, %4, %5</source>
+        <translation>%1：经过狭缝 %2 次，%3，%4，%5</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>之前的运行</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>经过次数</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
+        <translation>本次运行使用 %1 V；输入的 %2 V 在运行结束后生效。</translation>
     </message>
 </context>
 <context>

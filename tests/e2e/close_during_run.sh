@@ -14,9 +14,7 @@ click_at 700 400 10 10
 xdotool key 2
 click_run
 sleep 0.3
-click_save
-sleep 0.3
-shown=$(picture)
+shown=$(save_picture)
 if echo "$shown" | grep -q ' blue=0 '; then fail "the run had drawn nothing"; fi
 echo "$shown" | grep -q 'escaped=0' || fail "the run was over before the window was closed"
 "$close_window" "$window"

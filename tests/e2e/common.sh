@@ -73,3 +73,12 @@ expect_clean_exit() {
 }
 
 picture() { "$picture_check" "$work/Helixar.jpeg"; }
+
+# SAVE, and what the picture it wrote shows, once the file is there: a file
+# that is written whole or not at all, so its being there is the sign.
+save_picture() {
+    rm -f "$work/Helixar.jpeg"
+    click_save
+    desktop_wait_for test -s "$work/Helixar.jpeg" || fail "SAVE wrote no file"
+    picture
+}

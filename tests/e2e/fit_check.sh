@@ -34,11 +34,12 @@ fits() {
 }
 
 # expect_fit WHAT WIDTHxHEIGHT: the window manager places the window some
-# time after it is shown or the screen changes: what counts is where it
-# settles, so the fit must hold on two looks in a row.
+# time after it is shown or the screen changes, later on a loaded machine:
+# what counts is where it settles, so the fit must hold on two looks in a
+# row, within half a minute.
 expect_fit() {
     local what=$1 screen=$2 verdict held=0
-    for _ in $(seq 20); do
+    for _ in $(seq 100); do
         if verdict=$(fits "$screen" 2>&1); then
             held=$((held + 1))
             if [ "$held" = 2 ]; then

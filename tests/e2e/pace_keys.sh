@@ -16,22 +16,16 @@ click_run
 sleep 1
 xdotool key p
 sleep 0.3
-click_save
-sleep 0.3
-held=$(picture)
+held=$(save_picture)
 echo "paused: $held"
 echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
 echo "$held" | grep -q ' blue=0 ' && fail "the run had drawn nothing before the pause"
 sleep 1.5
-click_save
-sleep 0.3
-[ "$(picture)" = "$held" ] || fail "the picture moved during the pause"
+[ "$(save_picture)" = "$held" ] || fail "the picture moved during the pause"
 
 xdotool key p
 sleep 1
-click_save
-sleep 0.3
-moved=$(picture)
+moved=$(save_picture)
 [ "$moved" != "$held" ] || fail "the run did not go on after the pause"
 echo "$moved" | grep -q 'escaped=0' || fail "the run hurried after the pause"
 
@@ -42,9 +36,7 @@ sleep 0.5
 xdotool key Down Return
 for _ in $(seq 50); do
     sleep 0.2
-    click_save
-    sleep 0.1
-    picture | grep -q 'escaped=1' && break
+    save_picture | grep -q 'escaped=1' && break
 done
 picture | grep -q 'escaped=1' || fail "full speed from the menu did not finish the run"
 

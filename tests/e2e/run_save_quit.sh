@@ -11,21 +11,14 @@ click_run
 escaped=0
 for _ in $(seq 240); do
     sleep 0.5
-    click_save
-    sleep 0.2
-    if [ -f "$work/Helixar.jpeg" ] && picture | grep -q 'escaped=1'; then
+    if save_picture | grep -q 'escaped=1'; then
         escaped=1
         break
     fi
 done
 [ "$escaped" = 1 ] || fail "the proton never left the plot"
 
-sleep 0.5
-rm -f "$work/Helixar.jpeg"
-click_save
-sleep 0.5
-[ -f "$work/Helixar.jpeg" ] || fail "SAVE wrote no file"
-shown=$(picture)
+shown=$(save_picture)
 echo "saved picture: $shown"
 echo "$shown" | grep -q '^format=bmp ' || fail "the saved file is not a BMP"
 echo "$shown" | awk '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] } }

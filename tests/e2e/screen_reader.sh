@@ -33,10 +33,18 @@ keys_heard "Tab Tab Tab Tab Tab" "Magnetic field B in tesla" "0.10 tesla" "spin 
 keys_heard "Right" "0.11 tesla"
 keys_heard "Right" "0.12 tesla"
 keys_heard "Left" "0.11 tesla"
+# A spin button's keys: Up raises the field.
+keys_heard "Up" "0.12 tesla"
+keys_heard "Down" "0.11 tesla"
 keys_heard "3" "Speed: 0.2 microseconds of flight a second"
 keys_heard "shift+Tab shift+Tab shift+Tab" "Run push button"
 keys_heard "space" "Running, B 0.11 tesla"
 keys_heard "p" "Paused"
+# RUN is off: from STOP back past RESET to the picture, where Right steps.
+keys_heard "shift+Tab shift+Tab" "Accelerator picture image"
+keys_heard "Right" "Crossing "
+said_since | grep -qE "Crossing [0-9]+: [0-9]+\.[0-9]{2} million metres per second" ||
+    fail "the step was not heard with its crossing and speed: $(said_since)"
 keys_heard "p" "Resumed"
 # About 16 s at 1000 steps a second, told of now and then.
 mark_spoken
@@ -54,8 +62,14 @@ keys_heard "Tab" "Run push button"
 keys_heard "space" "Running, B 0.11 tesla"
 keys_heard "space" "Run stopped: "
 
+# The help, read line by line from its top.
+keys_heard "F1" "Helixar Help" "Helixar, heading"
+keys_heard "Down" "Helixar shows a proton in a cyclotron"
+keys_heard "Escape"
+
 # Nothing a speech engine misreads, from start to end.
-if grep -nE 'μ|µ|\[|\]|E06|m / s|bad content' "$spoken"; then fail "misreadable text was spoken"; fi
+fdd0=$(printf '\357\267\220')  # the table separator U+FDD0
+if grep -nE "μ|µ|\[|\]|E06|m / s|·|×|⁻|²|½|$fdd0|bad content" "$spoken"; then fail "misreadable text was spoken"; fi
 keys_heard "Tab" "Quit push button"
 xdotool key space
 expect_clean_exit

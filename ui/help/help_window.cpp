@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "form1.h"
+#include "help_text.h"
 #include "language.h"
 #include "pace_menu.h"
 #include "run_pace.h"
@@ -120,12 +121,19 @@ QString HelpWindow::Text(const QWidget* window) {
     return html;
 }
 
-HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new HelpText(this)) {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     text_->setObjectName(QStringLiteral("helpText"));
     Retranslate(this, [this, window] {
         setWindowTitle(tr("Helixar Help"));
+        text_->setAccessibleName(tr("Helixar Help"));
+        // The captions as words: a speech engine spells capitals.
+        text_->setSpokenWords({{tr("RUN"), tr("Run")},
+                               {tr("STOP"), tr("Stop")},
+                               {tr("RESET"), tr("Reset")},
+                               {tr("SAVE"), tr("Save")},
+                               {tr("QUIT"), tr("Quit")}});
         text_->setHtml(Text(window));
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -138,6 +146,8 @@ HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new QTextBrowse
     font.setWeight(QFont::Normal);
     text_->setFont(font);
     resize(window->screen()->availableGeometry().size() * 2 / 3);
+    // Read from the top, line by line.
+    text_->setFocus();
 }
 
 QMessageBox* HelpWindow::NewAboutBox(QWidget* window) {

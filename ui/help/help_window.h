@@ -3,9 +3,10 @@
 #include <QDialog>
 
 class QMessageBox;
-class QTextBrowser;
 
 namespace helixar {
+
+class HelpText;
 
 // The program's own help: what the picture shows, the physics, every
 // control, key and speed, and where the pictures are saved. Not modal: a run
@@ -28,7 +29,7 @@ private:
     // the list holds whatever the menu has grown.
     static QString CommandKeys(const QWidget* window);
 
-    QTextBrowser* text_;
+    HelpText* text_;
 };
 
 }  // namespace helixar

@@ -13,9 +13,6 @@ LabEntry::LabEntry(Form1& form, QMenu* menu) : form_(form) {
     auto* action = new QAction(&form);
     Retranslate(this, [this, action] {
         action->setText(tr("Lab\u2026"));
-        // An open lab keeps its runs, in the language it opened in; a
-        // closed one opens in the new language.
-        if (window_ && !window_->isVisible()) window_.reset();
     });
     action->setObjectName(QStringLiteral("openLab"));
     action->setShortcut(QKeySequence(Qt::Key_L));

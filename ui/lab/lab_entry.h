@@ -13,7 +13,8 @@ class LabWindow;
 
 // The way into the lab: "Lab…" in the picture's menu and the key L from
 // any control of the window. The lab window is made the first time it is
-// opened, so that a window whose lab was never opened is the plain one.
+// opened, so that a window whose lab was never opened is the plain one; it
+// then lives, with its runs, as long as the window.
 class LabEntry : public QObject {
     Q_OBJECT
 

@@ -9,7 +9,8 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
+
+#include <cmath>
 
 namespace helixar {
 
@@ -18,31 +19,12 @@ namespace {
 // Each text is marked with its context, so that the translations gather it.
 QString Tr(const char* text) { return QCoreApplication::translate("LabWindow", text); }
 
-// Writes through a file that replaces the old one only once it is whole.
+// Writes as SAVE does; a drawing that could not be made says so.
 template <typename Write>
 SaveResult Saved(const QString& fileName, Write write) {
-    SaveResult result;
-    result.fileName = QFileInfo(fileName).absoluteFilePath();
-    const FileSizeSignalIgnored fileSizeLimitReported;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    // What is still held would go out at commit, which takes a write cut
-    // short for a whole one.
-    if (!write(file) || !file.flush()) {
-        file.cancelWriting();
-        result.reason = file.errorString().isEmpty()
-                            ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made."))
-                            : file.errorString();
-        return result;
-    }
-    if (!file.commit()) {
-        result.reason = file.errorString();
-        return result;
-    }
-    result.ok = true;
+    SaveResult result = SaveFile(fileName, [&](QIODevice& file) { return write(file); });
+    if (!result.ok && result.fault == SaveFault::System && result.reason.isEmpty())
+        result.reason = Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made."));
     return result;
 }
 
@@ -90,10 +72,34 @@ FigureData FigureOf(const FinishedRun& run) {
     return figure;
 }
 
-SaveResult ExportTable(const QString& fileName, const FinishedRun& run) {
-    return Saved(fileName, [&](QSaveFile& file) {
+namespace {
+
+// A comment line of the table: a run's apparatus and result, numbers in the C locale.
+QString RunLine(const ParameterSet& p, Particle particle, const LabNumbers& n) {
+    return Tr(QT_TRANSLATE_NOOP("LabWindow",
+                                "# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, "
+                                "final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns"))
+               .arg(ParticleName(particle), QString::number(p.B, 'f', 2), QString::number(std::lround(p.U)),
+                    QString::number(100 * p.d, 'g', 4), QString::number(100 * p.R, 'g', 4),
+                    QString::number(n.passages), QString::number(n.energyKeV, 'f', 3),
+                    QString::number(n.frequency / 1e6, 'f', 4))
+               .arg(QString::number(n.flightTime * 1e9, 'f', 1)) +
+           QLatin1Char('\n');
+}
+
+}  // namespace
+
+SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept) {
+    return Saved(fileName, [&](QIODevice& file) {
         const PassageLog& log = run.passages;
-        QString text =
+        QString text = Tr(QT_TRANSLATE_NOOP("LabWindow", "# Helixar lab: the run below")) + QLatin1Char('\n') +
+                       RunLine(log.parameters(), run.particle, run.numbers);
+        if (!kept.runs().empty()) {
+            text += Tr(QT_TRANSLATE_NOOP("LabWindow", "# earlier runs kept, the newest first:")) +
+                    QLatin1Char('\n');
+            for (const KeptRun& k : kept.runs()) text += RunLine(k.p, k.particle, k.numbers);
+        }
+        text +=
             Tr(QT_TRANSLATE_NOOP(
                 "LabWindow",
                 "passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)")) +
@@ -114,7 +120,7 @@ SaveResult ExportTable(const QString& fileName, const FinishedRun& run) {
 SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
     const FigureData figure = FigureOf(run);
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        return Saved(fileName, [&](QSaveFile& file) {
+        return Saved(fileName, [&](QIODevice& file) {
             QImage image(FigureSize(), QImage::Format_RGB32);
             QPainter painter(&image);
             DrawFigure(painter, figure);
@@ -122,7 +128,7 @@ SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
             return QImageWriter(&file, "png").write(image);
         });
     }
-    return Saved(fileName, [&](QSaveFile& file) {
+    return Saved(fileName, [&](QIODevice& file) {
         // Drawn whole first: the drawing's own writer takes a write cut
         // short, as at the file-size limit, for one that is done.
         QBuffer svg;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure.h"
+#include "lab_runs.h"
 #include "particles.h"
 #include "passages.h"
 #include "plot_surface.h"
@@ -14,6 +15,7 @@ struct FinishedRun {
     PassageLog passages;
     Particle particle = Particle::WindowProton;
     int steps = 0;
+    LabNumbers numbers;  // at its end
 };
 
 // What the lab calls a particle in a sentence: "deuteron", "alpha particle".
@@ -30,8 +32,9 @@ ChartSeries SeriesOf(const PassageLog& log);
 FigureData FigureOf(const FinishedRun& run);
 
 // The passage table, one row a passage: number, energy, ideal energy,
-// half-turn time, ideal time; numbers in the C locale.
-SaveResult ExportTable(const QString& fileName, const FinishedRun& run);
+// half-turn time, ideal time; numbers in the C locale. Lines starting with #
+// before it say what was flown and list the earlier runs kept.
+SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept = {});
 
 // The figure as PNG when the name ends in .png, else as SVG.
 SaveResult ExportFigure(const QString& fileName, const FinishedRun& run);

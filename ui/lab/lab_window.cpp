@@ -3,6 +3,10 @@
 #include "apparatus.h"
 #include "focus_ring.h"
 #include "form1.h"
+#include "lab_speech.h"
+#include "language.h"
+#include "readout.h"
+#include "spoken_formulas.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -10,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,25 +32,22 @@
 
 namespace helixar {
 
-// Paints one chart panel of the lab's runs.
-class ChartView : public QWidget {
-public:
-    using Draw = std::function<void(QPainter&, QRectF)>;
-    ChartView(Draw draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {
-        setMinimumSize(320, 220);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
+ChartView::ChartView(Draw draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {
+    setMinimumSize(320, 220);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        draw_(painter, QRectF(rect()));
-    }
+void ChartView::setScale(double scale) {
+    scale_ = scale;
+    setMinimumSize(int(std::lround(320 * scale)), int(std::lround(220 * scale)));
+    update();
+}
 
-private:
-    Draw draw_;
-};
+void ChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    texts_ = draw_(painter, QRectF(rect()), scale_);
+}
 
 // The gap voltage in whole volts, typed or stepped. A value that is not a
 // number, lies outside the range or could not be flown is refused where it
@@ -55,8 +57,19 @@ public:
     using Check = std::function<QString(int)>;  // why a voltage cannot be flown, or empty
     using Refused = std::function<void(const QString&)>;
 
-    VoltageBox(Check check, Refused refused, QWidget* parent)
-        : QSpinBox(parent), check_(std::move(check)), refused_(std::move(refused)) {}
+    using Taken = std::function<void()>;
+
+    VoltageBox(Check check, Refused refused, Taken taken, QWidget* parent)
+        : QSpinBox(parent), check_(std::move(check)), refused_(std::move(refused)), taken_(std::move(taken)) {
+        // Long enough for any way of writing a voltage; a long paste is cut
+        // here rather than stretching the lab.
+        lineEdit()->setMaxLength(24);
+        // An entry equal to the value changes nothing, yet is taken.
+        connect(this, &QSpinBox::editingFinished, this, [this] {
+            if (!refusing_ && hasAcceptableInput()) taken_();
+            refusing_ = false;
+        });
+    }
 
     QValidator::State validate(QString& text, int&) const override {
         bool number = false;
@@ -72,8 +85,10 @@ public:
         bool number = false;
         const int volts = locale().toInt(typed, &number);
         QString why;
+        refusing_ = true;
         if (!number)
-            why = LabWindow::tr("\u201c%1\u201d is not a whole number of volts.").arg(typed);
+            why = LabWindow::tr("\u201c%1\u201d is not a whole number of volts.")
+                      .arg(fontMetrics().elidedText(typed, Qt::ElideRight, 12 * fontMetrics().averageCharWidth()));
         else if (volts < minimum() || volts > maximum())
             why =
                 LabWindow::tr("%1 V lies outside %2 to %3 V.").arg(volts).arg(minimum()).arg(maximum());
@@ -101,6 +116,9 @@ private:
 
     Check check_;
     Refused refused_;
+    Taken taken_;
+    // The entry just finishing was refused, and the box went back to its value.
+    mutable bool refusing_ = false;
 };
 
 namespace {
@@ -128,6 +146,51 @@ QString ChoiceText(Particle particle) {
     return {};
 }
 
+// The number rows: object name and caption.
+constexpr struct {
+    const char* name;
+    const char* caption;
+} kNumberRows[] = {
+    {"passages", QT_TRANSLATE_NOOP("helixar::LabWindow", "Gap passages")},
+    {"energy", QT_TRANSLATE_NOOP("helixar::LabWindow", "Kinetic energy")},
+    {"edgeEnergy", QT_TRANSLATE_NOOP("helixar::LabWindow", "At the dees' edge")},
+    {"radius", QT_TRANSLATE_NOOP("helixar::LabWindow", "Orbit radius")},
+    {"halfTurn", QT_TRANSLATE_NOOP("helixar::LabWindow", "Last half-turn")},
+    {"frequency", QT_TRANSLATE_NOOP("helixar::LabWindow", "Cyclotron frequency")},
+    {"flightTime", QT_TRANSLATE_NOOP("helixar::LabWindow", "Flight time")},
+    {"speed", QT_TRANSLATE_NOOP("helixar::LabWindow", "Speed")},
+};
+
+QString Energy(double keV) { return LabWindow::tr("%1 keV").arg(QLocale().toString(keV, 'f', 1)); }
+
+QString Frequency(double hz) { return LabWindow::tr("%1 MHz").arg(QLocale().toString(hz / 1e6, 'f', 3)); }
+
+QString FlightTime(double seconds) {
+    return seconds < 1e-6 ? LabWindow::tr("%1 ns").arg(QLocale().toString(seconds * 1e9, 'f', 1))
+                          : LabWindow::tr("%1 \u00b5s").arg(QLocale().toString(seconds * 1e6, 'f', 3));
+}
+
+// The row texts of the numbers, in the order of kNumberRows.
+QStringList NumberTexts(const LabNumbers& n) {
+    const QLocale locale;
+    const QString ideal = locale.toString(n.idealHalfTurnNs, 'f', 1);
+    return {
+        locale.toString(n.passages),
+        Energy(n.energyKeV),
+        // A formula, the same in every language.
+        QStringLiteral("%1 = q\u00b2B\u00b2R\u00b2/(2m)").arg(Energy(n.edgeKeV)),
+        LabWindow::tr("%1 cm").arg(locale.toString(100 * n.radius, 'f', 2)),
+        n.lastHalfTurnNs ? LabWindow::tr("%1 ns (ideal %2 ns)")
+                               .arg(locale.toString(*n.lastHalfTurnNs, 'f', 1), ideal)
+                         : LabWindow::tr("\u2013 (ideal %1 ns)").arg(ideal),
+        Frequency(n.frequency),
+        FlightTime(n.flightTime),
+        LabWindow::tr("%1 m/s (%2 c)")
+            .arg(locale.toString(n.speed, 'f', 0), locale.toString(n.speed / kSpeedOfLight, 'f', 4)),
+    };
+}
+
+
 // Why a choice cannot be flown at every position of the slider, in words.
 QString Reason(const ApparatusChoice& choice) {
     const ApparatusFault fault = CheckChoice(choice);
@@ -149,13 +212,11 @@ QString Reason(const ApparatusChoice& choice) {
     return LabWindow::tr("This apparatus cannot be flown.");
 }
 
-enum NumberRow { Passages, Energy, Radius, HalfTurn, Frequency, FlightTime, Speed };
 
 }  // namespace
 
 LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
     setObjectName(QStringLiteral("labWindow"));
-    setWindowTitle(tr("Helixar lab"));
     QFont font = this->font();
     font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
     setFont(font);
@@ -164,60 +225,69 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
 
-    auto* particleBox = new QGroupBox(tr("Particle"), this);
-    particleBox->setObjectName(QStringLiteral("particleBox"));
-    auto* particleLayout = new QVBoxLayout(particleBox);
+    particleBox_ = new QGroupBox(this);
+    particleBox_->setObjectName(QStringLiteral("particleBox"));
+    auto* particleLayout = new QVBoxLayout(particleBox_);
     particles_ = new QButtonGroup(this);
     for (const Particle particle : kChoices) {
-        auto* button = new QRadioButton(ChoiceText(particle), particleBox);
+        auto* button = new QRadioButton(particleBox_);
         button->setObjectName(QString::fromLatin1(ChoiceName(particle)));
         particles_->addButton(button, int(particle));
         particleLayout->addWidget(button);
     }
+    particleNote_ = new QLabel(particleBox_);
+    particleNote_->setObjectName(QStringLiteral("particleNote"));
+    particleNote_->setWordWrap(true);
+    particleLayout->addWidget(particleNote_);
     particles_->button(int(form_.choice().particle))->setChecked(true);
     // Toggled, not clicked: a screen reader's action toggles the button.
     connect(particles_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) chooseParticle(id);
     });
-    left->addWidget(particleBox);
+    left->addWidget(particleBox_);
 
     auto* voltageRow = new QFormLayout;
     voltage_ = new VoltageBox(
         [this](int volts) {
             return Reason({Particle(particles_->checkedId()), float(volts)});
         },
-        [this](const QString& why) { refuse(why); }, this);
+        [this](const QString& why) { refuse(why); },
+        [this] {
+            if (voltage_->value() == int(form_.choice().U)) accept();
+        },
+        this);
     voltage_->setObjectName(QStringLiteral("voltage"));
     voltage_->setRange(kLeastVoltage, kMostVoltage);
     voltage_->setSingleStep(500);
-    voltage_->setSuffix(tr(" V"));
     voltage_->setKeyboardTracking(false);
     voltage_->setValue(int(form_.choice().U));
-    auto* voltageLabel = new QLabel(tr("Dee voltage U:"), this);
-    voltageLabel->setBuddy(voltage_);
-    voltage_->setAccessibleName(tr("Dee voltage U"));
-    voltageRow->addRow(voltageLabel, voltage_);
+    voltageLabel_ = new QLabel(this);
+    voltageLabel_->setBuddy(voltage_);
+    voltageRow->addRow(voltageLabel_, voltage_);
     connect(voltage_, &QSpinBox::valueChanged, this, &LabWindow::chooseVoltage);
     left->addLayout(voltageRow);
     refused_ = new QLabel(this);
     refused_->setObjectName(QStringLiteral("voltageRefused"));
     refused_->setWordWrap(true);
-    refused_->setMaximumWidth(230);
     refused_->hide();
     left->addWidget(refused_);
 
-    auto* numbersBox = new QGroupBox(tr("The run"), this);
-    numbersBox->setObjectName(QStringLiteral("numbersBox"));
-    auto* numbers = new QFormLayout(numbersBox);
+    numbersBox_ = new QGroupBox(this);
+    numbersBox_->setObjectName(QStringLiteral("numbersBox"));
+    auto* numbers = new QFormLayout(numbersBox_);
     buildNumbers(numbers);
-    left->addWidget(numbersBox);
+    edgeNote_ = new QLabel(numbersBox_);
+    edgeNote_->setObjectName(QStringLiteral("edgeNote"));
+    edgeNote_->setWordWrap(true);
+    numbers->addRow(edgeNote_);
+    left->addWidget(numbersBox_);
     left->addStretch();
 
-    clear_ = new QPushButton(tr("Clear earlier runs"), this);
+    clear_ = new QPushButton(this);
     clear_->setObjectName(QStringLiteral("clearRuns"));
-    exportTable_ = new QPushButton(tr("Export table\u2026"), this);
+    exportTable_ = new QPushButton(this);
     exportTable_->setObjectName(QStringLiteral("exportTable"));
-    exportFigure_ = new QPushButton(tr("Export figure\u2026"), this);
+    exportFigure_ = new QPushButton(this);
     exportFigure_->setObjectName(QStringLiteral("exportFigure"));
     for (QPushButton* b : {clear_, exportTable_, exportFigure_}) {
         b->setAutoDefault(false);
@@ -226,109 +296,124 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
     exportTable_->setEnabled(false);
     exportFigure_->setEnabled(false);
     connect(clear_, &QPushButton::clicked, this, [this] {
-        earlier_.clear();
-        energy_->update();
-        halfTurns_->update();
-        showLegend();
+        kept_.clear();
+        showEarlierRuns();
     });
     connect(exportTable_, &QPushButton::clicked, this, [this] { exportAs(false); });
     connect(exportFigure_, &QPushButton::clicked, this, [this] { exportAs(true); });
 
     auto* charts = new QVBoxLayout;
     columns->addLayout(charts, 1);
-    using Panel = void (*)(QPainter&, QRectF, const ChartSeries&, std::span<const ChartSeries>);
-    const auto chart = [this](Panel panel, const char* name, const QString& title) {
+    using Panel = std::vector<PanelText> (*)(QPainter&, QRectF, const ChartSeries&,
+                                             std::span<const ChartSeries>, double);
+    const auto chart = [this](Panel panel, const char* name) {
         auto* view = new ChartView(
-            [this, panel](QPainter& painter, QRectF frame) { panel(painter, frame, latest_, earlier_); },
+            [this, panel](QPainter& painter, QRectF frame, double scale) {
+                return panel(painter, frame, latest_, earlier_, scale);
+            },
             this);
         view->setObjectName(QString::fromLatin1(name));
-        view->setAccessibleName(title);
         return view;
     };
-    energy_ = chart(&DrawEnergyPanel, "energyChart", tr("Energy after each gap passage"));
-    halfTurns_ = chart(&DrawHalfTurnPanel, "halfTurnChart", tr("Time of each half-turn"));
+    energy_ = chart(&DrawEnergyPanel, "energyChart");
+    halfTurns_ = chart(&DrawHalfTurnPanel, "halfTurnChart");
     charts->addWidget(energy_);
     charts->addWidget(halfTurns_);
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("earlierRuns"));
     legend_->setTextFormat(Qt::RichText);
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for the heading and every earlier run from the start, so that the
-    // window keeps its size as runs come and go.
-    legend_->setFixedHeight(legend_->fontMetrics().lineSpacing() * int(kMostEarlierRuns + 1) + 4);
     charts->addWidget(legend_);
-    showLegend();
 
     latest_.p = form_.parameterSet();
     new FocusRing(this);
+    HearLab(*this, form_);
+    Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
+    // Opened during a run, the lab shows it at once.
+    if (const std::optional<RunView> run = form_.watch().shown()) follow(*run);
 }
 
 LabWindow::~LabWindow() { form_.watch().remove(*this); }
 
 void LabWindow::buildNumbers(QFormLayout* form) {
-    const struct {
-        const char* name;
-        QString caption;
-    } rows[] = {
-        {"passages", tr("Gap passages")},
-        {"energy", tr("Kinetic energy")},
-        {"radius", tr("Orbit radius")},
-        {"halfTurn", tr("Last half-turn")},
-        {"frequency", tr("Cyclotron frequency")},
-        {"flightTime", tr("Flight time")},
-        {"speed", tr("Speed")},
-    };
-    const QString widest =
-        tr("%1 m/s (%2 c)")
-            .arg(QLocale().toString(88888888.0, 'f', 0), QLocale().toString(0.8888, 'f', 4));
-    for (const auto& row : rows) {
-        auto* value = new QLabel(tr("\u2013"), this);
+    for (const auto& row : kNumberRows) {
+        auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(row.name));
-        // As wide as the widest number from the start, so that nothing is
-        // laid out again while they change.
-        value->setFixedWidth(value->fontMetrics().horizontalAdvance(widest));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto* caption = new QLabel(tr("%1:").arg(row.caption), this);
+        auto* caption = new QLabel(this);
         form->addRow(caption, value);
-        numbers_.push_back({value, row.caption});
-        value->setAccessibleName(tr("%1: %2").arg(row.caption, value->text()));
+        numbers_.push_back({caption, value, row.caption});
     }
 }
 
-void LabWindow::showNumbers(const RunView& run) {
-    const QLocale locale;
-    const ParameterSet& p = run.p;
-    const PassageLog& log = run.passages;
-    const double speed = SpeedOf(run.state);
-    const double seconds = run.steps * dt;
-    QString lastHalfTurn =
-        tr("\u2013 (ideal %1 ns)").arg(locale.toString(log.IdealHalfTurnNs(), 'f', 1));
-    for (auto g = log.passages().rbegin(); g != log.passages().rend(); ++g)
-        if (g->completeTurn) {
-            lastHalfTurn = tr("%1 ns (ideal %2 ns)")
-                               .arg(locale.toString(PassageLog::HalfTurnNs(*g), 'f', 1),
-                                    locale.toString(log.IdealHalfTurnNs(), 'f', 1));
-            break;
-        }
-    const QString texts[] = {
-        locale.toString(qlonglong(log.passages().size())),
-        tr("%1 keV").arg(locale.toString(log.EnergyKeV(run.state), 'f', 1)),
-        tr("%1 cm").arg(locale.toString(100 * OrbitRadius(p, run.state), 'f', 2)),
-        lastHalfTurn,
-        tr("%1 MHz").arg(locale.toString(CyclotronFrequency(p) / 1e6, 'f', 3)),
-        seconds < 1e-6 ? tr("%1 ns").arg(locale.toString(seconds * 1e9, 'f', 1))
-                       : tr("%1 \u00b5s").arg(locale.toString(seconds * 1e6, 'f', 3)),
-        tr("%1 m/s (%2 c)")
-            .arg(locale.toString(speed, 'f', 0), locale.toString(speed / kSpeedOfLight, 'f', 4)),
-    };
+void LabWindow::showTexts() {
+    setWindowTitle(tr("Helixar lab"));
+    particleBox_->setTitle(tr("Particle"));
+    for (const Particle particle : kChoices) particles_->button(int(particle))->setText(ChoiceText(particle));
+    particleNote_->setText(
+        tr("The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; "
+           "the other particles with CODATA 2018's values."));
+    voltageLabel_->setText(tr("Dee voltage U:"));
+    voltage_->setSuffix(tr(" V"));
+    voltage_->setAccessibleName(tr("Dee voltage U"));
+    // A refusal stated in the old language is no longer news.
+    refused_->hide();
+    voltage_->setAccessibleDescription(QString());
+    numbersBox_->setTitle(tr("The run"));
+    // As wide as the widest number from the start, so that nothing is laid
+    // out again while they change.
+    LabNumbers widest{.passages = 8888,
+                      .energyKeV = 8888.8,
+                      .radius = 0.8888,
+                      .lastHalfTurnNs = 8888.8,
+                      .idealHalfTurnNs = 8888.8,
+                      .frequency = 88.888e6,
+                      .flightTime = 88.888e-6,
+                      .speed = 88888888,
+                      .edgeKeV = 8888.8};
+    int width = 0;
+    for (const QString& text : NumberTexts(widest))
+        width = std::max(width, numbers_.front().value->fontMetrics().horizontalAdvance(text));
+    for (Number& n : numbers_) {
+        n.caption->setText(tr("%1:").arg(tr(n.text)));
+        n.value->setAccessibleDescription(tr(n.text));
+        n.value->setMinimumWidth(width);
+    }
+    clear_->setText(tr("Clear earlier runs"));
+    exportTable_->setText(tr("Export table\u2026"));
+    exportFigure_->setText(tr("Export figure\u2026"));
+    energy_->setAccessibleName(tr("Energy after each gap passage"));
+    halfTurns_->setAccessibleName(tr("Time of each half-turn"));
+    showNumbers();
+    showEarlierRuns();
+    energy_->update();
+    halfTurns_->update();
+}
+
+void LabWindow::showNumbers() {
+    QStringList texts;
+    if (numbersShown_)
+        texts = NumberTexts(*numbersShown_);
+    else
+        for (std::size_t i = 0; i < numbers_.size(); ++i) texts << tr("\u2013");
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         QLabel* value = numbers_[i].value;
-        if (value->text() == texts[i]) continue;
-        value->setText(texts[i]);
-        value->setAccessibleName(tr("%1: %2").arg(numbers_[i].caption, texts[i]));
+        // Heard by its number, its caption the description: each once, and
+        // the name follows the text.
+        if (value->text() != texts[qsizetype(i)]) value->setText(texts[qsizetype(i)]);
     }
+    // Why a run ends below the energy of an arc as wide as the dees.
+    QString note;
+    if (numbersShown_ && runEndedShown_ && numbersShown_->passages > 0) {
+        const QLocale locale;
+        note = tr("It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.")
+                   .arg(locale.toString(100 * numbersShown_->radius, 'f', 1),
+                        locale.toString(100 * numbersShown_->deeRadius, 'f', 0));
+    }
+    edgeNote_->setText(note);
+    edgeNote_->setVisible(!note.isEmpty());
 }
 
 void LabWindow::showSeries(const PassageLog& log) {
@@ -341,18 +426,40 @@ void LabWindow::showSeries(const PassageLog& log) {
     if (halfTurnsChanged) halfTurns_->update();
 }
 
-void LabWindow::showLegend() {
+void LabWindow::showEarlierRuns() {
+    earlier_.clear();
     QString rows;
     QStringList plain;
-    for (std::size_t k = 0; k < earlier_.size(); ++k) {
-        rows += QStringLiteral("<span style=\"color:%1\">\u25cf</span> %2<br>")
-                    .arg(EarlierRunColour(k).name(), earlier_[k].label.toHtmlEscaped());
-        plain << earlier_[k].label;
+    const QLocale locale;
+    for (const KeptRun& k : kept_.runs()) {
+        ChartSeries series;
+        series.p = k.p;
+        series.charge = k.charge;
+        series.energyKeV = k.energyKeV;
+        series.halfTurnNs = k.halfTurnNs;
+        series.label = ApparatusLabel(k.p, k.particle);
+        series.mark = k.mark;
+        const QStringList cells{locale.toString(k.numbers.passages), Energy(k.numbers.energyKeV),
+                                Frequency(k.numbers.frequency), FlightTime(k.numbers.flightTime)};
+        rows += QStringLiteral("<tr><td style=\"color:%1\">%2</td><td>%3</td>")
+                    .arg(EarlierRunColour(std::size_t(k.mark)).name(), EarlierRunMarker(std::size_t(k.mark)),
+                         series.label.toHtmlEscaped());
+        for (const QString& cell : cells) rows += QStringLiteral("<td align=\"right\">%1</td>").arg(cell);
+        rows += QStringLiteral("</tr>");
+        plain << tr("%1: %2 passages, %3, %4, %5").arg(series.label, cells[0], cells[1], cells[2], cells[3]);
+        earlier_.push_back(std::move(series));
     }
-    legend_->setText(rows.isEmpty() ? QString() : tr("Earlier runs:") + QStringLiteral("<br>") + rows);
+    QString head = QStringLiteral("<tr><th></th><th align=\"left\">%1</th>").arg(tr("Earlier runs"));
+    for (const QString& h : {tr("Passages"), tr("Energy"), tr("Frequency"), tr("Flight time")})
+        head += QStringLiteral("<th align=\"right\">%1</th>").arg(h);
+    legend_->setText(rows.isEmpty() ? QString()
+                                    : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + head +
+                                          QStringLiteral("</tr>") + rows + QStringLiteral("</table>"));
     legend_->setAccessibleName(plain.isEmpty()
                                    ? tr("No earlier runs")
                                    : tr("Earlier runs: %1").arg(plain.join(QStringLiteral("; "))));
+    energy_->update();
+    halfTurns_->update();
 }
 
 void LabWindow::showEvent(QShowEvent* event) {
@@ -371,39 +478,57 @@ void LabWindow::showEvent(QShowEvent* event) {
     move(std::max(at.x(), screen.left()), std::max(at.y(), screen.top()));
 }
 
-void LabWindow::runStarted(const RunView& run) {
-    if (!latest_.energyKeV.empty()) {
-        earlier_.insert(earlier_.begin(), std::move(latest_));
-        if (earlier_.size() > kMostEarlierRuns) earlier_.pop_back();
-        showLegend();
-    }
+void LabWindow::follow(const RunView& run) {
     latest_ = ChartSeries{};
     latest_.p = run.p;
     latest_.charge = run.passages.charge();
     latest_.label = ApparatusLabel(run.p, run.particle);
     followed_ = run.depth;
+    followedParticle_ = run.particle;
     shown_.invalidate();
-    openChoice();
-    showNumbers(run);
+    numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
+    runEndedShown_ = false;
+    showNumbers();
+    showSeries(run.passages);
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
     energy_->update();
     halfTurns_->update();
+}
+
+void LabWindow::runStarted(const RunView& run) {
+    if (!latest_.energyKeV.empty() && numbersShown_) {
+        kept_.keep({.p = latest_.p,
+                    .particle = followedParticle_,
+                    .charge = latest_.charge,
+                    .energyKeV = latest_.energyKeV,
+                    .halfTurnNs = latest_.halfTurnNs,
+                    .numbers = *numbersShown_});
+        showEarlierRuns();
+    }
+    follow(run);
+    openChoice();
 }
 
 void LabWindow::framePresented(const RunView& run) {
     if (run.depth != followed_ || !isVisible()) return;
     // Numbers that change faster than this cannot be read, and every
-    // update costs the screen a second window's frame.
-    if (shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
+    // update costs the screen a second window's frame; a paused run's are
+    // shown as they are.
+    if (!form_.pace().paused() && shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
     shown_.start();
-    showNumbers(run);
+    numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
+    showNumbers();
     showSeries(run.passages);
 }
 
 void LabWindow::runEnded(const RunView& run, RunEnd) {
     if (run.depth == followed_) {
-        showNumbers(run);
+        numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
+        runEndedShown_ = true;
+        showNumbers();
         showSeries(run.passages);
-        finished_ = FinishedRun{run.passages, run.particle, run.steps};
+        finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbersShown_};
+        DescribeCharts(*energy_, *halfTurns_, run.passages);
         followed_ = 0;
         exportTable_->setEnabled(true);
         exportFigure_->setEnabled(true);
@@ -415,14 +540,24 @@ void LabWindow::openChoice() {
     const bool open = form_.choiceOpen();
     for (QAbstractButton* b : particles_->buttons()) b->setEnabled(open);
     voltage_->setEnabled(open);
+    // A voltage entered while the run went on is taken now.
+    if (open && typedVolts_) {
+        const int volts = *typedVolts_;
+        typedVolts_.reset();
+        chooseVoltage(volts);
+    }
 }
 
 void LabWindow::chooseParticle(int id) {
     const ApparatusChoice choice{Particle(id), form_.choice().U};
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
-        refused_->hide();
-        latest_.p = form_.parameterSet();
+        accept();
+        // Before any run the charts' ideal lines are the choice's; a run's
+        // stay its own.
+        if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
+        energy_->update();
+        halfTurns_->update();
         return;
     }
     const QSignalBlocker blocker(particles_);
@@ -434,18 +569,47 @@ void LabWindow::chooseVoltage(int volts) {
     const ApparatusChoice choice{form_.choice().particle, float(volts)};
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
-        refused_->hide();
+        accept();
+        Announce(form_, LabSpeech::VoltageTaken(volts));
+        if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
+        energy_->update();
+        return;
+    }
+    if (why.isEmpty()) {
+        // Typed before RUN and entered only once the run had begun: kept
+        // in the box, and taken when the run has ended.
+        typedVolts_ = volts;
+        refuse(tr("This run flies %1 V; the %2 V entered is taken when it has ended.")
+                   .arg(PlainNumber(form_.choice().U, QLocale()), PlainNumber(float(volts), QLocale())));
         return;
     }
     const QSignalBlocker blocker(voltage_);
     voltage_->setValue(int(form_.choice().U));
-    refuse(why.isEmpty() ? tr("The choice waits until the run has ended.") : why);
+    refuse(why);
 }
 
 void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
-    voltage_->setAccessibleDescription(reason);
+    voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
+    Announce(form_, reason);
+}
+
+void LabWindow::accept() {
+    refused_->hide();
+    refused_->clear();
+    voltage_->setAccessibleDescription(QString());
+}
+
+QString LabWindow::ExportName(const FinishedRun& run, const QString& suffix) {
+    const ParameterSet& p = run.passages.parameters();
+    QString name = QStringLiteral("helixar-");
+    // The window's proton goes unnamed, as helixar-orbit names it.
+    const QString particle = QString::fromLatin1(DataOf(run.particle).key);
+    if (!particle.isEmpty()) name += particle + QLatin1Char('-');
+    // A point whatever the language, as file names are typed.
+    name += QStringLiteral("%1T-%2V.%3").arg(QString::number(p.B, 'f', 2)).arg(qlonglong(std::lround(p.U))).arg(suffix);
+    return name;
 }
 
 void LabWindow::exportAs(bool figure) {
@@ -455,9 +619,13 @@ void LabWindow::exportAs(bool figure) {
         dialog_->setObjectName(QStringLiteral("exportDialog"));
         dialog_->setAcceptMode(QFileDialog::AcceptSave);
         dialog_->setFileMode(QFileDialog::AnyFile);
+        // Not modal: a run goes on, and STOP works, while it is open.
+        dialog_->setWindowModality(Qt::NonModal);
         connect(dialog_, &QFileDialog::filterSelected, dialog_, [this](const QString& filter) {
-            dialog_->setDefaultSuffix(filter.contains(QLatin1String("*.png")) ? QStringLiteral("png")
-                                                                              : QStringLiteral("svg"));
+            const QString suffix =
+                filter.contains(QLatin1String("*.png")) ? QStringLiteral("png") : QStringLiteral("svg");
+            dialog_->setDefaultSuffix(suffix);
+            if (finished_) dialog_->selectFile(ExportName(*finished_, suffix));
         });
     }
     dialog_->disconnect(this);
@@ -465,15 +633,26 @@ void LabWindow::exportAs(bool figure) {
         dialog_->setWindowTitle(tr("Export the figure"));
         dialog_->setNameFilters({tr("SVG figure (*.svg)"), tr("PNG image (*.png)")});
         dialog_->setDefaultSuffix(QStringLiteral("svg"));
+        dialog_->selectFile(ExportName(*finished_, QStringLiteral("svg")));
     } else {
         dialog_->setWindowTitle(tr("Export the passage table"));
         dialog_->setNameFilters({tr("CSV table (*.csv)")});
         dialog_->setDefaultSuffix(QStringLiteral("csv"));
+        dialog_->selectFile(ExportName(*finished_, QStringLiteral("csv")));
     }
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
-        exported(figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_));
+        const SaveResult result =
+            figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
+        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        exported(result);
     });
-    dialog_->open();
+    // Back to the button that opened it, not to the main window.
+    connect(dialog_, &QDialog::finished, this, [this, figure] {
+        activateWindow();
+        (figure ? exportFigure_ : exportTable_)->setFocus();
+    });
+    dialog_->show();
+    dialog_->raise();
 }
 
 void LabWindow::exported(const SaveResult& result) {

@@ -3,38 +3,57 @@
 #include "accelerator.h"
 #include "figure.h"
 #include "lab_export.h"
+#include "lab_runs.h"
 #include "run_watch.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QButtonGroup;
 class QFileDialog;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QMessageBox;
 class QPushButton;
-class QRadioButton;
 
 namespace helixar {
 
-class ChartView;
 class Form1;
 class VoltageBox;
 
+// Paints one chart panel of the lab's runs, its texts at the lab's scale.
+class ChartView : public QWidget {
+public:
+    using Draw = std::function<std::vector<PanelText>(QPainter&, QRectF, double scale)>;
+    ChartView(Draw draw, QWidget* parent);
+
+    void setScale(double scale);
+    // The texts as last painted.
+    const std::vector<PanelText>& texts() const { return texts_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Draw draw_;
+    double scale_ = 1;
+    std::vector<PanelText> texts_;
+};
+
 // The lab beside the main window: the particle and the gap voltage to fly,
 // the run's numbers as it goes, its energy and half-turn charts with the
-// last few runs faded behind, and their export. It learns of the runs by
+// last few runs kept behind, and their export. It learns of the runs by
 // watching them, and changes the window only through its choice.
 class LabWindow : public QWidget, private RunWatcher {
     Q_OBJECT
 
 public:
-    // Runs kept, faded, beside the latest.
-    static constexpr std::size_t kMostEarlierRuns = 4;
+    static constexpr std::size_t kMostEarlierRuns = KeptRuns::kMost;
     // The dee voltages the lab offers, in volts.
     static constexpr int kLeastVoltage = 500;
     static constexpr int kMostVoltage = 50000;
@@ -42,10 +61,15 @@ public:
     explicit LabWindow(Form1& form);
     ~LabWindow() override;
 
+    // The earlier runs as the charts draw them, the newest first.
     const std::vector<ChartSeries>& earlierRuns() const { return earlier_; }
+    const KeptRuns& keptRuns() const { return kept_; }
     const ChartSeries& latestRun() const { return latest_; }
     // The last run that ended, once one has.
     const std::optional<FinishedRun>& finishedRun() const { return finished_; }
+
+    // The name Export offers for the last run: helixar-deuteron-0.15T-5000V.csv.
+    static QString ExportName(const FinishedRun& run, const QString& suffix);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,26 +79,35 @@ private:
     void framePresented(const RunView& run) override;
     void runEnded(const RunView& run, RunEnd how) override;
 
+    void showTexts();
     void buildNumbers(QFormLayout* form);
-    void showNumbers(const RunView& run);
+    void showNumbers();
     void showSeries(const PassageLog& log);
-    void showLegend();
+    void showEarlierRuns();
+    void follow(const RunView& run);
     void openChoice();
     void chooseParticle(int id);
     void chooseVoltage(int volts);
     void refuse(const QString& reason);
+    void accept();
     void exportAs(bool figure);
     void exported(const SaveResult& result);
 
     Form1& form_;
+    QGroupBox* particleBox_ = nullptr;
     QButtonGroup* particles_ = nullptr;
+    QLabel* particleNote_ = nullptr;
+    QLabel* voltageLabel_ = nullptr;
     VoltageBox* voltage_ = nullptr;
     QLabel* refused_ = nullptr;
+    QGroupBox* numbersBox_ = nullptr;
     struct Number {
+        QLabel* caption;
         QLabel* value;
-        QString caption;
+        const char* text;  // the caption, untranslated
     };
     std::vector<Number> numbers_;
+    QLabel* edgeNote_ = nullptr;  // why the run ends below the energy at the dees' edge
     ChartView* energy_ = nullptr;
     ChartView* halfTurns_ = nullptr;
     QLabel* legend_ = nullptr;
@@ -85,10 +118,15 @@ private:
     QMessageBox* failure_ = nullptr;
 
     int followed_ = 0;  // depth of the run shown; 0 when none goes on
+    Particle followedParticle_ = Particle::WindowProton;
     static constexpr int kShowEveryMs = 100;
     QElapsedTimer shown_;  // since the numbers were last shown
+    std::optional<LabNumbers> numbersShown_;
+    bool runEndedShown_ = false;
+    std::optional<int> typedVolts_;  // entered while a run went on, taken after it
     ChartSeries latest_;
-    std::vector<ChartSeries> earlier_;  // the newest first
+    KeptRuns kept_;
+    std::vector<ChartSeries> earlier_;  // kept_ as the charts draw them
     std::optional<FinishedRun> finished_;
 };
 

@@ -97,6 +97,46 @@ QStringList SaveAs::Caption(const PictureFacts& f) {
     return lines;
 }
 
+QStringList SaveAs::Wrapped(const QStringList& caption, const QFontMetrics& metrics, int width) {
+    // Broken after a comma where it can, so that a number keeps its unit;
+    // between words where a part alone is too wide.
+    QStringList lines;
+    for (const QString& text : caption) {
+        QStringList parts;
+        for (const QString& part : text.split(QStringLiteral(", "))) {
+            if (metrics.horizontalAdvance(part + QLatin1Char(',')) <= width) {
+                parts << part;
+                continue;
+            }
+            const QStringList words = part.split(QLatin1Char(' '));
+            QString piece;
+            for (const QString& word : words) {
+                const QString longer = piece.isEmpty() ? word : piece + QLatin1Char(' ') + word;
+                if (!piece.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                    parts << piece;
+                    piece = word;
+                } else {
+                    piece = longer;
+                }
+            }
+            parts << piece;
+        }
+        QString line;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QString part = parts[i] + (i + 1 < parts.size() ? QStringLiteral(",") : QString());
+            const QString longer = line.isEmpty() ? part : line + QLatin1Char(' ') + part;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = part;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 QImage SaveAs::Composed(const QImage& picture, const QStringList& caption) {
     QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     plain.setDevicePixelRatio(1);
@@ -106,7 +146,8 @@ QImage SaveAs::Composed(const QImage& picture, const QStringList& caption) {
     font.setPixelSize(std::max(10, plain.width() / 32));
     const QFontMetrics metrics(font);
     const int margin = metrics.height() / 2;
-    QImage composed(plain.width(), plain.height() + int(caption.size()) * metrics.height() + 2 * margin,
+    const QStringList lines = Wrapped(caption, metrics, plain.width() - 2 * margin);
+    QImage composed(plain.width(), plain.height() + int(lines.size()) * metrics.height() + 2 * margin,
                     QImage::Format_RGB32);
     composed.fill(Qt::white);
     QPainter painter(&composed);
@@ -114,9 +155,9 @@ QImage SaveAs::Composed(const QImage& picture, const QStringList& caption) {
     painter.setPen(Qt::black);
     painter.drawLine(0, plain.height(), plain.width() - 1, plain.height());
     painter.setFont(font);
-    for (qsizetype i = 0; i < caption.size(); ++i)
+    for (qsizetype i = 0; i < lines.size(); ++i)
         painter.drawText(margin, plain.height() + margin + metrics.ascent() + int(i) * metrics.height(),
-                         metrics.elidedText(caption[i], Qt::ElideRight, plain.width() - 2 * margin));
+                         lines[i]);
     return composed;
 }
 
@@ -132,6 +173,8 @@ void SaveAs::open() {
     dialog_ = new QFileDialog(window_, tr("Save picture as"), folder);
     dialog_->setObjectName(QStringLiteral("saveAsDialog"));
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    // Not modal: a run goes on, and STOP works, while it is open.
+    dialog_->setWindowModality(Qt::NonModal);
     // Qt's own dialog everywhere, so that it can hold the caption option.
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
@@ -161,7 +204,7 @@ void SaveAs::open() {
                            (suffix != QLatin1String("bmp") && dialog_->selectedNameFilter() == png);
         save(file, asPng, caption->isChecked());
     });
-    dialog_->open();
+    dialog_->show();
 }
 
 void SaveAs::save(const QString& file, bool png, bool caption) {
@@ -172,6 +215,7 @@ void SaveAs::save(const QString& file, bool png, bool caption) {
         return;
     }
     picture_->showNote(SavedNote(saved.fileName));
+    emit written(saved.fileName);
 }
 
 QString SaveAs::SavedNote(const QString& fileName) {

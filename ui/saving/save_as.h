@@ -71,6 +71,8 @@ public:
 
     // The picture as saved, with or without its caption strip.
     static QImage Composed(const QImage& picture, const QStringList& caption);
+    // The caption's lines broken to fit the width, nothing left out.
+    static QStringList Wrapped(const QStringList& caption, const QFontMetrics& metrics, int width);
     static QStringList Caption(const PictureFacts& facts);
     static QString ParticleName(Particle particle);
     // helixar-0.15T.png, or the first of helixar-0.15T-2.png, … not yet in
@@ -80,6 +82,9 @@ public:
     static QString Folder();
     // What the picture notes of a file saved: "Saved to ~/Pictures/…".
     static QString SavedNote(const QString& fileName);
+
+signals:
+    void written(const QString& fileName);
 
 private:
     void save(const QString& file, bool png, bool caption);

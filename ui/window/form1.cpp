@@ -108,17 +108,16 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     InstallAccessibleRoles();
     // Whatever the passes draw reaches the screen once a display frame.
     pacer_ = new FramePacer(*this);
-    pacer_->setOnPresented([this] { watch_.framePresented(); });
-    watch_.add(passageCount_);
+    pacer_->setOnPresented([this] { session_.watch().framePresented(); });
+    session_.watch().add(passageCount_);
     buildDesign();
     zoom_ = new Zoom(*this, *Frame1, *Picture1);
     zoom_->sizeToText({lblB, lblVelocity});
-    paceMenu_ = new PaceMenu(pace_, this, Picture1);
-    announcer_ = new Announcer(this, pace_, *paceMenu_, *lblVelocity,
-                               [this] { return btnRun->isEnabled(); });
-    watch_.add(*announcer_);
-    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
-                        [this] { return pictureFacts(); });
+    paceMenu_ = new PaceMenu(session_.pace(), this, Picture1);
+    announcer_ = new Announcer(this, *paceMenu_, *lblVelocity, [this] { session_.notices().pauseChosen(); });
+    auto* commands = new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
+                                         [this] { return pictureFacts(); });
+    connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
     lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
@@ -257,22 +256,12 @@ void Form1::Form_Load() {
     fitter.reset();
 }
 
-void Form1::ComputeParameters() {
-    helixar::ComputeParameters(parameters, static_cast<std::int16_t>(scrB->value()), choice_);
-}
+bool Form1::choiceOpen() const { return session_.choiceOpen(); }
 
-bool Form1::choiceOpen() const { return scrB->isEnabled() && !ending_; }
-
-bool Form1::setChoice(const ApparatusChoice& choice) {
-    if (!choiceOpen()) return false;
-    if (choice == choice_) return true;
-    choice_ = choice;
-    DrawApparatus();
-    return true;
-}
+bool Form1::setChoice(const ApparatusChoice& choice) { return session_.setChoice(choice); }
 
 void Form1::showFixedCaptions() {
-    Frame1->setTitle(FrameCaption(choice_.particle));
+    Frame1->setTitle(FrameCaption(choice().particle));
     SetFixedCaption(Label1, VoltageCaption(parameters.U));
     SetFixedCaption(Label2, GapCaption(parameters.d));
     SetFixedCaption(Label3, RadiusCaption(parameters.R));
@@ -281,14 +270,19 @@ void Form1::showFixedCaptions() {
     Label3->setAccessibleName(SpokenRadius(parameters.R));
 }
 
-void Form1::DrawApparatus() {
-    ComputeParameters();
+void Form1::DrawApparatus() { session_.showApparatus(); }
+
+void Form1::drawApparatus(const ParameterSet& p) {
     showFixedCaptions();
-    SetCaption(lblB, BReadout(parameters.B));
+    SetCaption(lblB, BReadout(p.B));
     describeField();
-    DrawApparatusPicture(Picture1->surface(), parameters);
-    pictureHasRun_ = false;
+    DrawApparatusPicture(Picture1->surface(), p);
     Picture1->showChanges();
+}
+
+void Form1::controlsChanged(const Controls& controls) {
+    btnRun->setEnabled(controls.run);
+    scrB->setEnabled(controls.slider);
 }
 
 void Form1::setVelocityCaption(float speed) {
@@ -302,96 +296,91 @@ void Form1::btnRun_Click() {
     // The click itself puts the window in the running state, so that input
     // that came in the same batch meets it; the run starts right after,
     // outside the button's own mouse or key handler.
-    btnRun->setEnabled(false);
-    scrB->setEnabled(false);
-    running = true;
-    ++runsInProgress_;
-    QMetaObject::invokeMethod(this, &Form1::run, Qt::QueuedConnection);
+    if (session_.run()) QMetaObject::invokeMethod(this, &Form1::run, Qt::QueuedConnection);
 }
 
 void Form1::run() {
-    // A run counts as under way from its click to the end of its loop.
-    const auto ended = qScopeGuard([this] { --runsInProgress_; });
-    if (ending_) return;
-    ComputeParameters();
-    const GapArrows arrows = ArrowsFor(parameters);
-    ParticleState proton = ReleasedProton(parameters);
-    pictureHasRun_ = true;
-
-    PlotSurface& picture = Picture1->surface();
-    int steps = 0;
-    RunPace::Run paced(pace_);
-    RunWatch::Run watched(watch_, parameters, choice_.particle, proton);
+    // Under way from its click to the end of this loop; a run started
+    // inside it runs in its pump.
+    Session::Run run(session_);
     for (;;) {
         Picture1->showChanges();
-        pumpEvents(paced);
-        if (ending_) return;
-        if (!running) break;
-        if (Escaped(parameters, proton)) break;
-
-        const Region region = StepProton(parameters, proton);
-        watched.stepTaken(region);
-        paced.stepTaken(EndsPassage(parameters, region, proton));
-        ++steps;
-        ++stepsTaken_;
-        passDrawing_.draw(picture, arrows, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
-        setVelocityCaption(ReadoutSpeed(proton));
+        pumpEvents(run);
+        if (!run.goesOn()) break;
+        run.pass();
     }
-    lastRunSteps_ = steps;
-    scrB->setEnabled(true);
+}
+
+void Form1::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
+    // The arrows stand where the gap and the dees put them.
+    if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_) {
+        arrows_ = ArrowsFor(atStart);
+        arrowsGap_ = atStart.d;
+        arrowsRadius_ = atStart.R;
+    }
+    passDrawing_.draw(Picture1->surface(), arrows_, xCm, yCm, side);
+}
+
+void Form1::runEnded() {
     btnStop->setFocus();
     // The run's last pass is on the screen as soon as the run ends.
     pacer_->present();
-    watched.ended(running ? RunEnd::Escaped : RunEnd::Stopped);
 }
 
-void Form1::pumpEvents(RunPace::Run& run) {
+void Form1::pumpEvents(Session::Run& run) {
     PumpEvents();
+    bool pauseShown = false;
     for (;;) {
-        if (ending_ || !running) return;
+        if (session_.ending() || !session_.running()) return;
         const std::chrono::nanoseconds wait = run.untilNextStep();
         if (wait == std::chrono::nanoseconds::zero()) return;
         // Sleep in the event loop until the step is due, or until an event
         // (resume, STOP, a change of speed) asks to look again.
-        if (wait == RunPace::kNever)
+        if (wait == RunPace::kNever) {
             stepDue_->stop();
-        else
+            // What a pause holds is on the screen, and told to those who
+            // watch, as it is.
+            if (!pauseShown) {
+                pauseShown = true;
+                const long presented = pacer_->presented();
+                pacer_->present();
+                if (pacer_->presented() == presented) session_.watch().framePresented();
+            }
+        } else
             stepDue_->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents();
     }
 }
 
-void Form1::btnStop_Click() {
-    if (runsInProgress_ == 0) announcer_->nothingToStop();
-    btnRun->setEnabled(false);
-    running = false;
-}
+void Form1::btnStop_Click() { session_.stop(); }
 
-void Form1::btnReset_Click() {
-    DrawApparatus();
-    btnRun->setEnabled(runsInProgress_ < kMostNestedRuns);
-    announcer_->pictureCleared(btnRun->isEnabled());
-}
+void Form1::btnReset_Click() { session_.reset(); }
 
-void Form1::scrB_Change() { DrawApparatus(); }
+void Form1::scrB_Change() { session_.setSlider(scrB->value()); }
 
-void Form1::btnSave_Click() {
+void Form1::btnSave_Click() { session_.save(); }
+
+std::optional<std::string> Form1::savePicture() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
     if (saved.ok) {
-        announcer_->pictureSaved(saved.fileName);
         // On the screen only: the note lies over the picture, not in it.
         Picture1->showNote(SaveAs::SavedNote(saved.fileName));
-    } else {
-        saveFailures_.show(saved);
+        return saved.fileName.toStdString();
     }
+    saveFailures_.show(saved);
+    return std::nullopt;
+}
+
+void Form1::announce(const Notice& notice) {
+    if (announcer_) announcer_->tell(notice);
 }
 
 PictureFacts Form1::pictureFacts() const {
     return {.p = parameters,
-            .particle = choice_.particle,
-            .run = pictureHasRun_ || runsInProgress_ > 0,
-            .runEnded = runsInProgress_ == 0,
+            .particle = choice().particle,
+            .run = session_.pictureHasRun() || runsInProgress() > 0,
+            .runEnded = runsInProgress() == 0,
             .passages = passageCount_.passages(),
             .speed = lblVelocity->text()};
 }
@@ -404,8 +393,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::endProgram() {
-    ending_ = true;
-    running = false;
+    session_.quit();
     // Nothing queued behind the close may act on the window any more.
     setEnabled(false);
     QCoreApplication::quit();

@@ -6,6 +6,7 @@
 #include "run_pace.h"
 #include "run_watch.h"
 #include "save_as.h"
+#include "session.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ class Zoom;
 // five commands. Everything runs on one thread. RUN's click queues the run,
 // which then pumps events once per time step until it ends, so the other
 // commands (and RUN itself, once RESET re-enables it) run inside it.
-class Form1 : public QWidget {
+class Form1 : public QWidget, private SessionView {
     Q_OBJECT
 
 public:
@@ -38,19 +39,19 @@ public:
     ~Form1() override;
 
     // Time steps computed by every run since start-up.
-    long stepsTaken() const { return stepsTaken_; }
+    long stepsTaken() const { return session_.stepsTaken(); }
     // Steps the last run to end had taken.
-    int lastRunSteps() const { return lastRunSteps_; }
+    int lastRunSteps() const { return session_.lastRunSteps(); }
     // Runs under way: more than one when a run was started inside another.
-    int runsInProgress() const { return runsInProgress_; }
+    int runsInProgress() const { return session_.runsInProgress(); }
     // The speed and pause of the runs, shared by runs started inside others.
-    RunPace& pace() { return pace_; }
+    RunPace& pace() { return session_.pace(); }
     // Whoever shows a run's numbers learns of its passes here.
-    RunWatch& watch() { return watch_; }
+    RunWatch& watch() { return session_.watch(); }
 
     // The particle and gap voltage, taken like the field slider's position:
     // only while the slider may move, and a change redraws the apparatus.
-    const ApparatusChoice& choice() const { return choice_; }
+    const ApparatusChoice& choice() const { return session_.choice(); }
     bool choiceOpen() const;
     // False, changing nothing, while the choice is closed.
     bool setChoice(const ApparatusChoice& choice);
@@ -62,10 +63,9 @@ public:
     // The file SAVE writes, in the current directory.
     static constexpr const char* kSaveFileName = "Helixar.jpeg";
 
-    // Runs inside one another at most. Each waits in its event pump on the
-    // one stack, and the deepest must still have room to paint the window;
-    // at this depth RESET leaves RUN disabled until a run has ended.
-    static constexpr int kMostNestedRuns = 1000;
+    // Runs inside one another at most: each waits in its event pump on the
+    // one stack.
+    static constexpr int kMostNestedRuns = helixar::kMostNestedRuns;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,8 +88,16 @@ private:
     void btnSave_Click();
     void btnQuit_Click();
 
-    void ComputeParameters();
     void DrawApparatus();
+
+    // What the session asks of the window.
+    void controlsChanged(const Controls& controls) override;
+    void drawApparatus(const ParameterSet& p) override;
+    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override;
+    void speedChanged(float speed) override { setVelocityCaption(speed); }
+    void runEnded() override;
+    std::optional<std::string> savePicture() override;
+    void announce(const Notice& notice) override;
     // Label1 to Label3 and the frame's caption state the parameter set.
     void showFixedCaptions();
     void setVelocityCaption(float speed);
@@ -98,7 +106,7 @@ private:
     void endProgram();
     // The run loop's event pump, waiting while the run is paused or ahead of
     // its pace.
-    void pumpEvents(RunPace::Run& run);
+    void pumpEvents(Session::Run& run);
 
     QGroupBox* Frame1 = nullptr;
     PictureBox* Picture1 = nullptr;
@@ -118,22 +126,16 @@ private:
     FramePacer* pacer_ = nullptr;
     // Shared by runs inside one another: they draw on one picture.
     PassDrawing passDrawing_;
+    GapArrows arrows_{};
+    float arrowsGap_ = -1, arrowsRadius_ = -1;
 
-    ParameterSet parameters;
-    bool running = false;
-    ApparatusChoice choice_;
+    // The commands, their states and the runs, which this window shows.
+    Session session_{*this};
+    const ParameterSet& parameters = session_.parameters();
 
-    bool ending_ = false;
     SaveFailureNote saveFailures_{this};
-    // Whether the picture shows a run.
-    bool pictureHasRun_ = false;
     float shownSpeed_;
-    int lastRunSteps_ = 0;
-    long stepsTaken_ = 0;
-    int runsInProgress_ = 0;
 
-    RunPace pace_;
-    RunWatch watch_;
     PassageCount passageCount_;
     // After watch_: the lab leaves the watch before the watch goes.
     std::unique_ptr<LabEntry> lab_;

@@ -93,11 +93,14 @@ void Zoom::sizeToText(std::initializer_list<QLabel*> labels) {
 
 void Zoom::start() {
     const QSettings settings = Remembered();
-    const double remembered = settings.value(kZoomKey, 1.0).toDouble();
-    wanted_ = std::isfinite(remembered)
-                  ? std::clamp(remembered, std::begin(kSteps)[0], std::end(kSteps)[-1])
-                  : 1.0;
-    if (settings.value(kFullScreenKey, false).toBool())
+    // Only what the window itself could have written is taken up; anything
+    // else gives the designed size, windowed.
+    bool number = false;
+    const double remembered = settings.value(kZoomKey, 1.0).toString().toDouble(&number);
+    wanted_ = number && remembered >= std::begin(kSteps)[0] && remembered <= std::end(kSteps)[-1] ? remembered
+                                                                                                  : 1.0;
+    const QVariant full = settings.value(kFullScreenKey, false);
+    if (full.typeId() == QMetaType::Bool ? full.toBool() : full.toString() == QLatin1String("true"))
         window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     followWindowState();
     started_ = true;

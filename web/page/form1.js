@@ -1,8 +1,9 @@
 // The window: the picture of the accelerator, the field slider and the five
-// commands, with the desktop's state tables. A run goes on from display
-// frame to display frame; a run started inside another (RESET, then RUN)
-// holds the outer one until it ends, as the desktop's nested event loops do.
-import { texts, formatField, formatSpeed } from './texts.js';
+// commands, over the session the desktop runs too (compiled into the
+// WebAssembly): it keeps the state tables and the runs, this shows them. A
+// run goes on from display frame to display frame; a run started inside
+// another (RESET, then RUN) holds the outer one until it ends.
+import { texts, formatField, formatSpeed, textLocale } from './texts.js';
 import { RunPace, Speed } from './pace.js';
 import { windowsBitmap } from './bitmap.js';
 import { PaceMenu } from './pace_menu.js';
@@ -11,8 +12,6 @@ import { PaceMenu } from './pace_menu.js';
 const kPicture = 516;
 // The window's inside, 11880 x 8490 twips less the frame of a desktop window.
 export const kWindow = { width: 792, height: 566 };
-// Runs inside one another at most; at this depth RESET leaves RUN disabled.
-const kMostNestedRuns = 1000;
 // At full speed a frame's passes stop after this long, so that the page
 // takes input and paints every frame.
 const kFrameBudgetMs = 8;
@@ -30,22 +29,26 @@ export class Form1 {
                         'frB', 'scrB', 'lblB', 'Label1', 'Label2', 'Label3', 'lblVelocity'])
       this[name] = id(name);
     this.context = this.Picture1.getContext('2d');
-    this.locale = navigator.language;
+    this.locale = textLocale();
+    // What others hear of: a run started or ended.
+    this.events = new EventTarget();
+    this.stopped = false;
 
-    this.running = false;
     this.ending = false;
-    this.runsInProgress = 0;
-    this.stepsTaken = 0;
-    this.lastRunSteps = 0;
     this.shownSpeed = NaN;
     this.announcedAt = -Infinity;
     this.captionDue = null;
-    // The runs under way, the innermost last; only that one steps.
-    this.runs = [];
+    // Whether display frames are driving the session's runs, and how many
+    // runs' ends have been shown.
+    this.framing = false;
+    this.endsShown = 0;
     this.scale = 1;
     this.pictureRatio = 0;
+    // Told what the session announces: the notice's kind (hx_session_take_notice
+    // numbers them) and its numbers.
+    this.onNotice = () => {};
 
-    this.pace = new RunPace();
+    this.pace = new RunPace(core);
     this.menu = new PaceMenu(this.pace, id('paceMenu'), this.Picture1, id('Form1'), () => this.scale);
 
     this.caption();
@@ -96,6 +99,22 @@ export class Form1 {
   // resolution from the next time the apparatus is drawn.
   setScale(scale) {
     this.scale = scale;
+    if (this.pictureRatio && this.deviceRatio() !== this.pictureRatio) this.redrawPicture();
+  }
+
+  // The picture at the screen's resolution now, with everything drawn on it
+  // since the apparatus, as the desktop's zoom draws it afresh.
+  redrawPicture() {
+    this.pictureRatio = this.deviceRatio();
+    this.Picture1.width = this.core._hx_picture_redraw(this.pictureRatio);
+    this.Picture1.height = this.core._hx_picture_height();
+    this.pixelsAt = this.core._hx_picture_pixels();
+    this.image = null;
+    this.showChanges();
+  }
+
+  tell(name, detail = {}) {
+    this.events.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
   deviceRatio() {
@@ -129,17 +148,49 @@ export class Form1 {
     this.context.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
   }
 
-  ComputeParameters() {
-    return this.core._hx_compute_parameters(this.scrB.valueAsNumber);
+  // Runs under way, from their click to their end, as the session counts them.
+  get runsInProgress() {
+    return this.core._hx_session_runs();
+  }
+
+  get stepsTaken() {
+    return this.core._hx_session_steps_taken();
+  }
+
+  get lastRunSteps() {
+    return this.core._hx_session_last_run_steps();
   }
 
   DrawApparatus() {
-    const field = formatField(this.ComputeParameters(), this.locale);
+    this.fitPicture();
+    this.core._hx_session_set_slider(this.scrB.valueAsNumber);
+    this.showApparatus();
+  }
+
+  // The field's readout, and the apparatus the session has drawn.
+  showApparatus() {
+    const field = formatField(this.core._hx_session_field(), this.locale);
     this.lblB.textContent = field;
     this.scrB.setAttribute('aria-valuetext', texts.fieldValue(field));
-    this.fitPicture();
-    this.core._hx_draw_apparatus();
     this.showChanges();
+  }
+
+  // RUN's button and the slider as the session has them.
+  showControls() {
+    this.setEnabled(this.btnRun, this.core._hx_session_run_on() !== 0);
+    this.setEnabled(this.scrB, this.core._hx_session_slider_on() !== 0);
+  }
+
+  tellNotices() {
+    const core = this.core;
+    for (let kind; (kind = core._hx_session_take_notice()) >= 0;) {
+      this.onNotice(kind, {
+        runOn: core._hx_session_notice_run_on() !== 0,
+        field: core._hx_session_notice_field(),
+        speed: core._hx_session_notice_speed(),
+        passages: core._hx_session_notice_passages(),
+      });
+    }
   }
 
   setVelocityCaption(speed) {
@@ -179,69 +230,68 @@ export class Form1 {
   btnRun_Click() {
     // The click puts the window in the running state; the run starts right
     // after, outside the click's own handler.
-    this.setEnabled(this.btnRun, false);
-    this.setEnabled(this.scrB, false);
-    this.running = true;
-    ++this.runsInProgress;
+    if (!this.core._hx_session_run()) return;
+    this.showControls();
     setTimeout(() => this.run(), 0);
   }
 
-  async run() {
-    if (this.ending) {
-      --this.runsInProgress;
-      return;
-    }
-    this.ComputeParameters();
+  run() {
+    this.core._hx_session_start_run();
+    this.stopped = false;
+    this.tell('runstarted', { B: this.core._hx_session_field() });
+    this.pace.observer();
+    // STOP in the same batch as RUN ends the run before its first pass.
+    this.showEnds();
+    this.tellNotices();
+    if (!this.framing) this.frames();
+  }
+
+  // The innermost run's passes, a display frame at a time, until no run is
+  // left; the page's clock paces them.
+  async frames() {
     const core = this.core;
-    const flight = core._hx_flight_new();
-    const token = {};
-    this.runs.push(token);
-    const paced = this.pace.startRun();
-    let steps = 0;
-    try {
-      for (;;) {
-        this.showChanges();
-        // One display frame: input and painting, and the innermost run's turn.
-        do await nextFrame(); while (this.runs.at(-1) !== token && !this.ending);
-        const started = performance.now();
-        let ended = false;
-        for (let pass = 0; ; ++pass) {
-          if (this.ending) return;
-          if (!this.running || core._hx_escaped(flight)) {
-            ended = true;
-            break;
-          }
-          if (paced.untilNextStep() > 0) break;
-          const speed = core._hx_pass(flight);
-          paced.stepTaken();
-          ++steps;
-          ++this.stepsTaken;
-          this.setVelocityCaption(speed);
-          if (pass % 16 === 15 && performance.now() - started > kFrameBudgetMs) break;
-        }
-        if (ended) break;
-      }
-      this.lastRunSteps = steps;
-      this.setEnabled(this.scrB, true);
-      this.btnStop.focus();
-      this.showVelocity();
+    this.framing = true;
+    while (core._hx_session_held_runs() > 0) {
       this.showChanges();
-    } finally {
-      --this.runsInProgress;
-      this.runs.splice(this.runs.indexOf(token), 1);
-      paced.end();
-      core._hx_flight_delete(flight);
+      // One display frame: input and painting, and the innermost run's turn.
+      await nextFrame();
+      if (core._hx_session_advance(this.pace.clock(), kFrameBudgetMs) > 0)
+        this.setVelocityCaption(core._hx_session_speed());
+      this.pace.look();
+      this.showEnds();
+      core._hx_session_frame_presented();
+      this.tellNotices();
     }
+    this.showChanges();
+    this.framing = false;
+  }
+
+  // A run that has ended, as the desktop shows it: the slider free, the
+  // focus on STOP, the readout at once.
+  showEnds() {
+    const ended = this.core._hx_session_runs_ended();
+    if (ended === this.endsShown) return;
+    this.endsShown = ended;
+    this.tell('runended', { stopped: this.stopped, speed: this.core._hx_session_speed() });
+    this.showControls();
+    this.btnStop.focus();
+    this.showVelocity();
+    this.pace.observer();
   }
 
   btnStop_Click() {
-    this.setEnabled(this.btnRun, false);
-    this.running = false;
+    this.stopped = this.runsInProgress > 0;
+    this.core._hx_session_stop();
+    this.showControls();
+    this.tellNotices();
   }
 
   btnReset_Click() {
-    this.DrawApparatus();
-    this.setEnabled(this.btnRun, this.runsInProgress < kMostNestedRuns);
+    this.fitPicture();
+    this.core._hx_session_reset();
+    this.showApparatus();
+    this.showControls();
+    this.tellNotices();
   }
 
   btnSave_Click() {
@@ -255,13 +305,14 @@ export class Form1 {
     link.href = URL.createObjectURL(new Blob([bitmap], { type: 'application/octet-stream' }));
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    this.tell('saved', { file: texts.saveFileName });
   }
 
   btnQuit_Click() {
     // Every run ends at its next frame and nothing more is drawn; no control
     // acts any more.
     this.ending = true;
-    this.running = false;
+    this.core._hx_session_quit();
     this.menu.close();
     for (const control of this.focusOrder()) control.disabled = true;
     this.Picture1.tabIndex = -1;

@@ -1,74 +1,68 @@
 // How fast runs go: as fast as the page allows, or a fixed number of time
-// steps per second of wall time; and whether they are paused. A paced run
-// follows the clock, not the frames: a step is due when its time has come.
+// steps per second of wall time; and whether they are paused. The session
+// keeps the pace; the page gives it the clock (milliseconds) frame by frame.
 export const Speed = { Full: 0, Fast: 1, Slow: 2, Slowest: 3 };
 
-// A step is 2e-10 s of flight, so 1 µs of flight a second is 5000 steps.
-const stepsPerSecond = [0, 5000, 1000, 250];
-
 export class RunPace {
-  constructor(clock = () => performance.now()) {
-    this.clock = clock; // milliseconds
-    this.speed = Speed.Full;
-    this.paused = false;
-    this.runs = 0;
-    this.epoch = 0;
-    this.observer = () => {};
+  constructor(core, clock = () => performance.now()) {
+    this.core = core;
+    this.clock = clock;
+    this.observers = [];
+  }
+
+  // Each is told after every change of speed, pause, step or runs under way.
+  addObserver(observer) {
+    this.observers.push(observer);
+  }
+
+  observer() {
+    this.seen = this.state();
+    for (const observer of this.observers) observer();
+  }
+
+  // Tells the observers when a run's pass has changed the pace (a step
+  // that reached its crossing, a run that ended).
+  look() {
+    if (this.state() !== this.seen) this.observer();
+  }
+
+  state() {
+    return `${this.speed} ${this.paused} ${this.stepping} ${this.runs}`;
+  }
+
+  get stepping() {
+    return this.core._hx_pace_stepping() !== 0;
+  }
+
+  // Runs under way: only a run can be paused.
+  get runs() {
+    return this.core._hx_session_runs();
+  }
+
+  get speed() {
+    return this.core._hx_pace_speed();
+  }
+
+  get paused() {
+    return this.core._hx_pace_paused() !== 0;
   }
 
   setSpeed(speed) {
     if (speed === this.speed) return;
-    this.speed = speed;
-    this.changed();
+    this.core._hx_pace_set_speed(speed);
+    this.observer();
   }
 
   // Holds the runs in progress; with none under way it does nothing.
   setPaused(paused) {
-    if (this.runs === 0) paused = false;
     if (paused === this.paused) return;
-    this.paused = paused;
-    this.changed();
-  }
-
-  changed() {
-    ++this.epoch;
+    this.core._hx_pace_set_paused(paused ? 1 : 0);
     this.observer();
   }
 
-  // One run from its first pass to its end. Its count of steps starts afresh
-  // whenever it goes on after a pause, a change of speed or a run started
-  // inside it, so that none of them makes it rush to catch up.
-  startRun() {
-    const pace = this;
-    ++pace.runs;
-    pace.paused = false;
-    pace.changed();
-    let epoch = 0;
-    let origin = 0;
-    let steps = 0;
-    return {
-      // Milliseconds until the next step: 0 when due, Infinity while paused.
-      untilNextStep() {
-        if (pace.paused) return Infinity;
-        const rate = stepsPerSecond[pace.speed];
-        if (rate === 0) return 0;
-        const now = pace.clock();
-        if (epoch !== pace.epoch) {
-          epoch = pace.epoch;
-          origin = now;
-          steps = 0;
-        }
-        // Step k is due k / rate seconds after the origin, so the count never drifts.
-        return Math.max(origin + (steps * 1000) / rate - now, 0);
-      },
-      stepTaken() {
-        ++steps;
-      },
-      end() {
-        --pace.runs;
-        if (pace.runs === 0) pace.paused = false;
-        pace.changed();
-      },
-    };
+  // While paused: on to the next gap crossing, and paused there.
+  stepToNextCrossing() {
+    this.core._hx_pace_step();
+    this.observer();
   }
 }
