@@ -55,7 +55,8 @@ void Announcer::tell(const Notice& notice) {
 }
 
 QString Announcer::endResult(const Notice& notice) const {
-    const QString result = describer_ && notice.run ? describe_(*notice.run) : QString();
+    const RunEnd how = notice.what == Notice::What::RunStopped ? RunEnd::Stopped : RunEnd::Escaped;
+    const QString result = describer_ && notice.run ? describe_(*notice.run, how) : QString();
     return result.isEmpty() ? SpokenSpeed(notice.speed) : result;
 }
 
@@ -64,7 +65,7 @@ void Announcer::pictureSaved(const QString& fileName) {
     say(tr("Picture saved to %1").arg(QFileInfo(fileName).fileName()));
 }
 
-void Announcer::describeEnds(QObject* owner, std::function<QString(const RunView&)> describe) {
+void Announcer::describeEnds(QObject* owner, Describe describe) {
     describer_ = owner;
     describe_ = std::move(describe);
 }

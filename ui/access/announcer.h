@@ -54,7 +54,8 @@ public:
     void pictureSaved(const QString& fileName);
     // While owner lives, a run's end is told by what describe says of it
     // instead of its speed alone, unless that is empty.
-    void describeEnds(QObject* owner, std::function<QString(const RunView&)> describe);
+    using Describe = std::function<QString(const RunView&, RunEnd)>;
+    void describeEnds(QObject* owner, Describe describe);
 
     // "2.68 million metres per second".
     static QString SpokenSpeed(float speed);
@@ -75,7 +76,7 @@ private:
     QWidget* window_;
     QLabel& readout_;
     QPointer<QObject> describer_;
-    std::function<QString(const RunView&)> describe_;
+    Describe describe_;
     std::deque<QPointer<Announcement>> kept_;
 };
 
