@@ -119,7 +119,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
                         [this] { return pictureFacts(); });
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
-    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
+    lab_ = std::make_unique<LabEntry>(*this, *zoom_, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
