@@ -22,6 +22,7 @@ namespace {
 // portrait page's width.
 constexpr int kWidth = 1000;
 constexpr int kHeight = 420;
+constexpr int kTwoRowsHeight = 770;  // 204 mm
 constexpr int kTextPx = kChartTextPx;
 constexpr int kTitlePx = 16;
 
@@ -98,7 +99,7 @@ public:
             Text(QRectF(p.x() - px(40), p.y() + px(3), px(80), text + px(4)),
                  Qt::AlignHCenter | Qt::AlignTop, Number(x, locale_), kTextPx);
         }
-        step = TickStep(yHi_ - yLo_);
+        step = yStep_ > 0 ? yStep_ : TickStep(yHi_ - yLo_);
         for (double y = std::ceil(yLo_ / step) * step; y <= yHi_ + 1e-9 * step; y += step) {
             const QPointF p = At(xLo_, y);
             painter_.drawLine(p, p + QPointF(tick, 0));
@@ -168,6 +169,8 @@ public:
 
     QRectF Area() const { return area_; }
     std::vector<PanelText> Texts() { return std::move(texts_); }
+    // Ticks on the y axis a given step apart, instead of a round fifth.
+    void SetYStep(double step) { yStep_ = step; }
 
 private:
     // The text in its box at the largest size up to the panel's that fits.
@@ -189,6 +192,7 @@ private:
     QLocale locale_;
     QRectF area_;
     double xLo_, xHi_, yLo_, yHi_;
+    double yStep_ = 0;
     std::vector<PanelText> texts_;
 };
 
@@ -273,6 +277,8 @@ std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const Ch
     double last = std::max(perPassage(run) * (double(n) - 0.5),
                            n ? *std::max_element(run.energyKeV.begin(), run.energyKeV.end()) : 0);
     double lowest = perPassage(run);
+    if (run.withGenerator && n > 0)
+        last = std::max(perPassage(run) / 2, *std::max_element(run.energyKeV.begin(), run.energyKeV.end()));
     for (const ChartSeries& c : earlier) {
         most = std::max(most, c.energyKeV.size());
         if (!c.energyKeV.empty())
@@ -284,8 +290,13 @@ std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const Ch
     // The simulated points over the ideal line, so that they show where it
     // runs through them.
     painter.setPen(QPen(kIdeal, panel.px(1.5)));
-    if (n > 0)
-        painter.drawLine(panel.At(0.5, 0), panel.At(double(n), perPassage(run) * (double(n) - 0.5)));
+    if (n > 0) {
+        // Out of step, the energy stays far below the ideal line, which ends
+        // at the panel's top.
+        const double top = std::max(last * 1.18, lowest);
+        const double end = run.withGenerator ? std::min(double(n), top / perPassage(run) + 0.5) : double(n);
+        painter.drawLine(panel.At(0.5, 0), panel.At(end, perPassage(run) * (end - 0.5)));
+    }
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(panel.At(double(i + 1), run.energyKeV[i]));
     panel.Markers(points, kOrbit);
@@ -333,10 +344,45 @@ std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const 
     return panel.Texts();
 }
 
-OrbitTrace::OrbitTrace(const ParameterSet& p)
+std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run, double scale) {
+    const std::size_t n = run.phaseDeg.size();
+    const double right = double(std::max<std::size_t>(n, 1)) + 0.5;
+    Panel panel(painter, frame, 0, right, -180, 180, false, scale);
+    panel.SetYStep(90);
+    painter.setPen(QPen(kIdeal, panel.px(1.5)));
+    painter.drawLine(panel.At(0, 0), panel.At(right, 0));
+    // A line through many passages breaks where the phase wraps round
+    // from 180° to −180°.
+    std::vector<QPointF> points;
+    const bool asLine = n > 80;
+    painter.setPen(QPen(kOrbit, panel.px(1)));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (asLine && i > 0 && std::fabs(run.phaseDeg[i] - run.phaseDeg[i - 1]) > 180) {
+            painter.drawPolyline(points.data(), int(points.size()));
+            points.clear();
+        }
+        points.push_back(panel.At(double(i + 1), run.phaseDeg[i]));
+    }
+    if (asLine)
+        painter.drawPolyline(points.data(), int(points.size()));
+    else
+        panel.Markers(points, kOrbit);
+    panel.Axes(Tr(QT_TRANSLATE_NOOP("Chart", "Generator phase at each passage")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "gap passage n")),
+               Tr(QT_TRANSLATE_NOOP("Chart", "phase (degrees)")), true);
+    panel.Legend(0, kOrbit, true,
+                 n ? Tr(QT_TRANSLATE_NOOP("Chart", "simulated"))
+                   : Tr(QT_TRANSLATE_NOOP("Chart", "no crossing of the gap's middle")));
+    panel.Legend(1, kIdeal, false, Tr(QT_TRANSLATE_NOOP("Chart", "accelerating peak, 0\u00b0")));
+    return panel.Texts();
+}
+
+OrbitTrace::OrbitTrace(const ParameterSet& p, std::optional<OrbitPoint> release)
     : edge_(std::sqrt(EscapeCircleSquared(p))), visible_(p.R / 500.0) {
     if (IdealPassages(p) > kMostPassagesAsLine)
         cells_.assign(std::size_t(kCellsPerSide) * kCellsPerSide, 0);
+    else if (release)
+        points_.push_back(*release);
     else
         Keep(ReleasedProton(p));
 }
@@ -366,7 +412,25 @@ void OrbitTrace::Finish() {
 
 QSize FigureSize() { return {kWidth, kHeight}; }
 
+QSize FigureSize(const FigureData& data) {
+    if (!data.chart.withGenerator) return FigureSize();
+    return {kWidth, kTwoRowsHeight};
+}
+
 void DrawFigure(QPainter& painter, const FigureData& data) {
+    if (data.chart.withGenerator) {
+        painter.fillRect(QRect(0, 0, kWidth, kTwoRowsHeight), Qt::white);
+        painter.setFont(Font(kTextPx));
+        painter.setPen(kApparatus);
+        painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop, data.title);
+        const double rowHeight = (kTwoRowsHeight - 30) / 2.0;
+        const QRectF cell(0, 30, kWidth / 2.0, rowHeight);
+        DrawOrbit(painter, cell, data);
+        DrawEnergyPanel(painter, cell.translated(kWidth / 2.0, 0), data.chart);
+        DrawHalfTurnPanel(painter, cell.translated(0, rowHeight), data.chart);
+        DrawPhasePanel(painter, cell.translated(kWidth / 2.0, rowHeight), data.chart);
+        return;
+    }
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     painter.setFont(Font(kTextPx));
     painter.setPen(kApparatus);
@@ -381,8 +445,9 @@ void DrawFigure(QPainter& painter, const FigureData& data) {
 bool WriteFigureSvg(QIODevice& device, const FigureData& data, const QString& description) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(QSize(kWidth, kHeight));
-    svg.setViewBox(QRect(0, 0, kWidth, kHeight));
+    const QSize size = FigureSize(data);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
     svg.setTitle(data.title);
     svg.setDescription(description);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     static constexpr double kMostPassagesAsLine = 200;
     static constexpr int kCellsPerSide = 800;
 
-    explicit OrbitTrace(const ParameterSet& p);
+    // From the release at rest, the window's at (r0, 0) unless given.
+    explicit OrbitTrace(const ParameterSet& p, std::optional<OrbitPoint> release = {});
     void Add(Region region, const ParticleState& s);
     void Finish();
 
@@ -60,6 +62,12 @@ struct ChartSeries {
     std::vector<double> halfTurnNs;  // of each complete half-turn
     QString label;                   // the apparatus, for a legend beside the panels
     int mark = 0;                    // an earlier run's colour and marker shape
+    // A real cyclotron's run: its generator's phase at each passage that
+    // crossed the gap's middle line, in degrees from the accelerating peak,
+    // and an energy axis fitted to its own energies, which a generator out
+    // of step keeps far below the ideal line.
+    bool withGenerator = false;
+    std::vector<double> phaseDeg;
 };
 
 // A text a chart panel drew: its box, and the pixel size it took to fit it,
@@ -85,6 +93,11 @@ std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const 
                                          std::span<const ChartSeries> earlier = {}, double scale = 1,
                                          const QLocale& locale = QLocale::c());
 
+// The generator's phase at each passage, from −180° to 180°, 0° the
+// accelerating peak.
+std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                      double scale = 1);
+
 // The pixel size of a chart panel's text at scale 1; a text that does not
 // fit its box is drawn smaller, down to kLeastTextPx.
 inline constexpr int kChartTextPx = 14;
@@ -108,6 +121,9 @@ struct FigureData {
 // The figure's size in pixels at 96 to the inch: 265 mm wide, for A4
 // landscape.
 QSize FigureSize();
+// A real cyclotron's figure, with the phase as a fourth panel, two by two:
+// 265 mm by 204 mm, still A4 landscape.
+QSize FigureSize(const FigureData& data);
 
 // The title and the three panels side by side, on any paint device of at
 // least FigureSize().

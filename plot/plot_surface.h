@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "save_file.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,54 +10,13 @@
 #include <QString>
 
 #include <array>
-#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-class QIODevice;
-
 namespace helixar {
-
-enum class SaveFault {
-    None,
-    FolderGone,  // the folder it was to go in was deleted
-    System,      // the system's own reason
-};
-
-// While one lives, a write past the file-size limit fails with EFBIG,
-// instead of SIGXFSZ ending the program.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored();
-    ~FileSizeSignalIgnored();
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-private:
-    struct sigaction previous_ {};
-};
-
-// Writes until everything is written or the system refuses. A full disk or
-// the file-size limit first cuts a write short; the next write fails and so
-// says why in the device's error.
-bool WriteAll(QIODevice& device, const QByteArray& bytes);
-
-struct SaveResult {
-    bool ok = false;
-    SaveFault fault = SaveFault::None;
-    QString reason;    // the system's words for why, in the language Qt speaks
-    QString folder;    // the folder that is gone
-    QString fileName;  // the file, named as the user knows it
-};
-
-// Writes an image in the named format (as QImageWriter names them: "bmp",
-// "png"), replacing an existing file only once the new one is complete; a
-// bare name lands in the working directory. In a folder that takes no new
-// file, a file that may be written is rewritten in place.
-SaveResult SaveImage(const QImage& image, const QString& fileName, const char* format);
 
 // One drawing call, in plot coordinates and whatever the picture's size.
 struct PlotStroke {

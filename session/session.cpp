@@ -4,7 +4,12 @@
 
 namespace helixar {
 
-Session::Session(SessionView& view, RunPace::Clock clock) : view_(view), pace_(std::move(clock)) {}
+Session::Session(SessionView& view, RunPace::Clock clock)
+    : view_(view),
+      pace_(std::move(clock)),
+      notices_(pace_, [this] { return controls_.run; }, [this](const Notice& n) { view_.announce(n); }) {
+    watch_.add(notices_);
+}
 
 // Held runs end with the session, as with the program.
 Session::~Session() {

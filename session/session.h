@@ -2,6 +2,7 @@
 
 #include "accelerator.h"
 #include "run_pace.h"
+#include "run_notices.h"
 #include "run_watch.h"
 
 #include <chrono>
@@ -30,19 +31,6 @@ struct Controls {
 
 // The states a person meets, read off RUN's button and the runs under way.
 enum class SessionState { Ready, Running, ReArmed, Halted };
-
-// What is said to a screen reader, and when; each edition phrases it.
-struct Notice {
-    enum class What {
-        PictureCleared,  // RESET; runOn tells whether RUN is on again
-        PictureSaved,    // SAVE; fileName is where
-        NothingToStop,   // STOP with no run under way
-    };
-    What what = What::PictureCleared;
-    bool runOn = false;
-    std::string fileName{};
-    friend bool operator==(const Notice&, const Notice&) = default;
-};
 
 // What the session asks of the edition that shows it.
 class SessionView {
@@ -118,6 +106,8 @@ public:
 
     RunPace& pace() { return pace_; }
     RunWatch& watch() { return watch_; }
+    // What the runs give to tell, which the view hears through announce().
+    RunNotices& notices() { return notices_; }
 
     // One run, from the start RUN's click queued to its end; a run started
     // inside it holds it until that one has ended. On the desktop it lives
@@ -182,6 +172,7 @@ private:
     SessionView& view_;
     RunPace pace_;
     RunWatch watch_;
+    RunNotices notices_;
     ParameterSet parameters_;
     ApparatusChoice choice_;
     int slider_ = kSliderMin;

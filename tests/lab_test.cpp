@@ -3,14 +3,17 @@
 
 #include "announcer.h"
 #include "apparatus_drawing.h"
+#include "lab_speech.h"
 #include "lab_window.h"
 #include "zoom.h"
 #include "language.h"
+#include "spoken_formulas.h"
 #include "picture_reading.h"
 #include "readout.h"
 #include "trajectory.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -32,6 +35,7 @@
 #include <sys/resource.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace helixar;
 using helixar::testing::When;
@@ -68,6 +72,7 @@ struct LabDriver : Window {
 // and the time of each complete half-turn, as it prints them.
 struct Report {
     QStringList energies, halfTurns;
+    double finalSpeed = 0;  // m/s
 };
 
 Report ReportOf(const QStringList& args) {
@@ -79,6 +84,7 @@ Report ReportOf(const QStringList& args) {
     for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
         const QStringList f = line.split(' ', Qt::SkipEmptyParts);
         if (!f.isEmpty() && f[0] == "passage") table = true;
+        if (f.size() >= 3 && f[0] == "final" && f[1] == "speed") report.finalSpeed = f[2].toDouble();
         if (!table || f.size() < 3 || !f[0].front().isDigit()) continue;
         report.energies << f[1];
         if (f.size() >= 6 && !line.contains("leaves")) report.halfTurns << f[4];
@@ -119,8 +125,12 @@ private slots:
         QCOMPARE(QImage("Helixar.jpeg"), plain);
         QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF A PROTON"));
         QCOMPARE(w.number("passages"), QString("8"));
-        QCOMPARE(w.find<QLabel>("passages")->accessibleName(), QString("Gap passages: 8"));
-        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString("Kinetic energy: 37.5 keV"));
+        for (const auto& [name, caption, value] :
+             {std::tuple{"passages", "Gap passages", "8"}, {"energy", "Kinetic energy", "37.5 keV"}}) {
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w.find<QLabel>(name));
+            QCOMPARE(heard->text(QAccessible::Name), QString(value));
+            QCOMPARE(heard->text(QAccessible::Description), QString(caption));
+        }
         // q·B/(2π·m) at 0.10 T, and the last arc's radius m·v/(q·B) at 2.678e6 m/s.
         QCOMPARE(w.number("frequency"), QString("1.522 MHz"));
         QCOMPARE(w.number("radius"), QString("28.00 cm"));
@@ -206,6 +216,9 @@ private slots:
         QFETCH(QString, says);
         LabDriver w;
         w.choose(Particle(particle), 7000);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this,
+                [&](const QString& text) { said << text; });
         QSpinBox* voltage = w.find<QSpinBox>("voltage");
         QLabel* refused = w.find<QLabel>("voltageRefused");
         QVERIFY(refused->isHidden());
@@ -218,7 +231,17 @@ private slots:
         QCOMPARE(voltage->value(), 7000);
         QCOMPARE(w.form.choice().U, 7000.0f);
         QCOMPARE(w.form.findChild<QLabel*>("Label1")->text(), QString("U = 7000 V"));
-        QCOMPARE(voltage->accessibleDescription(), refused->text());
+        // Heard at once with its reason, units in words, and read again
+        // with the box until a good value is taken, which is heard too.
+        const QString spoken = SpokenFormulas::Spoken(refused->text());
+        QVERIFY(!spoken.contains(" V."));
+        QCOMPARE(voltage->accessibleDescription(), spoken);
+        QCOMPARE(said.last(), spoken);
+        voltage->selectAll();
+        QTest::keyClicks(voltage, "8000");
+        QTest::keyClick(voltage, Qt::Key_Return);
+        QCOMPARE(voltage->accessibleDescription(), QString());
+        QCOMPARE(said.last(), QString("Dee voltage: %1 volts").arg(QLocale().toString(8000)));
     }
 
     // A particle that could not fly at the voltage set is refused as well.
@@ -278,8 +301,36 @@ private slots:
         LabDriver w;
         w.scrB->setValue(slider);
         w.choose(Particle(particle), volts);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this,
+                [&](const QString& text) { said << text; });
         w.runToTheEnd();
         QVERIFY(w.lab->finishedRun());
+        // The run's end heard with what the lab shows, as the tool reports it.
+        const int n = int(report.energies.size());
+        const QString last = QLocale().toString(report.energies.last().toDouble(), 'f', 1);
+        QVERIFY2(said.contains(QString("Run ended: %1, %2 volts: %3 gap passage%4, %5 kiloelectronvolts, "
+                                       "left at %6 million metres per second")
+                                   .arg(LabSpeech::ParticleName(Particle(particle)))
+                                   .arg(QLocale().toString(volts))
+                                   .arg(n)
+                                   .arg(n == 1 ? "" : "s", last,
+                                        QLocale().toString(report.finalSpeed / 1e6, 'f', 2))),
+                 qPrintable(said.join(" | ")));
+        // The charts described by their trends and last values.
+        const QString energyChart = w.find<QWidget>("energyChart")->accessibleDescription();
+        QVERIFY2(energyChart.startsWith(QString("Energy after each gap passage: %1 passage").arg(n)),
+                 qPrintable(energyChart));
+        QVERIFY2(energyChart.contains(QString("from %1 to %2 kiloelectronvolts")
+                                          .arg(QLocale().toString(report.energies.first().toDouble(), 'f', 1), last)),
+                 qPrintable(energyChart));
+        const QString halfTurnChart = w.find<QWidget>("halfTurnChart")->accessibleDescription();
+        QVERIFY2(halfTurnChart.contains(QString("%1 half-turn").arg(report.halfTurns.size())),
+                 qPrintable(halfTurnChart));
+        QVERIFY2(halfTurnChart.contains(QLocale().toString(report.halfTurns.last().toDouble(), 'f', 1)),
+                 qPrintable(halfTurnChart));
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(w.find<QWidget>("energyChart"))->role()),
+                 int(QAccessible::Chart));
         const PassageLog& log = w.lab->finishedRun()->passages;
         QStringList energies, halfTurns;
         for (const Passage& g : log.passages()) {
@@ -292,9 +343,58 @@ private slots:
         const QString energy =
             QString("%1 keV").arg(QLocale().toString(report.energies.last().toDouble(), 'f', 1));
         QCOMPARE(w.number("energy"), energy);
-        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), "Kinetic energy: " + energy);
+        // Read once each: the number by its caption, not caption and number twice.
+        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.find<QLabel>("energy"))->text(QAccessible::Name), energy);
+        QCOMPARE(w.find<QLabel>("energy")->accessibleDescription(), QString("Kinetic energy"));
         QVERIFY(w.number("halfTurn")
                     .startsWith(QLocale().toString(report.halfTurns.last().toDouble(), 'f', 1)));
+    }
+
+    // A chart's description says how far its points lie from the ideal line,
+    // to the tenth the lab shows, on whichever side they are.
+    void chartDescriptions_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("expected");
+        const auto energy = [](int n, double least, double most) {
+            return LabSpeech::EnergyChart({.passages = n, .firstKeV = 2.5, .lastKeV = 37.5,
+                                           .leastBelowKeV = least, .mostBelowKeV = most});
+        };
+        const QString head = "Energy after each gap passage: 8 passages, from 2.5 to 37.5 kiloelectronvolts, ";
+        QTest::addRow("none yet") << energy(0, 0, 0) << "Energy after each gap passage: no passage yet";
+        QTest::addRow("one passage") << energy(1, 2.5, 2.5)
+                                     << "Energy after each gap passage: 1 passage, from 2.5 to 37.5 "
+                                        "kiloelectronvolts, 2.5 kiloelectronvolts below the ideal line at "
+                                        "every passage";
+        QTest::addRow("below, the same") << energy(8, 2.46, 2.54)
+                                         << head + "2.5 kiloelectronvolts below the ideal line at every passage";
+        QTest::addRow("below, spread") << energy(8, 0.3, 0.61)
+                                       << head + "0.3 to 0.6 kiloelectronvolts below the ideal line";
+        QTest::addRow("above, the same") << energy(8, -1.04, -0.96)
+                                         << head + "1.0 kiloelectronvolts above the ideal line at every passage";
+        QTest::addRow("above, spread") << energy(8, -0.8, -0.2)
+                                       << head + "0.2 to 0.8 kiloelectronvolts above the ideal line";
+        QTest::addRow("on both sides") << energy(8, -0.0525, 0.007)
+                                       << head + "within 0.1 kiloelectronvolts of the ideal line at every passage";
+        QTest::addRow("far on both sides") << energy(8, -0.31, 0.12)
+                                           << head + "within 0.4 kiloelectronvolts of the ideal line at every passage";
+        const auto halfTurns = [](int n, double shortest, double longest) {
+            return LabSpeech::HalfTurnChart({.halfTurns = n, .shortestNs = shortest, .longestNs = longest,
+                                             .lastNs = longest, .idealNs = 328.4});
+        };
+        QTest::addRow("no half-turn")
+            << halfTurns(0, 0, 0) << "Time of each half-turn: no whole half-turn yet; the ideal is 328.4 nanoseconds";
+        QTest::addRow("one half-turn") << halfTurns(1, 655.8, 655.8)
+                                       << "Time of each half-turn: 1 half-turn of 655.8 nanoseconds; the ideal "
+                                          "is 328.4 nanoseconds";
+        QTest::addRow("half-turns spread") << halfTurns(7, 328.2, 328.8)
+                                           << "Time of each half-turn: 7 half-turns, from 328.2 to 328.8 "
+                                              "nanoseconds, the last 328.8; the ideal is 328.4 nanoseconds";
+    }
+    void chartDescriptions() {
+        QFETCH(QString, said);
+        QFETCH(QString, expected);
+        QCOMPARE(said, expected);
     }
 
     // The charts grow with the run; the last runs stay faded behind the

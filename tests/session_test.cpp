@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -332,8 +333,9 @@ TEST(Session, StepGoesToTheNextGapCrossing) {
     EXPECT_EQ(d.s.lastRunSteps(), ModelRunSteps(0));
 }
 
-// What is said, and when: SAVE only once written, STOP only when there is
-// nothing to stop (a run's end is told by its watchers), RESET with RUN's turn.
+// What is said, and when: SAVE only once written, STOP with no run, RESET
+// with RUN's turn, a run's start with its field and its end with its speed,
+// and the hint that RESET starts a new one.
 TEST(Session, NoticesSayWhatHappened) {
     using W = Notice::What;
     Driven d;
@@ -345,13 +347,71 @@ TEST(Session, NoticesSayWhatHappened) {
     d.s.stop();
     d.s.reset();
     d.clickRun();
-    d.passes(3);
+    d.passes(300);  // past the first crossing
     d.s.stop();
     d.toTheEnd();
+    const float speed = d.view.speed;
     const std::vector<Notice> expected = {{.what = W::PictureSaved, .fileName = "Helixar.jpeg"},
                                           {.what = W::NothingToStop},
-                                          {.what = W::PictureCleared, .runOn = true}};
+                                          {.what = W::PictureCleared, .runOn = true},
+                                          {.what = W::RunStarted, .B = 0.1f},
+                                          {.what = W::Readout, .speed = speed},
+                                          {.what = W::RunStopped, .speed = speed, .passages = 1},
+                                          {.what = W::ResetStartsNewRun}};
     EXPECT_EQ(d.view.said, expected);
+}
+
+// During a run: the readout's name at most every half second, the progress
+// every five seconds but never while held, one STOP for nested runs, and a
+// step's crossing.
+TEST(Session, RunNoticesKeepToTheirTimes) {
+    using W = Notice::What;
+    Driven d;
+    const auto count = [&](W what) {
+        return std::count_if(d.view.said.begin(), d.view.said.end(), [what](const Notice& n) { return n.what == what; });
+    };
+    d.s.pace().setSpeed(RunPace::Speed::Slowest);  // 250 steps a second
+    d.clickRun();
+    for (int frame = 0; frame < 12 * 60; ++frame) {  // twelve seconds of frames
+        d.time.now += std::chrono::nanoseconds(1'000'000'000 / 60);
+        d.toTheEnd();
+        d.s.watch().framePresented();
+    }
+    EXPECT_EQ(count(W::Progress), 2);
+    EXPECT_EQ(count(W::Readout), 24);
+    d.s.pace().setPaused(true);
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        d.time.now += std::chrono::nanoseconds(1'000'000'000 / 60);
+        d.s.watch().framePresented();
+    }
+    EXPECT_EQ(count(W::Progress), 2);
+
+    d.s.pace().stepToNextCrossing();
+    while (d.s.pace().stepping()) {
+        d.time.now += 100ms;
+        d.toTheEnd();
+    }
+    ASSERT_EQ(d.view.said.back().what, W::Crossing);
+    // The model's passages in the steps flown, the last of them just ended.
+    const ParameterSet p = ParametersAt(0);
+    ParticleState proton = ReleasedProton(p);
+    std::size_t passages = 0;
+    bool endedLast = false;
+    for (long step = 0; step < d.s.stepsTaken(); ++step) {
+        endedLast = EndsPassage(p, StepProton(p, proton), proton);
+        passages += endedLast;
+    }
+    EXPECT_TRUE(endedLast);
+    EXPECT_EQ(d.view.said.back().passages, passages);
+    EXPECT_EQ(d.view.said.back().speed, ReadoutSpeed(proton));
+
+    d.s.reset();
+    d.clickRun();
+    d.passes(1);
+    d.s.stop();
+    d.toTheEnd();
+    EXPECT_EQ(count(W::RunStopped), 1);
+    EXPECT_EQ(count(W::ResetStartsNewRun), 1);
 }
 
 // The desktop's way: a run in its own loop, one pass a look.

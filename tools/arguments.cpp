@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace helixar::orbit {
@@ -16,6 +18,9 @@ const char* const kUsage =
     "usage: helixar-orbit [--slider N | --field T] [--voltage V] [--gap m] [--radius m]\n"
     "                     [--qm C/kg | --particle proton|deuteron|alpha]\n"
     "                     [--json | --csv] [--svg FILE]\n"
+    "                     [--generator follow|sine|dc] [--frequency HZ] [--phase DEG]\n"
+    "                     [--relativistic] [--field-profile uniform|isochronous]\n"
+    "                     [--frequency-programme fixed|synchro] [--time-limit S]\n"
     "\n"
     "Flies the particle from rest until it leaves the escape circle and reports\n"
     "its trajectory. Without apparatus options it is the Helixar window's run.\n"
@@ -33,6 +38,22 @@ const char* const kUsage =
     "  --csv          one row per step: step,region,x,y,vx,vy\n"
     "  --svg FILE     also write a figure: the orbit, the energy after each gap\n"
     "                 passage and the time of each half-turn\n"
+    "\n"
+    "A real cyclotron, with the magnetic field in the gap too, flies instead with\n"
+    "any of these but their defaults:\n"
+    "  --generator G  follow (the default: the field always speeds the particle\n"
+    "                 up, the window's model), sine (U*cos(2*pi*f*t + phase), up\n"
+    "                 when positive) or dc (a constant U, up)\n"
+    "  --frequency HZ the sine generator's frequency; default q*B/(2*pi*m)\n"
+    "  --phase DEG    the sine generator's phase at the release; default 0\n"
+    "  --relativistic the momentum gamma*m*v under the Lorentz force\n"
+    "  --field-profile P\n"
+    "                 uniform (the default) or isochronous, B(r) = B*gamma(r)\n"
+    "  --frequency-programme P\n"
+    "                 fixed (the default) or synchro, the sine generator retuned\n"
+    "                 at every passage to q*B/(2*pi*gamma*m)\n"
+    "  --time-limit S the flight ends after S seconds inside the dees;\n"
+    "                 default 0.0001\n"
     "  --help         show this text\n"
     "\n"
     "An option's value follows it as the next argument or after '='. Numbers\n"
@@ -224,21 +245,32 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
     CLI::Option* qm = AddValueOption(app, "--qm");
     CLI::Option* particle = AddValueOption(app, "--particle");
     CLI::Option* svg = AddValueOption(app, "--svg");
+    CLI::Option* generator = AddValueOption(app, "--generator");
+    CLI::Option* frequency = AddValueOption(app, "--frequency");
+    CLI::Option* phase = AddValueOption(app, "--phase");
+    CLI::Option* profile = AddValueOption(app, "--field-profile");
+    CLI::Option* programme = AddValueOption(app, "--frequency-programme");
+    CLI::Option* timeLimit = AddValueOption(app, "--time-limit");
     CLI::Option* json = app.add_flag("--json");
     CLI::Option* csv = app.add_flag("--csv");
+    CLI::Option* relativistic = app.add_flag("--relativistic");
     // What each option's value must be, for the message when it is missing.
     const std::vector<std::pair<CLI::Option*, const char*>> valued{
         {slider, "a whole number from 0 to 10"}, {field, "the flux density in tesla"},
         {voltage, "the gap voltage in volts"},   {gap, "the gap width in metres"},
         {radius, "the dee radius in metres"},    {qm, "the charge-to-mass ratio in C/kg"},
-        {particle, "proton, deuteron or alpha"}, {svg, "the figure's file name"}};
+        {particle, "proton, deuteron or alpha"}, {svg, "the figure's file name"},
+        {generator, "follow, sine or dc"},       {frequency, "the generator's frequency in hertz"},
+        {phase, "the generator's phase in degrees"},
+        {profile, "uniform or isochronous"},     {programme, "fixed or synchro"},
+        {timeLimit, "the flight's time limit in seconds"}};
 
     // The library reads "--json=false" as the flag turned off and "--field= 0.2"
     // as "--field 0.2"; neither is what was typed.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") break;
-        for (const CLI::Option* flag : {json, csv})
+        for (const CLI::Option* flag : {json, csv, relativistic})
             if (arg.starts_with(flag->get_name() + "="))
                 throw UsageError{flag->get_name() + " takes no value (given as " + Quoted(arg) +
                                  "); write " + flag->get_name() + " alone"};
@@ -270,7 +302,7 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
         throw UsageError{"unexpected argument " + Quoted(extra) + "; every value goes after its option"};
     }
 
-    for (const CLI::Option* flag : {json, csv})
+    for (const CLI::Option* flag : {json, csv, relativistic})
         if (flag->count() > 1)
             throw UsageError{flag->get_name() + " is given more than once; give it once"};
     const auto exclusive = [](const CLI::Option* a, const CLI::Option* b, const char* why) {
@@ -336,6 +368,60 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
         options.svg = OnlyValue(*svg);
         if (options.svg.empty()) throw UsageError{"--svg needs a value, the figure's file name"};
     }
+
+    // Each choice's words beside what they choose.
+    const auto choice = [](const CLI::Option* option, const auto& words, auto& value, const char* wants) {
+        if (!*option) return;
+        const std::string& word = OnlyValue(*option);
+        for (const auto& [text, meaning] : words)
+            if (word == text) {
+                value = meaning;
+                return;
+            }
+        throw UsageError{option->get_name() + " value " + Quoted(word) + " is not " + wants};
+    };
+    choice(generator,
+           std::initializer_list<std::pair<const char*, Generator>>{
+               {"follow", Generator::FollowsParticle}, {"sine", Generator::Sinusoidal}, {"dc", Generator::Direct}},
+           options.generator, "follow, sine or dc");
+    choice(profile,
+           std::initializer_list<std::pair<const char*, FieldProfile>>{
+               {"uniform", FieldProfile::Uniform}, {"isochronous", FieldProfile::Isochronous}},
+           options.fieldProfile, "uniform or isochronous");
+    choice(programme,
+           std::initializer_list<std::pair<const char*, FrequencyProgramme>>{
+               {"fixed", FrequencyProgramme::Fixed}, {"synchro", FrequencyProgramme::Synchro}},
+           options.programme, "fixed or synchro");
+    options.relativistic = relativistic->count() > 0;
+    real(frequency, options.frequency);
+    real(timeLimit, options.timeLimit);
+    if (*phase) {
+        const std::string& text = OnlyValue(*phase);
+        float number = 0;
+        const std::string what = "--phase value " + Quoted(text);
+        switch (ParseReal(text, number)) {
+        case RealError::None: options.phase = number; break;
+        case RealError::NotANumber: throw UsageError{what + " is not a decimal number"};
+        case RealError::TooLong: throw UsageError{what + " is not a decimal number" + LengthNote(text)};
+        case RealError::NotFinite: throw UsageError{what + " is not a finite number"};
+        case RealError::TooLarge: throw UsageError{what + " is too large for a 32-bit float"};
+        }
+    }
+
+    const bool sine = options.generator == Generator::Sinusoidal;
+    for (const CLI::Option* tuning : {frequency, phase})
+        if (*tuning && !sine)
+            throw UsageError{tuning->get_name() + " sets the sine generator; add --generator sine"};
+    if (options.programme == FrequencyProgramme::Synchro && !sine)
+        throw UsageError{"--frequency-programme synchro retunes the sine generator; add --generator sine"};
+    if (options.programme == FrequencyProgramme::Synchro && options.fieldProfile == FieldProfile::Isochronous)
+        throw UsageError{
+            "--field-profile isochronous and --frequency-programme synchro are two cures for the same "
+            "slip; choose one"};
+    if (options.timeLimit && !options.RealCyclotron())
+        throw UsageError{
+            "--time-limit bounds a real cyclotron's flight; add --generator sine or dc, "
+            "--relativistic or a cure"};
     return options;
 }
 

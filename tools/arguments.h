@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cyclotron.h"
 #include "particles.h"
 
 #include <optional>
@@ -25,8 +26,24 @@ struct Options {
     std::optional<Particle> particle;
     std::string svg;  // figure file, none when empty
 
+    // The generator and what flies with it.
+    std::optional<Generator> generator;
+    std::optional<float> frequency;  // Hz
+    std::optional<float> phase;      // degrees
+    bool relativistic = false;
+    std::optional<FieldProfile> fieldProfile;
+    std::optional<FrequencyProgramme> programme;
+    std::optional<float> timeLimit;  // s
+
     // Whether anything but the window's apparatus was asked for.
     bool OwnApparatus() const { return field || voltage || radius || gap || qm || particle; }
+    // Whether a real cyclotron flies instead of the window's model: the
+    // defaults (a generator that follows the particle, a uniform field, a
+    // fixed frequency) change nothing by themselves.
+    bool RealCyclotron() const {
+        return (generator && *generator != Generator::FollowsParticle) || relativistic ||
+               fieldProfile == FieldProfile::Isochronous || programme == FrequencyProgramme::Synchro;
+    }
 };
 
 // A refused command line; the message is one line, with what the user typed

@@ -3,7 +3,9 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "arguments.h"
+#include "cyclotron.h"
 
+#include <optional>
 #include <string>
 
 namespace helixar::orbit {
@@ -19,6 +21,8 @@ struct Lab {
     int slider = 0;
     int charge = 1;        // in elementary charges, for energies in keV
     std::string particle;  // "proton", "deuteron", "alpha"; empty for the window's or --qm
+    // A real cyclotron's generator and what flies with it; none for the window's model.
+    std::optional<GeneratorSettings> generator;
 };
 
 // The window's apparatus where no option says otherwise. Throws UsageError

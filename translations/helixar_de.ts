@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>kein Durchgang durch die Spaltmitte</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>beschleunigendes Maximum, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 Tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Das Proton des Hauptfensters</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Alphateilchen</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, verlassen mit %5 Millionen Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 Spaltdurchgänge</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energie nach jedem Spaltdurchgang: noch kein Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>bei jedem Durchgang %1 Kiloelektronenvolt unter der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>%1 bis %2 Kiloelektronenvolt unter der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>bei jedem Durchgang %1 Kiloelektronenvolt über der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>%1 bis %2 Kiloelektronenvolt über der idealen Geraden</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>bei jedem Durchgang höchstens %1 Kiloelektronenvolt von der idealen Geraden entfernt</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energie nach jedem Spaltdurchgang: %1, von %2 bis %3 Kiloelektronenvolt, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 Durchgänge</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Dauer jedes halben Umlaufs: noch kein ganzer halber Umlauf; ideal sind %1 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 halber Umlauf</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 halbe Umläufe</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Dauer jedes halben Umlaufs: %1 von je %2 Nanosekunden; ideal sind %3 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Dauer jedes halben Umlaufs: %1, von %2 bis %3 Nanosekunden, der letzte %4; ideal sind %5 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Abbildung exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabelle exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Beschleunigungsspannung: %1 Volt</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generador en cada cruce</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (grados)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>ningún cruce por el centro de la rendija</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>máximo acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 teslas</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>El protón de la ventana</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Protón</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuterón</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 voltios: %3, %4 kiloelectronvoltios, salió a %5 millones de metros por segundo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 cruce de la rendija</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 cruces de la rendija</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energía tras cada cruce de la rendija: todavía ningún cruce</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>en cada cruce %1 kiloelectronvoltios por debajo de la recta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 a %2 kiloelectronvoltios por debajo de la recta ideal</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>en cada cruce %1 kiloelectronvoltios por encima de la recta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 a %2 kiloelectronvoltios por encima de la recta ideal</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>en cada cruce a menos de %1 kiloelectronvoltios de la recta ideal</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energía tras cada cruce de la rendija: %1, de %2 a %3 kiloelectronvoltios, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 cruce</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 cruces</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Duración de cada media vuelta: todavía ninguna media vuelta completa; la ideal es de %1 nanosegundos</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 media vuelta</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 medias vueltas</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Duración de cada media vuelta: %1 de %2 nanosegundos; la ideal es de %3 nanosegundos</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Duración de cada media vuelta: %1, de %2 a %3 nanosegundos, la última %4; la ideal es de %5 nanosegundos</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura exportada a %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabla exportada a %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensión aceleradora: %1 voltios</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

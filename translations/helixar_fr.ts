@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>idéale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>phase (degrés)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>aucune traversée du milieu de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maximum accélérateur, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Le proton de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deutéron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Particule alpha</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volts : %3, %4 kiloélectronvolts, sorti à %5 millions de mètres par seconde</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 traversée de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 traversées de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Énergie après chaque traversée : aucune traversée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>à chaque traversée %1 kiloélectronvolts sous la droite idéale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 à %2 kiloélectronvolts sous la droite idéale</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>à chaque traversée %1 kiloélectronvolts au-dessus de la droite idéale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 à %2 kiloélectronvolts au-dessus de la droite idéale</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>à chaque traversée à moins de %1 kiloélectronvolt de la droite idéale</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Énergie après chaque traversée : %1, de %2 à %3 kiloélectronvolts, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 traversée</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 traversées</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Durée de chaque demi-tour : pas encore de demi-tour complet ; la durée idéale est de %1 nanosecondes</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 demi-tour</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 demi-tours</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Durée de chaque demi-tour : %1 de %2 nanosecondes ; la durée idéale est de %3 nanosecondes</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Durée de chaque demi-tour : %1, de %2 à %3 nanosecondes, le dernier %4 ; la durée idéale est de %5 nanosecondes</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figure exportée dans %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tableau exporté dans %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tension accélératrice : %1 volts</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1 :</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

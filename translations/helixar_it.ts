@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideale π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generatore a ogni passaggio</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (gradi)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nessun passaggio per il centro della fessura</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>massimo accelerante, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Il protone della finestra principale</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Protone</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deutone</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Particella alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volt: %3, %4 kiloelettronvolt, uscito a %5 milioni di metri al secondo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 passaggio nella fessura</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 passaggi nella fessura</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia dopo ogni passaggio nella fessura: ancora nessun passaggio</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>a ogni passaggio %1 kiloelettronvolt sotto la retta ideale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>da %1 a %2 kiloelettronvolt sotto la retta ideale</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>a ogni passaggio %1 kiloelettronvolt sopra la retta ideale</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>da %1 a %2 kiloelettronvolt sopra la retta ideale</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>a ogni passaggio entro %1 kiloelettronvolt dalla retta ideale</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia dopo ogni passaggio nella fessura: %1, da %2 a %3 kiloelettronvolt, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 passaggio</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 passaggi</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Durata di ogni mezzo giro: ancora nessun mezzo giro completo; quella ideale è di %1 nanosecondi</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 mezzo giro</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 mezzi giri</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Durata di ogni mezzo giro: %1 di %2 nanosecondi; quella ideale è di %3 nanosecondi</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Durata di ogni mezzo giro: %1, da %2 a %3 nanosecondi, l&apos;ultimo %4; quella ideale è di %5 nanosecondi</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura esportata in %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabella esportata in %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensione di accelerazione: %1 volt</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>teoretycznie π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Faza generatora przy każdym przejściu</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>faza (stopnie)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>brak przejścia przez środek szczeliny</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>maksimum przyspieszające, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesli</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>Proton z okna głównego</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Deuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Cząstka alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, wyleciał z prędkością %5 miliona metrów na sekundę</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 przejście przez szczelinę</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>liczba przejść przez szczelinę: %1</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia po każdym przejściu przez szczelinę: jeszcze żadnego przejścia</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>przy każdym przejściu o %1 kiloelektronowoltów poniżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>od %1 do %2 kiloelektronowoltów poniżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>przy każdym przejściu o %1 kiloelektronowoltów powyżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>od %1 do %2 kiloelektronowoltów powyżej prostej idealnej</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>przy każdym przejściu najwyżej %1 kiloelektronowolta od prostej idealnej</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia po każdym przejściu przez szczelinę: %1, od %2 do %3 kiloelektronowoltów, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 przejście</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>liczba przejść: %1</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Czas każdego półobiegu: jeszcze żadnego pełnego półobiegu; czas idealny to %1 nanosekundy</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 półobieg</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>liczba półobiegów: %1</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Czas każdego półobiegu: %1, każdy po %2 nanosekundy; czas idealny to %3 nanosekundy</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Czas każdego półobiegu: %1, od %2 do %3 nanosekundy, ostatni %4; czas idealny to %5 nanosekundy</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Rysunek wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabelę wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Napięcie między duantami: %1 woltów</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>ideal π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase do gerador em cada passagem</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>fase (graus)</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>nenhuma passagem pelo meio da fenda</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>pico acelerador, 0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 tesla</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>O próton da janela principal</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Próton</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>Dêuteron</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Partícula alfa</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1, %2 volts: %3, %4 quiloelétron-volts, saiu a %5 milhões de metros por segundo</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>1 passagem pela fenda</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>%1 passagens pela fenda</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>Energia após cada passagem pela fenda: ainda nenhuma passagem</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>em cada passagem %1 quiloelétron-volts abaixo da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>de %1 a %2 quiloelétron-volts abaixo da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>em cada passagem %1 quiloelétron-volts acima da reta ideal</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>de %1 a %2 quiloelétron-volts acima da reta ideal</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>em cada passagem a no máximo %1 quiloelétron-volt da reta ideal</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>Energia após cada passagem pela fenda: %1, de %2 a %3 quiloelétron-volts, %4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 passagem</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 passagens</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>Duração de cada meia-volta: ainda nenhuma meia-volta completa; a ideal é de %1 nanossegundos</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 meia-volta</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 meias-voltas</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>Duração de cada meia-volta: %1 de %2 nanossegundos; a ideal é de %3 nanossegundos</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>Duração de cada meia-volta: %1, de %2 a %3 nanossegundos, a última %4; a ideal é de %5 nanossegundos</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>Figura exportada para %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabela exportada para %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>Tensão entre os dês: %1 volts</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

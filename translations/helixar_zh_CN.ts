@@ -98,12 +98,127 @@
         <source>ideal π·m/(q·B) = %1 ns</source>
         <translation>理想值 π·m/(q·B) = %1 ns</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>每次经过狭缝时电源的相位</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>相位（度）</translation>
+    </message>
+    <message>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>未经过狭缝中线</translation>
+    </message>
+    <message>
+        <source>accelerating peak, 0°</source>
+        <translation>加速峰值，0°</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
     <message>
         <source>%1 tesla</source>
         <translation>%1 特斯拉</translation>
+    </message>
+</context>
+<context>
+    <name>LabSpeech</name>
+    <message>
+        <source>The window&apos;s proton</source>
+        <translation>主窗口的质子</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>质子</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>氘核</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>α 粒子</translation>
+    </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
+        <translation>%1，%2 伏：%3，%4 千电子伏，离开时速度 %5 百万米每秒</translation>
+    </message>
+    <message>
+        <source>1 gap passage</source>
+        <translation>经过狭缝 1 次</translation>
+    </message>
+    <message>
+        <source>%1 gap passages</source>
+        <translation>经过狭缝 %1 次</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: no passage yet</source>
+        <translation>每次经过狭缝后的动能：尚未经过狭缝</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts below the ideal line at every passage</source>
+        <translation>每次均比理想直线低 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts below the ideal line</source>
+        <translation>比理想直线低 %1 到 %2 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 kiloelectronvolts above the ideal line at every passage</source>
+        <translation>每次均比理想直线高 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kiloelectronvolts above the ideal line</source>
+        <translation>比理想直线高 %1 到 %2 千电子伏</translation>
+    </message>
+    <message>
+        <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
+        <translation>每次与理想直线相差不超过 %1 千电子伏</translation>
+    </message>
+    <message>
+        <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
+        <translation>每次经过狭缝后的动能：%1，从 %2 到 %3 千电子伏，%4</translation>
+    </message>
+    <message>
+        <source>1 passage</source>
+        <translation>1 次</translation>
+    </message>
+    <message>
+        <source>%1 passages</source>
+        <translation>%1 次</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
+        <translation>每个半周的时间：尚无完整的半周；理想值为 %1 纳秒</translation>
+    </message>
+    <message>
+        <source>1 half-turn</source>
+        <translation>1 个半周</translation>
+    </message>
+    <message>
+        <source>%1 half-turns</source>
+        <translation>%1 个半周</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
+        <translation>每个半周的时间：%1，每个 %2 纳秒；理想值为 %3 纳秒</translation>
+    </message>
+    <message>
+        <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
+        <translation>每个半周的时间：%1，从 %2 到 %3 纳秒，最后一个 %4；理想值为 %5 纳秒</translation>
+    </message>
+    <message>
+        <source>Figure exported to %1</source>
+        <translation>图已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>表格已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Dee voltage: %1 volts</source>
+        <translation>加速电压：%1 伏</translation>
     </message>
 </context>
 <context>
@@ -808,10 +923,6 @@
     <message>
         <source>%1:</source>
         <translation>%1：</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
     </message>
     <message>
         <source>– (ideal %1 ns)</source>

@@ -1,18 +1,24 @@
 // The page's entry points into the model and the picture: plain C functions
 // over a few numbers and pointers, so the page needs no binding library.
 #include "accelerator.h"
+#include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "lab_runs.h"
 #include "pass_layers.h"
+#include "pass_record.h"
 #include "raster_canvas.h"
 #include "session.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -24,6 +30,7 @@ ParameterSet parameters;
 // The picture, at the page's resolution, and a run's passes on it, shared
 // by runs started inside others as the window's are.
 std::unique_ptr<RasterCanvas> picture;
+std::array<int, 2> pictureSize{};
 PassDrawingOn<RasterCanvas> passes;
 
 // One proton in flight. The page reads the state in place: four floats at
@@ -74,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE const char* hx_float9(float value) {
 // A white picture of width x height logical pixels at a device pixel ratio,
 // in plot coordinates; returns its width in device pixels.
 EMSCRIPTEN_KEEPALIVE int hx_picture_new(int width, int height, double ratio) {
+    pictureSize = {width, height};
     picture = std::make_unique<RasterCanvas>(width, height, ratio);
     SetPlotScale(*picture);
     return picture->width();
@@ -121,13 +129,25 @@ struct PageView : SessionView {
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
         if (picture) DrawApparatusPicture(*picture, p);
+        apparatus = p;
+        drawn.clear();
     }
     void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
-        passes.draw(*picture, ArrowsFor(atStart), xCm, yCm, side);
+        const PassRecord::Pass pass{xCm, yCm, side, ArrowsFor(atStart)};
+        passes.draw(*picture, pass.arrows, xCm, yCm, side);
+        drawn.add(pass);
     }
+
+    // What the picture shows, to draw it again at another resolution: the
+    // apparatus as last drawn, and the passes since.
+    ParameterSet apparatus;
+    PassRecord drawn;
     void speedChanged(float s) override { speed = s; }
     void runEnded() override { ++runsEnded; }
-    void announce(const Notice& notice) override { notices.push_back(notice); }
+    void announce(const Notice& notice) override {
+        notices.push_back(notice);
+        notices.back().run = nullptr;  // gone by the time the page reads it
+    }
 };
 
 PageView view;
@@ -138,6 +158,35 @@ Notice taken;
 Session session(view, [] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
 });
+
+// The lab's run: the one the frames show while it flies, else the last to
+// end, whose passages the table is made of.
+struct LabWatcher : RunWatcher {
+    struct Finished {
+        ParameterSet p;
+        Particle particle;
+        PassageLog passages;
+        LabNumbers numbers;
+    };
+    std::optional<Finished> last;
+
+    void runEnded(const RunView& run, RunEnd how) override {
+        if (how == RunEnd::Closed) return;
+        last = Finished{run.p, run.particle, run.passages, NumbersOf(run.p, run.state, run.passages, run.steps)};
+    }
+};
+
+LabWatcher lab;
+const bool labWatches = (session.watch().add(lab), true);
+std::array<double, 10> labNumbers;
+std::string labTable;
+
+// A number as the C locale writes it with so many decimals.
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
 
 }  // namespace
 
@@ -183,9 +232,15 @@ EMSCRIPTEN_KEEPALIVE float hx_session_speed() { return view.speed; }
 // Runs ended (escaped or stopped) so far: the page shows each end.
 EMSCRIPTEN_KEEPALIVE int hx_session_runs_ended() { return view.runsEnded; }
 
-// The next thing to announce, or -1 when there is none: 0 the picture
-// cleared, 1 the picture saved, 2 STOP with no run under way. hx_session_notice_run_on tells of the one
-// taken last whether RUN was on again.
+// After each display frame the page has shown during a run: the notices of
+// the run's progress are timed by it.
+EMSCRIPTEN_KEEPALIVE void hx_session_frame_presented() { session.watch().framePresented(); }
+
+// The next thing to announce, or -1 when there is none, as Notice::What
+// numbers it: 0 the picture cleared, 1 saved, 2 STOP with no run, 3 a run
+// started, 4 its progress, 5 stopped, 6 ended, 7 RESET starts a new run, 8 a
+// step's crossing, 9 the readout's spoken name. The numbers of the notice
+// taken last follow.
 EMSCRIPTEN_KEEPALIVE int hx_session_take_notice() {
     if (view.notices.empty()) return -1;
     taken = view.notices.front();
@@ -193,6 +248,9 @@ EMSCRIPTEN_KEEPALIVE int hx_session_take_notice() {
     return static_cast<int>(taken.what);
 }
 EMSCRIPTEN_KEEPALIVE int hx_session_notice_run_on() { return taken.runOn; }
+EMSCRIPTEN_KEEPALIVE float hx_session_notice_field() { return taken.B; }
+EMSCRIPTEN_KEEPALIVE float hx_session_notice_speed() { return taken.speed; }
+EMSCRIPTEN_KEEPALIVE int hx_session_notice_passages() { return static_cast<int>(taken.passages); }
 
 // The pace, shared by every run: speeds 0 (full) to 3 in the keys' order.
 EMSCRIPTEN_KEEPALIVE void hx_pace_set_speed(int speed) { session.pace().setSpeed(RunPace::kSpeeds[speed]); }
@@ -201,5 +259,67 @@ EMSCRIPTEN_KEEPALIVE void hx_pace_set_paused(int paused) { session.pace().setPau
 EMSCRIPTEN_KEEPALIVE int hx_pace_paused() { return session.pace().paused(); }
 EMSCRIPTEN_KEEPALIVE void hx_pace_step() { session.pace().stepToNextCrossing(); }
 EMSCRIPTEN_KEEPALIVE int hx_pace_stepping() { return session.pace().stepping(); }
+
+// The lab's numbers of the run under way, or else of the last to end:
+// passages, energy (keV), orbit radius (m), the last complete half-turn (ns,
+// NaN before one), the ideal half-turn (ns), the cyclotron frequency (Hz),
+// the flight time (s), the speed (m/s), the energy of an arc as wide as the
+// dees (keV) and the dees' radius (m). Null before any run.
+EMSCRIPTEN_KEEPALIVE const double* hx_lab_numbers() {
+    std::optional<LabNumbers> n;
+    if (const auto shown = session.watch().shown())
+        n = NumbersOf(shown->p, shown->state, shown->passages, shown->steps);
+    else if (lab.last)
+        n = lab.last->numbers;
+    if (!n) return nullptr;
+    labNumbers = {double(n->passages), n->energyKeV, n->radius, n->lastHalfTurnNs.value_or(std::nan("")),
+                  n->idealHalfTurnNs, n->frequency, n->flightTime, n->speed, n->edgeKeV, n->deeRadius};
+    return labNumbers.data();
+}
+
+// The last ended run's passages as the desktop's table writes them, one
+// line each: passage, energy, ideal energy, half-turn, ideal half-turn.
+EMSCRIPTEN_KEEPALIVE const char* hx_lab_table_rows() {
+    labTable.clear();
+    if (!lab.last) return labTable.c_str();
+    const PassageLog& log = lab.last->passages;
+    const std::string ideal = Fixed(log.IdealHalfTurnNs(), 3);
+    int n = 0;
+    for (const Passage& g : log.passages()) {
+        labTable += std::to_string(++n) + ',' + Fixed(log.EnergyKeV(g), 6) + ',' + Fixed(g.idealKeV, 6) + ',';
+        // A stretch that left the dee is no half-turn.
+        if (g.completeTurn) labTable += Fixed(PassageLog::HalfTurnNs(g), 1);
+        labTable += ',' + ideal + '\n';
+    }
+    return labTable.c_str();
+}
+
+// Why the lab's choice cannot be flown at every slider position, as
+// ApparatusFault numbers it (0 when it can); the highest voltage that can.
+EMSCRIPTEN_KEEPALIVE int hx_lab_check(int particle, float volts) {
+    return static_cast<int>(CheckChoice({static_cast<Particle>(particle), volts}));
+}
+EMSCRIPTEN_KEEPALIVE int hx_lab_most_voltage(int particle, int least, int most) {
+    return MostVoltage(static_cast<Particle>(particle), least, most);
+}
+
+// Gap passages so far of the run the frames show, or -1 with none under way.
+EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
+    const auto shown = session.watch().shown();
+    return shown ? static_cast<int>(shown->passages.passages().size()) : -1;
+}
+
+// The picture at another device pixel ratio, with the apparatus and every
+// pass drawn on it since, as the desktop's zoom draws it afresh; returns its
+// width in device pixels.
+EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
+    picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
+    SetPlotScale(*picture);
+    DrawApparatusPicture(*picture, view.apparatus);
+    view.drawn.replay([](const PassRecord::Pass& pass) {
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+    });
+    return picture->width();
+}
 
 }  // extern "C"

@@ -58,9 +58,10 @@ def voltage(win, volts):
 
 
 def number(win, caption):
+    # A number is heard by its value, its caption its description.
     for node in bus.labels(win):
-        if node.name.startswith(caption + ": "):
-            return node.name[len(caption) + 2:]
+        if node.description == caption:
+            return node.name
     bus.fail(f"no number {caption!r} in the lab")
 
 

@@ -25,84 +25,43 @@ Announcement::Announcement(QWidget* window, const QString& text) : QWidget(windo
     }
 }
 
-Announcer::Announcer(QWidget* window, RunPace& pace, const PaceMenu& menu, QLabel& speedReadout,
-                     std::function<bool()> runOn)
-    : QObject(window), window_(window), pace_(pace), readout_(speedReadout), runOn_(std::move(runOn)) {
+Announcer::Announcer(QWidget* window, const PaceMenu& menu, QLabel& speedReadout,
+                     std::function<void()> pauseChosen)
+    : QObject(window), window_(window), readout_(speedReadout) {
     connect(&menu, &PaceMenu::speedChosen, this,
             [this](RunPace::Speed speed) { say(tr("Speed: %1").arg(PaceMenu::SpokenSpeed(speed))); });
-    connect(&menu, &PaceMenu::pauseChosen, this, [this](bool paused) {
-        progressTold_ = pace_.now();
+    connect(&menu, &PaceMenu::pauseChosen, this, [this, pauseChosen = std::move(pauseChosen)](bool paused) {
+        pauseChosen();
         say(paused ? tr("Paused") : tr("Resumed"));
     });
     connect(menu.menu(), &QMenu::aboutToShow, this, [this] { say(tr("Speed and pause menu")); });
-    pace_.addObserver([this] { paceChanged(); });
 }
 
 QString Announcer::SpokenSpeed(float speed) {
     return tr("%1 million metres per second").arg(QLocale().toString(double(speed), 'f', 2));
 }
 
-void Announcer::runStarted(const RunView& run) {
-    flights_.push_back({&run.passages, &run.state});
-    progressTold_ = pace_.now();
-    stopTold_ = false;
-    say(tr("Running, B %1").arg(FieldSlider::SpokenField(run.p.B)));
-}
-
-void Announcer::framePresented(const RunView& run) {
-    const float speed = ReadoutSpeed(run.state);
-    const std::chrono::nanoseconds now = pace_.now();
-    // A paused run's readout is heard as it is.
-    if (pace_.paused() || now - readoutNamed_ >= kReadoutEvery) {
-        readoutNamed_ = now;
-        nameReadout(speed);
-    }
-    // A held run has nothing new to tell; a repaint, as of a focus ring,
-    // is no news.
-    if (pace_.paused() && !pace_.stepping()) {
-        progressTold_ = now;
-        return;
-    }
-    if (now - progressTold_ >= kProgressEvery) {
-        progressTold_ = now;
-        say(tr("Gap passages: %1, %2")
-                .arg(QLocale().toString(qlonglong(run.passages.passages().size())), SpokenSpeed(speed)));
+void Announcer::tell(const Notice& notice) {
+    const QString passages = QLocale().toString(qulonglong(notice.passages));
+    switch (notice.what) {
+    case Notice::What::PictureCleared:
+        say(notice.runOn ? tr("Picture cleared, the Run button is on again") : tr("Picture cleared"));
+        break;
+    case Notice::What::PictureSaved: pictureSaved(QString::fromStdString(notice.fileName)); break;
+    case Notice::What::NothingToStop: say(tr("No run is under way; the Run button stays off until Reset")); break;
+    case Notice::What::RunStarted: say(tr("Running, B %1").arg(FieldSlider::SpokenField(notice.B))); break;
+    case Notice::What::Progress: say(tr("Gap passages: %1, %2").arg(passages, SpokenSpeed(notice.speed))); break;
+    case Notice::What::RunStopped: say(tr("%1: %2").arg(tr("Run stopped"), endResult(notice))); break;
+    case Notice::What::RunEnded: say(tr("%1: %2").arg(tr("Run ended"), endResult(notice))); break;
+    case Notice::What::ResetStartsNewRun: say(tr("Reset starts a new run")); break;
+    case Notice::What::Crossing: say(tr("Crossing %1: %2").arg(passages, SpokenSpeed(notice.speed))); break;
+    case Notice::What::Readout: nameReadout(notice.speed); break;
     }
 }
 
-void Announcer::runEnded(const RunView& run, RunEnd how) {
-    if (!flights_.empty()) flights_.pop_back();
-    if (how == RunEnd::Closed) return;
-    // STOP ends every run under way, the innermost, whose numbers the
-    // readout shows, first: said once, by it.
-    if (how == RunEnd::Stopped && stopTold_) return;
-    stopTold_ = how == RunEnd::Stopped;
-    const float speed = ReadoutSpeed(run.state);
-    nameReadout(speed);
-    const QString end = how == RunEnd::Stopped ? tr("Run stopped") : tr("Run ended");
-    say(tr("%1: %2").arg(end, SpokenSpeed(speed)));
-    // Once, even when STOP ends runs inside runs; not when RESET has
-    // already turned RUN on.
-    if (!runOn_()) say(tr("Reset starts a new run"));
-}
-
-void Announcer::paceChanged() {
-    const bool stepping = pace_.stepping();
-    // A step ends paused at the crossing it went to, in the run it began in;
-    // one whose run ended was told of by the end.
-    if (stepping && !stepping_) steppingDepth_ = flights_.size();
-    if (!stepping && stepping_ && pace_.paused() && !flights_.empty() &&
-        flights_.size() == steppingDepth_) {
-        const Flight& f = flights_.back();
-        say(tr("Crossing %1: %2")
-                .arg(QLocale().toString(qlonglong(f.passages->passages().size())),
-                     SpokenSpeed(ReadoutSpeed(*f.state))));
-    }
-    stepping_ = stepping;
-}
-
-void Announcer::pictureCleared(bool runEnabled) {
-    say(runEnabled ? tr("Picture cleared, the Run button is on again") : tr("Picture cleared"));
+QString Announcer::endResult(const Notice& notice) const {
+    const QString result = describer_ && notice.run ? describe_(*notice.run) : QString();
+    return result.isEmpty() ? SpokenSpeed(notice.speed) : result;
 }
 
 void Announcer::pictureSaved(const QString& fileName) {
@@ -110,8 +69,9 @@ void Announcer::pictureSaved(const QString& fileName) {
     say(tr("Picture saved to %1").arg(QFileInfo(fileName).fileName()));
 }
 
-void Announcer::nothingToStop() {
-    say(tr("No run is under way; the Run button stays off until Reset"));
+void Announcer::describeEnds(QObject* owner, std::function<QString(const RunView&)> describe) {
+    describer_ = owner;
+    describe_ = std::move(describe);
 }
 
 void Announcer::nameReadout(float speed) {

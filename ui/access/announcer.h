@@ -1,7 +1,6 @@
 #pragma once
 
-#include "run_pace.h"
-#include "run_watch.h"
+#include "run_notices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,9 +8,9 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <functional>
-#include <vector>
 
 class QLabel;
 
@@ -34,36 +33,33 @@ private:
     QString text_;
 };
 
-// Tells a screen reader, once each, what a sighted user sees happen: a run
-// starting, pausing, going on, stopping and ending with its final speed, a
-// step to a crossing, a change of speed, the picture drawn afresh or saved.
-// During a run it names the speed readout and tells of the speed at most
-// every so often, so the accessibility bus carries a few events a second
-// however fast the run.
-class Announcer : public QObject, public RunWatcher {
+// Tells a screen reader, once each, what a sighted user sees happen, in the
+// window's language: the session's notices (a run starting, stopping and
+// ending with its final speed, its progress, a step to a crossing, the
+// picture drawn afresh or saved), and the pace menu's own (a change of
+// speed, a pause, the menu opening). The readout keeps a spoken name of its
+// own, renewed only when the session says so.
+class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    // Keeps the readout's accessible name; the pace's clock times it. runOn
-    // says whether RUN may be pressed.
-    Announcer(QWidget* window, RunPace& pace, const PaceMenu& menu, QLabel& speedReadout,
-              std::function<bool()> runOn);
+    // pauseChosen is called on every pause or its end from the menu or its keys.
+    Announcer(QWidget* window, const PaceMenu& menu, QLabel& speedReadout, std::function<void()> pauseChosen);
 
-    void runStarted(const RunView& run) override;
-    void framePresented(const RunView& run) override;
-    void runEnded(const RunView& run, RunEnd how) override;
-    void pictureCleared(bool runEnabled);
-    void pictureSaved(const QString& fileName);
-    // STOP pressed with no run under way.
-    void nothingToStop();
+    void tell(const Notice& notice);
     // Anything else to be heard, such as the lab's results.
     void say(const QString& text);
+    // A picture saved elsewhere than by SAVE (Save as).
+    void pictureSaved(const QString& fileName);
+    // While owner lives, a run's end is told by what describe says of it
+    // instead of its speed alone, unless that is empty.
+    void describeEnds(QObject* owner, std::function<QString(const RunView&)> describe);
 
     // "2.68 million metres per second".
     static QString SpokenSpeed(float speed);
 
-    static constexpr std::chrono::milliseconds kReadoutEvery{500};
-    static constexpr std::chrono::seconds kProgressEvery{5};
+    static constexpr std::chrono::milliseconds kReadoutEvery = RunNotices::kReadoutEvery;
+    static constexpr std::chrono::seconds kProgressEvery = RunNotices::kProgressEvery;
     // Announcements kept for a reader that comes to them late.
     static constexpr std::size_t kMostKept = 16;
 
@@ -72,25 +68,14 @@ signals:
 
 private:
     void nameReadout(float speed);
-    void paceChanged();
+
+    QString endResult(const Notice& notice) const;
 
     QWidget* window_;
-    RunPace& pace_;
     QLabel& readout_;
-    std::function<bool()> runOn_;
+    QPointer<QObject> describer_;
+    std::function<QString(const RunView&)> describe_;
     std::deque<QPointer<Announcement>> kept_;
-    std::chrono::nanoseconds readoutNamed_{0};
-    std::chrono::nanoseconds progressTold_{0};
-    bool stopTold_ = false;
-
-    // The runs under way, the innermost last, for a step's crossing.
-    struct Flight {
-        const PassageLog* passages;
-        const ParticleState* state;
-    };
-    std::vector<Flight> flights_;
-    bool stepping_ = false;
-    std::size_t steppingDepth_ = 0;
 };
 
 }  // namespace helixar

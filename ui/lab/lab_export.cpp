@@ -9,9 +9,7 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
 
 namespace helixar {
@@ -21,34 +19,12 @@ namespace {
 // Each text is marked with its context, so that the translations gather it.
 QString Tr(const char* text) { return QCoreApplication::translate("LabWindow", text); }
 
-// Writes through a file that replaces the old one only once it is whole.
+// Writes as SAVE does; a drawing that could not be made says so.
 template <typename Write>
 SaveResult Saved(const QString& fileName, Write write) {
-    SaveResult result;
-    result.fileName = QFileInfo(fileName).absoluteFilePath();
-    const FileSizeSignalIgnored fileSizeLimitReported;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    // What is still held would go out at commit, which takes a write cut
-    // short for a whole one.
-    errno = 0;
-    if (!write(file) || !file.flush()) {
-        // Read before cancelling, which puts its own words in its place;
-        // the system's own reason where Qt has none.
-        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
-        file.cancelWriting();
-        result.reason =
-            reason.isEmpty() ? Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made.")) : reason;
-        return result;
-    }
-    if (!file.commit()) {
-        result.reason = file.errorString();
-        return result;
-    }
-    result.ok = true;
+    SaveResult result = SaveFile(fileName, [&](QIODevice& file) { return write(file); });
+    if (!result.ok && result.fault == SaveFault::System && result.reason.isEmpty())
+        result.reason = Tr(QT_TRANSLATE_NOOP("LabWindow", "The drawing could not be made."));
     return result;
 }
 
@@ -114,7 +90,7 @@ QString RunLine(const ParameterSet& p, Particle particle, const LabNumbers& n) {
 }  // namespace
 
 SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept) {
-    return Saved(fileName, [&](QSaveFile& file) {
+    return Saved(fileName, [&](QIODevice& file) {
         const PassageLog& log = run.passages;
         QString text = Tr(QT_TRANSLATE_NOOP("LabWindow", "# Helixar lab: the run below")) + QLatin1Char('\n') +
                        RunLine(log.parameters(), run.particle, run.numbers);
@@ -144,7 +120,7 @@ SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const Ke
 SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
     const FigureData figure = FigureOf(run);
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        return Saved(fileName, [&](QSaveFile& file) {
+        return Saved(fileName, [&](QIODevice& file) {
             QImage image(FigureSize(), QImage::Format_RGB32);
             QPainter painter(&image);
             DrawFigure(painter, figure);
@@ -152,7 +128,7 @@ SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
             return QImageWriter(&file, "png").write(image);
         });
     }
-    return Saved(fileName, [&](QSaveFile& file) {
+    return Saved(fileName, [&](QIODevice& file) {
         // Drawn whole first: the drawing's own writer takes a write cut
         // short, as at the file-size limit, for one that is done.
         QBuffer svg;

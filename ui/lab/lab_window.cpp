@@ -2,8 +2,10 @@
 
 #include "apparatus.h"
 #include "form1.h"
+#include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
+#include "spoken_formulas.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -356,6 +358,7 @@ LabWindow::LabWindow(Form1& form, Zoom& zoom) : QWidget(&form), form_(form), zoo
     latest_.p = form_.parameterSet();
     connect(&zoom_, &Zoom::changed, this, [this] { setZoom(zoom_.factor()); });
     setZoom(zoom_.factor());
+    HearLab(*this, form_);
     Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
@@ -413,6 +416,7 @@ void LabWindow::showTexts() {
         width = std::max(width, numbers_.front().value->fontMetrics().horizontalAdvance(text));
     for (Number& n : numbers_) {
         n.caption->setText(tr("%1:").arg(tr(n.text)));
+        n.value->setAccessibleDescription(tr(n.text));
         n.value->setMinimumWidth(width);
     }
     clear_->setText(tr("Clear earlier runs"));
@@ -434,9 +438,9 @@ void LabWindow::showNumbers() {
         for (std::size_t i = 0; i < numbers_.size(); ++i) texts << tr("\u2013");
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         QLabel* value = numbers_[i].value;
-        const QString name = tr("%1: %2").arg(tr(numbers_[i].text), texts[qsizetype(i)]);
+        // Heard by its number, its caption the description: each once, and
+        // the name follows the text.
         if (value->text() != texts[qsizetype(i)]) value->setText(texts[qsizetype(i)]);
-        if (value->accessibleName() != name) value->setAccessibleName(name);
     }
     // Why a run ends below the energy of an arc as wide as the dees.
     QString note;
@@ -549,6 +553,7 @@ void LabWindow::follow(const RunView& run) {
     runEndedShown_ = false;
     showNumbers();
     showSeries(run.passages);
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
     energy_->update();
     halfTurns_->update();
 }
@@ -586,6 +591,7 @@ void LabWindow::runEnded(const RunView& run, RunEnd) {
         showNumbers();
         showSeries(run.passages);
         finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbersShown_};
+        DescribeCharts(*energy_, *halfTurns_, run.passages);
         followed_ = 0;
         exportTable_->setEnabled(true);
         exportFigure_->setEnabled(true);
@@ -627,6 +633,7 @@ void LabWindow::chooseVoltage(int volts) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
+        Announce(form_, LabSpeech::VoltageTaken(volts));
         if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
@@ -647,7 +654,8 @@ void LabWindow::chooseVoltage(int volts) {
 void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
-    voltage_->setAccessibleDescription(reason);
+    voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
+    Announce(form_, reason);
 }
 
 void LabWindow::accept() {
@@ -696,7 +704,15 @@ void LabWindow::exportAs(bool figure) {
         dialog_->selectFile(ExportName(*finished_, QStringLiteral("csv")));
     }
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
-        exported(figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_));
+        const SaveResult result =
+            figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
+        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        exported(result);
+    });
+    // Back to the button that opened it, not to the main window.
+    connect(dialog_, &QDialog::finished, this, [this, figure] {
+        activateWindow();
+        (figure ? exportFigure_ : exportTable_)->setFocus();
     });
     dialog_->show();
     dialog_->raise();

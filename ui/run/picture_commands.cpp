@@ -20,6 +20,7 @@ PictureCommands::PictureCommands(QWidget* window, QMenu* menu, PictureBox* pictu
         connect(action, &QAction::triggered, this, slot);
         window->addAction(action);
     };
+    connect(saveAs_, &SaveAs::written, this, &PictureCommands::pictureSaved);
     menu->addSeparator();
     add(QT_TR_NOOP("Save picture as…"), "saveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs_->open(); });
     menu->addSeparator();

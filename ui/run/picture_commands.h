@@ -25,6 +25,10 @@ public:
     void showHelp();
     void showAbout();
 
+signals:
+    // Save as wrote the picture there.
+    void pictureSaved(const QString& fileName);
+
 private:
     QWidget* window_;
     SaveAs* saveAs_;

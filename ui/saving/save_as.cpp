@@ -204,6 +204,7 @@ void SaveAs::save(const QString& file, bool png, bool caption) {
     const QString home = QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/'));
     if (shown.startsWith(home)) shown = QStringLiteral("~") + QDir::separator() + shown.mid(home.size());
     picture_->showNote(tr("Saved to %1").arg(shown));
+    emit written(saved.fileName);
 }
 
 }  // namespace helixar

@@ -81,6 +81,9 @@ public:
     // The Pictures folder, or home when there is none.
     static QString Folder();
 
+signals:
+    void written(const QString& fileName);
+
 private:
     void save(const QString& file, bool png, bool caption);
 

@@ -113,11 +113,10 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     zoom_ = new Zoom(*this, *Frame1, *Picture1);
     zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(session_.pace(), this, Picture1);
-    announcer_ = new Announcer(this, session_.pace(), *paceMenu_, *lblVelocity,
-                               [this] { return session_.controls().run; });
-    session_.watch().add(*announcer_);
-    new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
-                        [this] { return pictureFacts(); });
+    announcer_ = new Announcer(this, *paceMenu_, *lblVelocity, [this] { session_.notices().pauseChosen(); });
+    auto* commands = new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
+                                         [this] { return pictureFacts(); });
+    connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
     lab_ = std::make_unique<LabEntry>(*this, *zoom_, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
@@ -310,7 +309,13 @@ void Form1::run() {
 }
 
 void Form1::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
-    passDrawing_.draw(Picture1->surface(), ArrowsFor(atStart), xCm, yCm, side);
+    // The arrows stand where the gap and the dees put them.
+    if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_) {
+        arrows_ = ArrowsFor(atStart);
+        arrowsGap_ = atStart.d;
+        arrowsRadius_ = atStart.R;
+    }
+    passDrawing_.draw(Picture1->surface(), arrows_, xCm, yCm, side);
 }
 
 void Form1::runEnded() {
@@ -361,13 +366,7 @@ std::optional<std::string> Form1::savePicture() {
 }
 
 void Form1::announce(const Notice& notice) {
-    switch (notice.what) {
-    case Notice::What::PictureCleared: announcer_->pictureCleared(notice.runOn); break;
-    case Notice::What::PictureSaved:
-        announcer_->pictureSaved(QString::fromStdString(notice.fileName));
-        break;
-    case Notice::What::NothingToStop: announcer_->nothingToStop(); break;
-    }
+    if (announcer_) announcer_->tell(notice);
 }
 
 PictureFacts Form1::pictureFacts() const {

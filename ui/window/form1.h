@@ -126,6 +126,8 @@ private:
     FramePacer* pacer_ = nullptr;
     // Shared by runs inside one another: they draw on one picture.
     PassDrawing passDrawing_;
+    GapArrows arrows_{};
+    float arrowsGap_ = -1, arrowsRadius_ = -1;
 
     // The commands, their states and the runs, which this window shows.
     Session session_{*this};

@@ -3,7 +3,7 @@
 // WebAssembly): it keeps the state tables and the runs, this shows them. A
 // run goes on from display frame to display frame; a run started inside
 // another (RESET, then RUN) holds the outer one until it ends.
-import { texts, formatField, formatSpeed } from './texts.js';
+import { texts, formatField, formatSpeed, textLocale } from './texts.js';
 import { RunPace, Speed } from './pace.js';
 import { windowsBitmap } from './bitmap.js';
 import { PaceMenu } from './pace_menu.js';
@@ -29,7 +29,10 @@ export class Form1 {
                         'frB', 'scrB', 'lblB', 'Label1', 'Label2', 'Label3', 'lblVelocity'])
       this[name] = id(name);
     this.context = this.Picture1.getContext('2d');
-    this.locale = navigator.language;
+    this.locale = textLocale();
+    // What others hear of: a run started or ended.
+    this.events = new EventTarget();
+    this.stopped = false;
 
     this.ending = false;
     this.shownSpeed = NaN;
@@ -41,8 +44,8 @@ export class Form1 {
     this.endsShown = 0;
     this.scale = 1;
     this.pictureRatio = 0;
-    // Told what the session announces: the notice's kind and, for RESET,
-    // whether RUN is on again.
+    // Told what the session announces: the notice's kind (hx_session_take_notice
+    // numbers them) and its numbers.
     this.onNotice = () => {};
 
     this.pace = new RunPace(core);
@@ -96,6 +99,22 @@ export class Form1 {
   // resolution from the next time the apparatus is drawn.
   setScale(scale) {
     this.scale = scale;
+    if (this.pictureRatio && this.deviceRatio() !== this.pictureRatio) this.redrawPicture();
+  }
+
+  // The picture at the screen's resolution now, with everything drawn on it
+  // since the apparatus, as the desktop's zoom draws it afresh.
+  redrawPicture() {
+    this.pictureRatio = this.deviceRatio();
+    this.Picture1.width = this.core._hx_picture_redraw(this.pictureRatio);
+    this.Picture1.height = this.core._hx_picture_height();
+    this.pixelsAt = this.core._hx_picture_pixels();
+    this.image = null;
+    this.showChanges();
+  }
+
+  tell(name, detail = {}) {
+    this.events.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
   deviceRatio() {
@@ -163,8 +182,15 @@ export class Form1 {
   }
 
   tellNotices() {
-    for (let kind; (kind = this.core._hx_session_take_notice()) >= 0;)
-      this.onNotice(kind, this.core._hx_session_notice_run_on() !== 0);
+    const core = this.core;
+    for (let kind; (kind = core._hx_session_take_notice()) >= 0;) {
+      this.onNotice(kind, {
+        runOn: core._hx_session_notice_run_on() !== 0,
+        field: core._hx_session_notice_field(),
+        speed: core._hx_session_notice_speed(),
+        passages: core._hx_session_notice_passages(),
+      });
+    }
   }
 
   setVelocityCaption(speed) {
@@ -211,9 +237,12 @@ export class Form1 {
 
   run() {
     this.core._hx_session_start_run();
+    this.stopped = false;
+    this.tell('runstarted', { B: this.core._hx_session_field() });
     this.pace.observer();
     // STOP in the same batch as RUN ends the run before its first pass.
     this.showEnds();
+    this.tellNotices();
     if (!this.framing) this.frames();
   }
 
@@ -228,7 +257,10 @@ export class Form1 {
       await nextFrame();
       if (core._hx_session_advance(this.pace.clock(), kFrameBudgetMs) > 0)
         this.setVelocityCaption(core._hx_session_speed());
+      this.pace.look();
       this.showEnds();
+      core._hx_session_frame_presented();
+      this.tellNotices();
     }
     this.showChanges();
     this.framing = false;
@@ -240,6 +272,7 @@ export class Form1 {
     const ended = this.core._hx_session_runs_ended();
     if (ended === this.endsShown) return;
     this.endsShown = ended;
+    this.tell('runended', { stopped: this.stopped, speed: this.core._hx_session_speed() });
     this.showControls();
     this.btnStop.focus();
     this.showVelocity();
@@ -247,6 +280,7 @@ export class Form1 {
   }
 
   btnStop_Click() {
+    this.stopped = this.runsInProgress > 0;
     this.core._hx_session_stop();
     this.showControls();
     this.tellNotices();
@@ -271,6 +305,7 @@ export class Form1 {
     link.href = URL.createObjectURL(new Blob([bitmap], { type: 'application/octet-stream' }));
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    this.tell('saved', { file: texts.saveFileName });
   }
 
   btnQuit_Click() {

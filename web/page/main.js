@@ -1,22 +1,58 @@
-// Starts the page: the model from its embedded WebAssembly, then the window,
-// scaled as a whole to the browser's viewport.
-import { Form1, kWindow } from './form1.js';
+// Starts the page: its language, the model from its embedded WebAssembly,
+// then the window fitted to the screen, with the page's pace controls, help,
+// languages and announcements round it.
+import { Form1 } from './form1.js';
+import { fit, watchScreen } from './fit.js';
+import { PaceControls } from './pace_controls.js';
+import { HelpWindow } from './help.js';
+import { LanguageMenu, onLanguage, startLanguage } from './languages.js';
+import { Announcer } from './announcer.js';
+import { Lab } from './lab.js';
+import { texts, formatField, formatSpeed, textLocale } from './texts.js';
 
+startLanguage();
 const core = await globalThis.HelixarCore();
 const form = document.getElementById('Form1');
 
-function fit() {
-  const scale = Math.min(innerWidth / kWindow.width, innerHeight / kWindow.height);
-  const left = (innerWidth - kWindow.width * scale) / 2;
-  const top = (innerHeight - kWindow.height * scale) / 2;
-  form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-  return scale;
-}
-
 const window1 = new Form1(core, document);
-window1.setScale(fit());
+const paceControls = new PaceControls(window1.pace);
+const help = new HelpWindow();
+new LanguageMenu(document.getElementById('languageMenu'));
+new Announcer(window1, document.getElementById('announcement'));
+const lab = new Lab(window1);
+
+const refit = () => window1.setScale(fit(form));
+
+// A switch of language captions everything at once, also during a run.
+onLanguage(() => {
+  window1.locale = textLocale();
+  window1.caption();
+  const field = formatField(core._hx_compute_parameters(window1.scrB.valueAsNumber));
+  window1.lblB.textContent = field;
+  window1.scrB.setAttribute('aria-valuetext', texts.fieldValue(field));
+  if (!Number.isNaN(window1.shownSpeed) && window1.lblVelocity.textContent)
+    window1.lblVelocity.textContent = texts.speedCaption(formatSpeed(window1.shownSpeed));
+  paceControls.caption();
+  help.caption();
+  lab.caption();
+  refit();
+});
+
+// QUIT turns off the page's own controls too.
+window1.btnQuit.addEventListener('click', () => {
+  paceControls.disable();
+  help.disabled = true;
+  help.close();
+  lab.disable();
+  const own = '#pageBar button, #pageBar select, #helpWindow button, #labWindow button';
+  for (const control of document.querySelectorAll(own)) control.disabled = true;
+});
+
+window1.setScale(fit(form));
 window1.DrawApparatus();
-addEventListener('resize', () => window1.setScale(fit()));
+lab.onToggle = refit;
+watchScreen(refit);
 // For the curious and for tests: the window's state.
 globalThis.helixar = window1;
+window1.lab = lab;
 document.documentElement.dataset.ready = 'true';

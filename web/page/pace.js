@@ -7,8 +7,36 @@ export class RunPace {
   constructor(core, clock = () => performance.now()) {
     this.core = core;
     this.clock = clock;
-    // Told after every change of speed, pause or runs under way.
-    this.observer = () => {};
+    this.observers = [];
+  }
+
+  // Each is told after every change of speed, pause, step or runs under way.
+  addObserver(observer) {
+    this.observers.push(observer);
+  }
+
+  observer() {
+    this.seen = this.state();
+    for (const observer of this.observers) observer();
+  }
+
+  // Tells the observers when a run's pass has changed the pace (a step
+  // that reached its crossing, a run that ended).
+  look() {
+    if (this.state() !== this.seen) this.observer();
+  }
+
+  state() {
+    return `${this.speed} ${this.paused} ${this.stepping} ${this.runs}`;
+  }
+
+  get stepping() {
+    return this.core._hx_pace_stepping() !== 0;
+  }
+
+  // Runs under way: only a run can be paused.
+  get runs() {
+    return this.core._hx_session_runs();
   }
 
   get speed() {

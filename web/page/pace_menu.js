@@ -20,7 +20,7 @@ export class PaceMenu {
     this.pauseItem = this.item('pause', 'menuitemcheckbox', texts.pause, 'P',
                                () => pace.setPaused(!pace.paused));
     this.items.push(this.pauseItem);
-    pace.observer = () => this.update();
+    pace.addObserver(() => this.update());
     this.update();
 
     picture.addEventListener('contextmenu', (event) => {

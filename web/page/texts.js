@@ -1,47 +1,105 @@
-// Every text the page shows or speaks, in one place for translation.
+// Every text the page shows or speaks, in the language chosen. The texts are
+// the desktop's, from its translations; the catalogue is made at build time
+// (texts.mjs), and a text asked for here that has no translation stops the
+// build. English is the texts as written.
+import { catalogues } from './translations.js';
+
+let catalogue = {};
+let locale = 'en';
+
+// Qt's %1, %2, … in the order given.
+const fill = (text, args) => text.replace(/%(\d)/g, (whole, n) => (n <= args.length ? String(args[n - 1]) : whole));
+
+export function tr(source, ...args) {
+  return fill(catalogue[source] ?? source, args);
+}
+
+// Where one English text has another translation in another place.
+export function trc(context, source, ...args) {
+  return fill(catalogue[`${context}\u0004${source}`] ?? catalogue[source] ?? source, args);
+}
+
+// A code of the desktop's languages: "de", "pt_BR", …
+export function setTexts(code) {
+  catalogue = catalogues[code] ?? {};
+  locale = code.replace('_', '-');
+}
+
+export const textLocale = () => locale;
+
+// What flies, as the lab chose it: the particle (0 the window's proton, 1
+// the proton, 2 the deuteron, 3 the alpha particle) and the dee voltage.
+let apparatus = { particle: 0, volts: 5000 };
+export function setApparatus(particle, volts) {
+  apparatus = { particle, volts };
+}
+
 export const texts = {
-  title: 'HELIXAR',
-  frame1: 'ACCELERATION OF A PROTON',
-  reset: 'RESET',
-  quit: 'QUIT',
-  run: 'RUN',
-  stop: 'STOP',
-  save: 'SAVE',
-  fieldFrame: 'B [T]',
-  label1: 'U = 5000 V',
-  label2: 'd (DEES) = 4 cm',
-  label3: 'Radius: 30 cm',
+  get title() { return tr('HELIXAR'); },
+  get frame1() {
+    return [tr('ACCELERATION OF A PROTON'), tr('ACCELERATION OF A PROTON'), tr('ACCELERATION OF A DEUTERON'),
+            tr('ACCELERATION OF AN ALPHA PARTICLE')][apparatus.particle];
+  },
+  get reset() { return tr('RESET'); },
+  get quit() { return tr('QUIT'); },
+  get run() { return tr('RUN'); },
+  get stop() { return tr('STOP'); },
+  get save() { return tr('SAVE'); },
+  get fieldFrame() { return tr('B [T]'); },
+  get label1() { return tr('U = %1 V', formatPlain(apparatus.volts)); },
+  get label2() { return tr('d (DEES) = %1 cm', formatPlain(4)); },
+  get label3() { return tr('Radius: %1 cm', formatPlain(30)); },
   // The number comes formatted for the reader's language.
-  speedCaption: (speed) => `V = ${speed}E06 m / s`,
+  speedCaption: (speed) => tr('V = %1E06 m / s', speed),
   saveFileName: 'Helixar.jpeg',
-  pictureName: 'Accelerator picture',
-  pictureDescription:
-    "The two dees seen from above, the field arrows in the gap and the proton's path. " +
-    'The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; ' +
-    'keys 1 to 4 choose the speed and P pauses, from any control',
-  resetDescription: 'Clears the picture, draws the apparatus afresh and turns RUN back on',
-  runDescription: 'Releases the proton and follows it until it leaves the plot',
-  stopDescription: 'Ends the run',
-  saveDescription: (file) => `Saves the picture to ${file}`,
-  quitDescription: 'Ends the program',
-  fieldName: 'Magnetic field B in tesla',
-  fieldValue: (field) => `B = ${field} T, from 0.10 to 0.20`,
-  speedName: 'Proton speed',
-  paceMenu: 'Run speed',
-  speeds: ['Full speed', '1 µs of flight a second', '0.2 µs of flight a second', '0.05 µs of flight a second'],
-  pause: 'Pause',
+  get pictureName() { return tr('Accelerator picture'); },
+  get pictureDescription() {
+    return tr("The two dees seen from above, the field arrows in the gap and the proton's path. " +
+              'The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; ' +
+              'keys 1 to 4 choose the speed and P pauses, from any control');
+  },
+  get resetDescription() { return tr('Clears the picture, draws the apparatus afresh and turns the Run button back on'); },
+  get runDescription() { return tr('Releases the proton and follows it until it leaves the plot'); },
+  get stopDescription() { return tr('Ends the run'); },
+  saveDescription: (file) => tr('Saves the picture to %1', file),
+  get quitDescription() { return tr('Ends the program'); },
+  get fieldName() { return tr('Magnetic field B in tesla'); },
+  fieldValue: (field) => tr('%1 tesla', field),
+  get speedName() { return tr('Proton speed'); },
+  get paceMenu() { return tr('Speed and pause menu'); },
+  get speeds() { return speedTexts(); },
+  get pause() { return tr('Pause'); },
 };
 
+// The speeds as the menu and the legend write them, in the keys' order.
+export function speedTexts() {
+  const flight = (microseconds) => tr('%1 µs of flight a second', formatPlain(microseconds));
+  return [tr('Full speed'), flight(1), flight(0.2), flight(0.05)];
+}
+
+// As a screen reader says them.
+export function spokenSpeeds() {
+  const flight = (microseconds) => tr('%1 microseconds of flight a second', formatPlain(microseconds));
+  return [tr('Full speed'), tr('1 microsecond of flight a second'), flight(0.2), flight(0.05)];
+}
+
+// A number as the chosen language writes it, without grouping.
+export function formatPlain(value, digits) {
+  const options = { useGrouping: false, maximumFractionDigits: 20 };
+  if (digits !== undefined) Object.assign(options, { minimumFractionDigits: digits, maximumFractionDigits: digits });
+  return new Intl.NumberFormat(locale, options).format(value);
+}
+
 // B with two decimals, the speed with up to seven significant digits, in the
-// reader's language and without grouping, as the desktop's locale gives them.
-export function formatField(B, locale) {
-  return new Intl.NumberFormat(locale, {
+// chosen language and without grouping, as the desktop's locale gives them.
+export function formatField(B, loc = locale) {
+  return new Intl.NumberFormat(loc, {
     minimumFractionDigits: 2,
     maximumFractionDigits: 2,
     useGrouping: false,
   }).format(B);
 }
 
-export function formatSpeed(speed, locale) {
-  return new Intl.NumberFormat(locale, { maximumSignificantDigits: 7, useGrouping: false }).format(speed);
+export function formatSpeed(speed, loc = locale) {
+  return new Intl.NumberFormat(loc, { maximumSignificantDigits: 7, useGrouping: false }).format(speed);
 }

@@ -37,7 +37,8 @@ after(async () => {
   rmSync(downloads, { recursive: true });
 });
 
-async function open({ width = 792, height = 566, deviceScaleFactor = 1 } = {}) {
+// The designed window and the page's bar under it at their own size.
+async function open({ width = 792, height = 606, deviceScaleFactor = 1 } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor });
   await page.setOfflineMode(true);
@@ -223,8 +224,11 @@ for (const [name, viewport] of [
     await page.click('#btnRun');
     await ended(page);
     const box = await page.$eval('#Frame1', (f) => f.getBoundingClientRect().toJSON());
-    assert.ok(box.right <= viewport.width && box.bottom <= viewport.height, JSON.stringify(box));
-    const scale = Math.min(viewport.width / 792, viewport.height / 566);
+    const bar = await page.$eval('#pageBar', (f) => f.getBoundingClientRect().toJSON());
+    assert.ok(box.right <= viewport.width && bar.bottom <= viewport.height, JSON.stringify([box, bar]));
+    // The frame is 777 of the window's pixels wide, however it is scaled.
+    const scale = box.width / 777;
+    assert.ok(Math.abs(scale - Math.min(viewport.width / 792, viewport.height / 606)) < 1e-3, `scale ${scale}`);
     const canvas = await page.$eval('#Picture1', (c) => c.width);
     assert.equal(canvas, Math.round(516 * scale * viewport.deviceScaleFactor));
     await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}${name}.png`) });

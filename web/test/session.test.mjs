@@ -32,6 +32,14 @@ test('a whole run at full speed is the desktop run, in one frame with room for i
   assert.equal(s.core._hx_session_speed().toFixed(2), '2.68');
   assert.equal(s.state(), 'Halted');
   assert.equal(s.core._hx_session_slider_on(), 1);
+  // Told: the start with its field, the readout's name, the end with its
+  // speed and passages, and that RESET starts a new run.
+  const told = [];
+  for (let n; (n = s.core._hx_session_take_notice()) >= 0;)
+    told.push([n, s.core._hx_session_notice_field().toFixed(2), s.core._hx_session_notice_speed().toFixed(2),
+               s.core._hx_session_notice_passages()]);
+  assert.deepEqual(told, [[3, '0.10', '0.00', 0], [9, '0.00', '2.68', 0], [6, '0.00', '2.68', 8],
+                          [7, '0.00', '0.00', 0]]);
 });
 
 test('STOP under nested runs ends them all in one frame', async () => {
@@ -48,7 +56,8 @@ test('STOP under nested runs ends them all in one frame', async () => {
   core._hx_session_reset();
   assert.equal(core._hx_session_run_on(), 0);  // at the bound RESET leaves RUN off
   const notices = [];
-  for (let n; (n = core._hx_session_take_notice()) >= 0;) notices.push([n, core._hx_session_notice_run_on()]);
+  for (let n; (n = core._hx_session_take_notice()) >= 0;)
+    if (n === 0) notices.push([n, core._hx_session_notice_run_on()]);
   assert.equal(notices.length, 1000);
   assert.deepEqual(notices.at(-2), [0, 1]);  // a picture cleared, RUN on again
   assert.deepEqual(notices.at(-1), [0, 0]);  // at the bound, RUN stays off

@@ -1,0 +1,132 @@
+#include "lab_speech.h"
+
+#include "announcer.h"
+#include "spoken_formulas.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace helixar {
+
+namespace {
+
+// Tenths, as the lab shows energies and times.
+QString Tenths(double value) { return QLocale().toString(value, 'f', 1); }
+
+// Read as the same tenth.
+bool Same(double a, double b) { return std::abs(a - b) < 0.05; }
+
+// A chart, heard by its title and its description.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+// The charts are plain widgets, known by their names.
+QAccessibleInterface* LabRole(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("QWidget") &&
+        (widget->objectName() == QLatin1String("energyChart") ||
+         widget->objectName() == QLatin1String("halfTurnChart")))
+        return new ChartAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+QString LabSpeech::ParticleName(Particle particle) {
+    switch (particle) {
+    case Particle::WindowProton: return tr("The window's proton");
+    case Particle::Proton: return tr("Proton");
+    case Particle::Deuteron: return tr("Deuteron");
+    case Particle::Alpha: return tr("Alpha particle");
+    }
+    return {};
+}
+
+QString LabSpeech::RunEnd(const RunHeard& run) {
+    const QLocale locale;
+    return tr("%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second")
+        .arg(ParticleName(run.particle), locale.toString(qlonglong(std::lround(run.volts))),
+             run.passages == 1 ? tr("1 gap passage") : tr("%1 gap passages").arg(run.passages),
+             Tenths(run.energyKeV),
+             locale.toString(run.speed / 1e6, 'f', 2));
+}
+
+QString LabSpeech::EnergyChart(const EnergyTrend& t) {
+    if (t.passages == 0) return tr("Energy after each gap passage: no passage yet");
+    const double least = std::round(t.leastBelowKeV * 10) / 10;
+    const double most = std::round(t.mostBelowKeV * 10) / 10;
+    QString ideal;
+    if (least > 0 && least == most)
+        ideal = tr("%1 kiloelectronvolts below the ideal line at every passage").arg(Tenths(most));
+    else if (least > 0)
+        ideal = tr("%1 to %2 kiloelectronvolts below the ideal line").arg(Tenths(least), Tenths(most));
+    else if (most < 0 && least == most)
+        ideal = tr("%1 kiloelectronvolts above the ideal line at every passage").arg(Tenths(-least));
+    else if (most < 0)
+        ideal = tr("%1 to %2 kiloelectronvolts above the ideal line").arg(Tenths(-most), Tenths(-least));
+    else
+        // On both sides, or on it: how close, to the tenth above.
+        ideal = tr("within %1 kiloelectronvolts of the ideal line at every passage")
+                    .arg(Tenths(std::max(0.1, std::ceil(std::max(-t.leastBelowKeV, t.mostBelowKeV) * 10) / 10)));
+    return tr("Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4")
+        .arg(t.passages == 1 ? tr("1 passage") : tr("%1 passages").arg(t.passages), Tenths(t.firstKeV),
+             Tenths(t.lastKeV), ideal);
+}
+
+QString LabSpeech::HalfTurnChart(const HalfTurnTrend& t) {
+    if (t.halfTurns == 0)
+        return tr("Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds")
+            .arg(Tenths(t.idealNs));
+    const QString count = t.halfTurns == 1 ? tr("1 half-turn") : tr("%1 half-turns").arg(t.halfTurns);
+    if (Same(t.shortestNs, t.longestNs))
+        return tr("Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds")
+            .arg(count, Tenths(t.lastNs), Tenths(t.idealNs));
+    return tr("Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 "
+              "nanoseconds")
+        .arg(count, Tenths(t.shortestNs), Tenths(t.longestNs), Tenths(t.lastNs), Tenths(t.idealNs));
+}
+
+QString LabSpeech::Exported(const QString& fileName, bool figure) {
+    const QString name = QFileInfo(fileName).fileName();
+    return figure ? tr("Figure exported to %1").arg(name) : tr("Table exported to %1").arg(name);
+}
+
+QString LabSpeech::VoltageTaken(int volts) {
+    return tr("Dee voltage: %1 volts").arg(QLocale().toString(volts));
+}
+
+void HearLab(QWidget& lab, QWidget& window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(LabRole);
+        return true;
+    }();
+    (void)installed;
+    auto* announcer = window.findChild<Announcer*>();
+    if (!announcer) return;
+    announcer->describeEnds(&lab, [lab = QPointer<QWidget>(&lab)](const RunView& run) {
+        // What the class sees in the lab, while it is shown.
+        if (!lab || !lab->isVisible()) return QString();
+        return LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state));
+    });
+}
+
+void Announce(QWidget& window, const QString& text) {
+    if (auto* announcer = window.findChild<Announcer*>()) announcer->say(SpokenFormulas::Spoken(text));
+}
+
+void DescribeCharts(QWidget& energy, QWidget& halfTurns, const PassageLog& log) {
+    energy.setAccessibleDescription(LabSpeech::EnergyChart(EnergyTrendOf(log)));
+    halfTurns.setAccessibleDescription(LabSpeech::HalfTurnChart(HalfTurnTrendOf(log)));
+}
+
+}  // namespace helixar

@@ -1,0 +1,209 @@
+// The lab: the particle and the dee voltage the window flies (off during a
+// run, as the slider is, and refused with the desktop's reasons), the run's
+// numbers as they grow, exact at its end, and its passages as a table to
+// download. The numbers are the desktop lab's, computed by its own code in
+// the WebAssembly; this only writes them in the page's language.
+import { tr, trc, setApparatus } from './texts.js';
+
+// As the session numbers them.
+const kParticles = ['particleWindowProton', 'particleProton', 'particleDeuteron', 'particleAlpha'];
+const kLeastVoltage = 500;
+const kMostVoltage = 50000;
+// ApparatusFault's numbers.
+const Fault = { None: 0, StartsBeyondDees: 2, TooManySteps: 5 };
+// The live numbers ten times a second.
+const kNumbersEveryMs = 100;
+const kSpeedOfLight = 299792458;
+
+const fixed = (value, digits) =>
+  new Intl.NumberFormat(document.documentElement.lang || 'en', { minimumFractionDigits: digits, maximumFractionDigits: digits })
+    .format(value);
+
+function particleText(particle) {
+  return [trc('helixar::LabWindow', "Proton (the window's)"), trc('helixar::LabWindow', 'Proton'),
+          trc('helixar::LabWindow', 'Deuteron'), trc('helixar::LabWindow', 'Alpha particle')][particle];
+}
+
+// The particle as a sentence names it: "the deuteron would start …".
+function particleName(particle) {
+  return [trc('LabWindow', "proton (the window's)"), trc('LabWindow', 'proton'), trc('LabWindow', 'deuteron'),
+          trc('LabWindow', 'alpha particle')][particle];
+}
+
+export class Lab {
+  constructor(form, doc = document) {
+    this.form = form;
+    this.core = form.core;
+    this.doc = doc;
+    const id = (name) => doc.getElementById(name);
+    this.window = id('labWindow');
+    this.voltage = id('voltage');
+    this.refused = id('voltageRefused');
+    this.particles = kParticles.map(id);
+    this.numbers = ['passages', 'energy', 'radius', 'halfTurn', 'frequency', 'flightTime', 'speed'].map(id);
+    this.choice = { particle: 0, volts: 5000 };
+    // Told when the lab opens or closes, so the window makes room.
+    this.onToggle = () => {};
+    this.shown = null;
+
+    this.particles.forEach((radio, particle) => radio.addEventListener('change', () => {
+      if (radio.checked) this.choose({ ...this.choice, particle });
+    }));
+    this.voltage.addEventListener('change', () => this.typed());
+    id('labButton').addEventListener('click', () => this.toggle());
+    id('labClose').addEventListener('click', () => this.close());
+    id('exportTable').addEventListener('click', () => this.exportTable());
+    doc.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
+      if ((event.key === 'l' || event.key === 'L') && !event.target.closest?.('input[type=text], input:not([type])')) {
+        event.preventDefault();
+        this.toggle();
+      } else if (event.key === 'Escape' && !this.window.hidden) {
+        this.close();
+      }
+    });
+    this.caption();
+  }
+
+  caption() {
+    const t = (source) => trc('helixar::LabWindow', source);
+    this.doc.getElementById('labTitle').textContent = t('Helixar lab');
+    this.doc.getElementById('labButton').textContent = tr('Lab…');
+    this.doc.getElementById('particleCaption').textContent = t('Particle');
+    this.particles.forEach((radio, particle) => { radio.labels[0].lastChild.textContent = particleText(particle); });
+    this.doc.getElementById('voltageLabel').textContent = t('Dee voltage U:');
+    this.voltage.setAttribute('aria-label', t('Dee voltage U'));
+    this.doc.getElementById('voltageUnit').textContent = t(' V').trim();
+    this.doc.getElementById('numbersCaption').textContent = t('The run');
+    const names = ['Gap passages', 'Kinetic energy', 'Orbit radius', 'Last half-turn', 'Cyclotron frequency',
+                   'Flight time', 'Speed'];
+    this.numbers.forEach((value, i) => {
+      value.previousElementSibling.textContent = trc('helixar::LabWindow', '%1:', t(names[i]));
+    });
+    this.doc.getElementById('exportTable').textContent = t('Export table…');
+    this.doc.getElementById('labClose').textContent = tr('Close');
+    this.showNumbers(true);
+  }
+
+  toggle() {
+    if (this.window.hidden) this.open();
+    else this.close();
+  }
+
+  open() {
+    this.opener = this.doc.activeElement;
+    this.window.hidden = false;
+    this.onToggle();
+    this.showNumbers(true);
+    this.timer = setInterval(() => this.showNumbers(), kNumbersEveryMs);
+    this.particles[this.choice.particle].focus();
+  }
+
+  close() {
+    if (this.window.hidden) return;
+    this.window.hidden = true;
+    this.onToggle();
+    clearInterval(this.timer);
+    this.opener?.focus();
+  }
+
+  // The choices are off while a run flies, as the slider is.
+  showState() {
+    const open = this.core._hx_session_slider_on() !== 0 && !this.disabled;
+    for (const radio of this.particles) radio.disabled = !open;
+    this.voltage.disabled = !open;
+    this.particles[this.choice.particle].checked = true;
+  }
+
+  showNumbers(always = false) {
+    this.showState();
+    const at = this.core._hx_lab_numbers();
+    const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 10)) : null;
+    if (!always && JSON.stringify(shown) === JSON.stringify(this.shown)) return;
+    this.shown = shown;
+    const texts = shown ? this.texts(shown) : this.numbers.map(() => trc('helixar::LabWindow', '–'));
+    this.numbers.forEach((value, i) => { if (value.textContent !== texts[i]) value.textContent = texts[i]; });
+  }
+
+  // As the desktop lab writes them.
+  texts([passages, energyKeV, radius, lastHalfTurnNs, idealHalfTurnNs, frequency, flightTime, speed]) {
+    const t = (source, ...args) => trc('helixar::LabWindow', source, ...args);
+    const ideal = fixed(idealHalfTurnNs, 1);
+    return [
+      fixed(passages, 0),
+      t('%1 keV', fixed(energyKeV, 1)),
+      t('%1 cm', fixed(100 * radius, 2)),
+      Number.isNaN(lastHalfTurnNs) ? t('– (ideal %1 ns)', ideal) : t('%1 ns (ideal %2 ns)', fixed(lastHalfTurnNs, 1), ideal),
+      t('%1 MHz', fixed(frequency / 1e6, 3)),
+      flightTime < 1e-6 ? t('%1 ns', fixed(flightTime * 1e9, 1)) : t('%1 µs', fixed(flightTime * 1e6, 3)),
+      t('%1 m/s (%2 c)', fixed(speed, 0), fixed(speed / kSpeedOfLight, 4)),
+    ];
+  }
+
+  typed() {
+    const text = this.voltage.value.trim();
+    const stays = () => trc('helixar::LabWindow', 'The voltage stays %1 V.', this.choice.volts);
+    let why = '';
+    if (!/^\d+$/.test(text)) why = trc('helixar::LabWindow', '“%1” is not a whole number of volts.', text.slice(0, 12));
+    else if (Number(text) < kLeastVoltage || Number(text) > kMostVoltage)
+      why = trc('helixar::LabWindow', '%1 V lies outside %2 to %3 V.', Number(text), kLeastVoltage, kMostVoltage);
+    if (why) {
+      this.refuse(`${why} ${stays()}`);
+      this.voltage.value = String(this.choice.volts);
+      return;
+    }
+    if (!this.choose({ ...this.choice, volts: Number(text) })) this.voltage.value = String(this.choice.volts);
+  }
+
+  // Takes a choice that can be flown at every field, or says why not.
+  choose(choice) {
+    const why = this.reason(choice);
+    if (!why && this.core._hx_session_set_choice(choice.particle, choice.volts)) {
+      this.choice = choice;
+      this.refused.hidden = true;
+      this.refused.textContent = '';
+      setApparatus(choice.particle, choice.volts);
+      this.form.caption();
+      this.form.showApparatus();
+      this.showNumbers(true);
+      return true;
+    }
+    this.refuse(why || trc('helixar::LabWindow', 'The choice waits until the run has ended.'));
+    this.particles[this.choice.particle].checked = true;
+    return false;
+  }
+
+  reason({ particle, volts }) {
+    const fault = this.core._hx_lab_check(particle, volts);
+    const t = (source, ...args) => trc('helixar::LabWindow', source, ...args);
+    if (fault === Fault.None) return '';
+    if (fault === Fault.StartsBeyondDees)
+      return t('At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.', Math.round(volts),
+               particleName(particle), this.core._hx_lab_most_voltage(particle, kLeastVoltage, kMostVoltage));
+    if (fault === Fault.TooManySteps) return t('At %1 V the run would take more steps than a run may.', Math.round(volts));
+    return t('This apparatus cannot be flown.');
+  }
+
+  refuse(reason) {
+    this.refused.textContent = reason;
+    this.refused.hidden = false;
+  }
+
+  exportTable() {
+    const rows = this.core.UTF8ToString(this.core._hx_lab_table_rows());
+    if (!rows) return;
+    const head = trc('LabWindow', 'passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)');
+    const link = this.doc.createElement('a');
+    link.download = `helixar-${['proton', 'proton', 'deuteron', 'alpha'][this.choice.particle]}-passages.csv`;
+    link.href = URL.createObjectURL(new Blob([`${head}\n${rows}`], { type: 'text/csv' }));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  disable() {
+    this.disabled = true;
+    this.close();
+    this.showState();
+  }
+}
+

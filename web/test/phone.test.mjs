@@ -1,0 +1,290 @@
+// The page as a student meets it: on phones and tablets with touch, in a
+// tab that is hidden and shown, at a pixel ratio that changes during a run.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { differences } from './core.mjs';
+import { advance, canvasPicture, ended, fakeClock, firefox, frames, launch, open, shots, steps, stepsReach }
+  from './browser.mjs';
+
+const golden = (slider) =>
+  JSON.parse(readFileSync(path.join(process.env.HELIXAR_TEST_DATA, `orbit-slider${slider}.json`), 'utf8'));
+// The steps after which the proton has come out of the gap, run by run.
+const crossings = (slider) => {
+  const ends = [];
+  let at = 0;
+  for (const { region, steps: n } of golden(slider).runs) {
+    at += n;
+    if (region === 'gap') ends.push(at);
+  }
+  return ends;
+};
+
+let browser;
+let touchBrowser;
+before(async () => {
+  browser = await launch();
+  touchBrowser = firefox ? await launch('en-US', { touch: true }) : browser;
+});
+after(async () => {
+  await browser?.close();
+  if (touchBrowser !== browser) await touchBrowser?.close();
+});
+
+// Whatever shows lies on the screen, nothing scrolls sideways, every control
+// takes a thumb, and the picture has as many pixels as the screen has for it.
+const layout = (page) => page.evaluate(() => {
+  const root = document.documentElement;
+  const shown = [...document.querySelectorAll('#Form1 *')].filter((e) => e.getClientRects().length > 0 &&
+    !e.closest('.unseen, .hidden, [hidden]'));
+  const box = (e) => e.getBoundingClientRect();
+  const picture = document.getElementById('Picture1');
+  return {
+    screen: [root.clientWidth, root.clientHeight],
+    scroll: [root.scrollWidth, root.scrollHeight],
+    outside: shown.filter((e) => { const b = box(e); return b.left < 0 || b.top < 0 || b.right > root.clientWidth + 0.01 || b.bottom > root.clientHeight + 0.01; })
+      .map((e) => e.id || e.tagName),
+    small: [...document.querySelectorAll('#Form1 button, #Form1 input, #Form1 select')]
+      .filter((c) => { const b = box(c); return b.width < 44 || b.height < 44; }).map((c) => c.id),
+    picture: box(picture).width,
+    pixels: picture.width / (box(picture).width * devicePixelRatio),
+  };
+});
+
+const phones = [
+  ['360x640', { width: 360, height: 640, deviceScaleFactor: 3 }],
+  ['390x844', { width: 390, height: 844, deviceScaleFactor: 3 }],
+  ['640x360', { width: 640, height: 360, deviceScaleFactor: 3 }],
+  ['768x1024', { width: 768, height: 1024, deviceScaleFactor: 2 }],
+];
+
+for (const [name, screen] of phones) {
+  test(`on a ${name} touch screen the window fits, takes a thumb, pauses and steps by tap`, async () => {
+    const page = await open(touchBrowser, { ...screen, isMobile: true, hasTouch: true });
+    const check = async (what, size) => {
+      const seen = await layout(page);
+      assert.deepEqual(seen.outside, [], `${what}: off the screen`);
+      assert.deepEqual(seen.scroll, seen.screen, `${what}: the page scrolls`);
+      assert.deepEqual(seen.small, [], `${what}: smaller than 44 px`);
+      assert.ok(seen.picture >= 0.55 * Math.min(...size), `${what}: a picture of ${seen.picture} px`);
+      assert.ok(Math.abs(seen.pixels - 1) < 0.002, `${what}: ${seen.pixels} canvas pixels a screen pixel`);
+    };
+    await check('at load', [screen.width, screen.height]);
+
+    await fakeClock(page);
+    await page.tap('#paceSpeed');
+    await page.select('#paceSpeed', await page.$eval('#paceSpeed', (s) => s.options[3].value));
+    assert.equal(await page.evaluate(() => helixar.pace.speed), 3, 'the slowest speed chosen');
+    await page.tap('#btnRun');
+    await stepsReach(page, 1);
+    await page.tap('#pauseButton');
+    assert.equal(await page.$eval('#pauseButton', (b) => b.getAttribute('aria-pressed')), 'true');
+    assert.match(await page.$eval('#paceLegend', (l) => l.textContent), /Paused/);
+    // Each step ends where the model's proton comes out of the gap.
+    const [first, second] = crossings(0);
+    for (const crossing of [first, second]) {
+      const before = await steps(page);
+      await page.tap('#stepButton');
+      // The step goes at the run's speed from its first step on.
+      await stepsReach(page, before + 1);
+      await advance(page, 60000);
+      await page.waitForFunction(() => helixar.pace.paused && !helixar.pace.stepping, { timeout: 10000 });
+      await frames(page);
+      assert.equal(await steps(page), crossing);
+    }
+
+    // Turned on its side during the run, the window fits again, the run kept.
+    const turned = { ...screen, width: screen.height, height: screen.width, isMobile: true, hasTouch: true };
+    await page.setViewport(turned);
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, turned.width);
+    await frames(page);
+    await check('turned', [turned.width, turned.height]);
+    assert.equal(await steps(page), second, 'the run goes on where it was');
+    await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}touch-${name}.png`) });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test('a change of pixel ratio during a run draws it again, as a run at that ratio draws it', async () => {
+  const page = await open(browser);
+  await fakeClock(page);
+  await page.keyboard.press('4');
+  await page.click('#btnRun');
+  await stepsReach(page, 1);
+  await advance(page, 8000);
+  await stepsReach(page, 2001);
+  await page.setViewport({ width: 792, height: 606, deviceScaleFactor: 2 });
+  await page.waitForFunction(() => document.getElementById('Picture1').width === 1032, { timeout: 10000 });
+  await page.keyboard.press('1');
+  await ended(page);
+  // The same as a run drawn at that ratio from its start.
+  const fresh = await open(browser, { width: 792, height: 606, deviceScaleFactor: 2 });
+  await fresh.click('#btnRun');
+  await ended(fresh);
+  const found = differences(await canvasPicture(page), await canvasPicture(fresh));
+  assert.equal(found.length, 0, `${found.length} pixels differ from a run at ratio 2`);
+  await fresh.close();
+  await page.close();
+});
+
+test('a hidden tab holds the run, and shown again it goes on where it was', async () => {
+  const page = await open(browser);
+  await fakeClock(page);
+  await page.keyboard.press('2'); // 5000 steps a second
+  await page.click('#btnRun');
+  await stepsReach(page, 1);
+  await advance(page, 100);
+  await stepsReach(page, 501);
+  const visibility = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await visibility('hidden');
+  await advance(page, 3000);
+  await frames(page);
+  await visibility('visible');
+  await frames(page);
+  // One step at once, as after any pause, and none for the time hidden.
+  assert.equal(await steps(page), 502, 'no catching up');
+  assert.equal(await page.evaluate(() => helixar.pace.paused), false, 'going on');
+  await advance(page, 100);
+  await stepsReach(page, 1002);
+  await frames(page);
+  assert.equal(await steps(page), 1002, 'at its speed');
+  await page.close();
+});
+
+test('STOP ends every nested run at once', async () => {
+  const page = await open(browser);
+  await fakeClock(page);
+  await page.keyboard.press('4');
+  await page.evaluate(async () => {
+    for (let i = 0; i < 300; ++i) {
+      document.getElementById('btnReset').click();
+      document.getElementById('btnRun').click();
+      await new Promise((r) => setTimeout(r, 0));
+    }
+  });
+  await page.waitForFunction(() => helixar.runsInProgress === 300, { timeout: 10000 });
+  const framesToEnd = await page.evaluate(() => new Promise((resolve) => {
+    document.getElementById('btnStop').click();
+    let seen = 0;
+    const look = () => (helixar.runsInProgress === 0 ? resolve(seen) : (++seen, requestAnimationFrame(look)));
+    requestAnimationFrame(look);
+  }));
+  assert.ok(framesToEnd <= 2, `${framesToEnd} frames to end 300 runs`);
+  await page.close();
+});
+
+test('a screen reader hears the run in the desktop\'s words, a few times a second at most', async () => {
+  const page = await open(browser);
+  await page.evaluate(() => {
+    window.heard = [];
+    new MutationObserver(() => heard.push([performance.now(), document.getElementById('announcement').textContent]))
+      .observe(document.getElementById('announcement'), { childList: true, subtree: true, characterData: true });
+  });
+  await page.$eval('#scrB', (s) => { s.value = 1; s.dispatchEvent(new Event('change')); });
+  assert.equal(await page.$eval('#scrB', (s) => s.getAttribute('aria-valuetext')), '0.11 tesla');
+  await page.$eval('#scrB', (s) => { s.value = 0; s.dispatchEvent(new Event('change')); });
+  await page.keyboard.press('3');
+  await page.click('#btnRun');
+  await stepsReach(page, 1);
+  await page.click('#pauseButton');
+  await page.click('#pauseButton');
+  await page.keyboard.press('1');
+  await ended(page);
+  await page.click('#btnReset');
+  await page.waitForFunction(() => heard.length >= 8, { timeout: 5000 });
+  const heard = await page.evaluate(() => window.heard);
+  assert.deepEqual(heard.map(([, text]) => text), [
+    'Speed: 0.2 microseconds of flight a second', 'Running, B 0.10 tesla', 'Paused', 'Resumed',
+    'Speed: Full speed', 'Run ended: 2.68 million metres per second', 'Reset starts a new run',
+    'Picture cleared, the Run button is on again']);
+  const gaps = heard.slice(1).map(([t], i) => t - heard[i][0]);
+  assert.ok(gaps.every((g) => g >= 290), JSON.stringify(gaps));
+  await page.close();
+});
+
+test('a German browser shows the German window, its help, and the language chosen holds', async () => {
+  const german = await launch('de-DE');
+  try {
+    const page = await open(german);
+    const shown = () => page.evaluate(() => ({
+      run: document.getElementById('btnRun').textContent,
+      frame: document.getElementById('Frame1Caption').textContent,
+      field: document.getElementById('lblB').textContent,
+      spoken: document.getElementById('scrB').getAttribute('aria-valuetext'),
+      lang: document.documentElement.lang,
+      menu: document.getElementById('languageMenu').value,
+    }));
+    assert.deepEqual(await shown(), { run: 'START', frame: 'BESCHLEUNIGUNG EINES PROTONS', field: '0,10',
+      spoken: '0,10 Tesla', lang: 'de', menu: 'de' });
+    await page.keyboard.press('F1');
+    assert.equal(await page.$eval('#helpWindow', (w) => w.open), true, 'F1 opens the help');
+    assert.match(await page.$eval('#helpWindow', (w) => w.textContent), /Die Physik/);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#helpWindow', (w) => w.open), false, 'Esc closes it');
+
+    await page.select('#languageMenu', 'fr');
+    assert.equal((await shown()).run, 'LANCER');
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal((await shown()).menu, 'fr', 'remembered');
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  } finally {
+    await german.close();
+  }
+});
+
+test('the lab flies a deuteron at 10 000 V and reads the numbers helixar-orbit gives', async () => {
+  const orbit = JSON.parse(execFileSync(process.env.HELIXAR_ORBIT,
+    ['--particle', 'deuteron', '--voltage', '10000', '--json'], { encoding: 'utf8' }));
+  const page = await open(browser);
+  await page.keyboard.press('l');
+  assert.equal(await page.$eval('#labWindow', (w) => w.hidden), false, 'L opens the lab');
+  await page.click('#particleDeuteron');
+  // Refused where it is typed, with the reason; the last good value stays.
+  for (const [typed, reason] of [['12a', /not a whole number/], ['60000', /outside 500 to 50000 V/],
+                                 ['45000', /would start outside the dees.*at most 4\d{4} V/]]) {
+    await page.$eval('#voltage', (v, t) => { v.value = t; v.dispatchEvent(new Event('change')); }, typed);
+    assert.match(await page.$eval('#voltageRefused', (r) => r.textContent), reason, typed);
+    assert.equal(await page.$eval('#voltage', (v) => v.value), '5000', `${typed}: the voltage stays`);
+  }
+  await page.$eval('#voltage', (v) => { v.value = '10000'; v.dispatchEvent(new Event('change')); });
+  assert.equal(await page.$eval('#voltageRefused', (r) => r.hidden), true);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('Frame1Caption').textContent,
+    document.getElementById('Label1').textContent]), ['ACCELERATION OF A DEUTERON', 'U = 10000 V']);
+
+  await page.click('#btnRun');
+  await ended(page);
+  await page.waitForFunction(() => document.getElementById('flightTime').textContent !== '–');
+  const shown = await page.evaluate(() => Object.fromEntries(
+    ['passages', 'energy', 'radius', 'halfTurn', 'frequency', 'flightTime', 'speed']
+      .map((id) => [id, document.getElementById(id).textContent])));
+
+  // The same numbers from the tool's run, written as the desktop lab writes them.
+  const { B, qm } = { B: Math.fround(orbit.B), qm: Math.fround(orbit.apparatus.qm) };
+  const { vx, vy } = orbit.final;
+  const speed = Math.hypot(vx, vy);
+  const dees = orbit.runs.filter((r) => r.region === 'upper' || r.region === 'lower');
+  const completeDee = orbit.runs.findLast((r, i) => (r.region === 'upper' || r.region === 'lower') &&
+    orbit.runs[i + 1]?.region === 'gap');
+  const f = (v, d) => v.toLocaleString('en', { minimumFractionDigits: d, maximumFractionDigits: d });
+  const idealNs = Math.PI / (qm * B) * 1e9;
+  assert.ok(dees.length > 0 && completeDee);
+  assert.deepEqual(shown, {
+    passages: String(orbit.runs.filter((r) => r.region === 'gap').length),
+    energy: `${f((vx * vx + vy * vy) / (2 * qm) / 1000, 1)} keV`,
+    radius: `${f(100 * speed / (qm * B), 2)} cm`,
+    halfTurn: `${f(completeDee.steps * 2e-10 * 1e9, 1)} ns (ideal ${f(idealNs, 1)} ns)`,
+    frequency: `${f(qm * B / (2 * Math.PI) / 1e6, 3)} MHz`,
+    flightTime: `${f(orbit.steps * 2e-10 * 1e6, 3)} µs`,
+    speed: `${f(speed, 0)} m/s (${f(speed / 299792458, 4)} c)`,
+  });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

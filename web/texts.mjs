@@ -1,0 +1,89 @@
+// Makes the page's catalogue of texts from the translations: for every
+// language, the translation of each text the page's modules ask for with
+// tr('English') or trc('context', 'English'). A text the page asks for that
+// no translation file has, or one left unfinished, stops the build, so the
+// page never shows a text the translators have not seen.
+//   node texts.mjs OUT LANGUAGES.cpp ABOUT.json TS... -- MODULE...
+// ABOUT.json: what About says of the program, {version, licence, licenceUrl, source}.
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+const args = process.argv.slice(2);
+const split = args.indexOf('--');
+const [out, languageTable, aboutFile, ...tsFiles] = args.slice(0, split);
+const about = JSON.parse(readFileSync(aboutFile, 'utf8'));
+const modules = args.slice(split + 1);
+
+const unescapeXml = (text) =>
+  text.replace(/&(lt|gt|amp|quot|apos|#(\d+)|#x([0-9a-f]+));/gi, (_, name, dec, hex) =>
+    dec ? String.fromCodePoint(Number(dec)) : hex ? String.fromCodePoint(parseInt(hex, 16))
+      : { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" }[name]);
+
+// A .ts file: its language and its messages, context by context.
+function readTs(file) {
+  const xml = readFileSync(file, 'utf8');
+  const language = /<TS[^>]*\blanguage="([^"]+)"/.exec(xml)?.[1];
+  if (!language) throw new Error(`${file}: no language`);
+  const messages = [];
+  for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const context = unescapeXml(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
+    for (const [, message] of body.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = unescapeXml(/<source>([\s\S]*?)<\/source>/.exec(message)[1]);
+      const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>/.exec(message);
+      if (!translation) continue;
+      const unfinished = /type="(unfinished|vanished|obsolete)"/.test(translation[1]);
+      messages.push({ context, source, translation: unescapeXml(translation[2]), unfinished });
+    }
+  }
+  return { language, messages };
+}
+
+// The string literals, quoted either way, of tr('…' + '…') and trc('…', '…') calls.
+const literal = String.raw`'(?:[^'\\\n]|\\.)*'|"(?:[^"\\\n]|\\.)*"`;
+const joined = String.raw`(?:${literal})(?:\s*\+\s*(?:${literal}))*`;
+const call = new RegExp(String.raw`\b(?:tr\(\s*(${joined})|trc\(\s*(${literal})\s*,\s*(${joined}))`, 'g');
+const value = (code) =>
+  [...code.matchAll(new RegExp(literal, 'g'))]
+    .map(([text]) => text.slice(1, -1).replace(/\\(.)/g, (_, c) => ({ n: '\n' })[c] ?? c))
+    .join('');
+
+const wanted = new Map(); // key -> { context, source, where }
+for (const file of modules) {
+  for (const match of readFileSync(file, 'utf8').matchAll(call)) {
+    const context = match[2] ? value(match[2]) : null;
+    const source = value(match[1] ?? match[3]);
+    const key = context ? `${context}\u0004${source}` : source;
+    wanted.set(key, { context, source, where: path.basename(file) });
+  }
+}
+
+// The languages as the desktop names them: {"de", "Deutsch"}, …
+const names = [...readFileSync(languageTable, 'utf8').matchAll(/\{"([A-Za-z_]+)", "([^"]+)"\}/g)]
+  .map(([, code, name]) => ({ code, name }));
+if (!names.some((l) => l.code === 'en')) throw new Error(`${languageTable}: no table of languages`);
+
+const catalogues = {};
+const problems = [];
+for (const file of tsFiles) {
+  const { language, messages } = readTs(file);
+  const catalogue = (catalogues[language] ??= {});
+  for (const [key, { context, source }] of wanted) {
+    const found = messages.filter((m) => m.source === source && (!context || m.context === context));
+    if (found.length === 0) continue;
+    const done = found.find((m) => !m.unfinished);
+    if (!done) problems.push(`${path.basename(file)}: "${source}" is not translated`);
+    else if (!(key in catalogue)) catalogue[key] = done.translation;
+  }
+}
+for (const { code } of names.filter((l) => l.code !== 'en')) {
+  if (!catalogues[code]) { problems.push(`no translation file for ${code}`); continue; }
+  for (const [key, { source, where }] of wanted)
+    if (!(key in catalogues[code])) problems.push(`${where}: no ${code} text for "${source}"`);
+}
+if (problems.length) throw new Error(`the page's texts:\n  ${[...new Set(problems)].join('\n  ')}`);
+
+const text = '// Made by texts.mjs from the translations; not to be edited.\n' +
+  `export const languages = ${JSON.stringify(names)};\n` +
+  `export const catalogues = ${JSON.stringify(catalogues)};\n` +
+  `export const about = ${JSON.stringify(about)};\n`;
+writeFileSync(out, text);
