@@ -192,7 +192,10 @@ def main(args):
             run(win)
         elif command == "lab":
             for node in everything(win):
+                # Shown, and of a size: the window's announcements say the name too.
                 if node.name != t("Helixar lab") or not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                if extents(node)[2] == 0 or extents(node)[3] == 0:
                     continue
                 if node.getRole() != pyatspi.ROLE_LABEL:
                     print("lab %d %d %d %d" % extents(node))

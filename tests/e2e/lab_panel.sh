@@ -90,6 +90,10 @@ for _ in $(seq 20); do
 done
 [ "$(drive geometry | awk '$1 == "frame"')" = "$frame_before" ] ||
     fail "closed, the lab left the frame at $(drive geometry | awk '$1 == "frame"'), not $frame_before"
-drive lab | grep -q '^lab ' && fail "the lab is still on the bus once closed"
+for _ in $(seq 20); do
+    drive lab | grep -q '^lab ' || break
+    sleep 0.4
+done
+drive lab | grep -q "^lab " && fail "the lab is still shown on the bus once closed: $(drive lab; drive geometry)"
 drive press QUIT
 expect_clean_exit

@@ -33,7 +33,7 @@ void LabEntry::open() {
         zoom_.setPanel(window_.get(), LabWindow::kBeside, LabWindow::kBelow);
     }
     if (window_->isHidden()) {
-        window_->show();
+        window_->open();
         return;
     }
     window_->closeLab();

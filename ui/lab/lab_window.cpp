@@ -356,9 +356,10 @@ LabWindow::LabWindow(Form1& form, Zoom& zoom) : QWidget(&form), form_(form), zoo
     layouts_ = {whole, heading, columns, left, charts, exports, particleLayout, voltageRow, numbers};
 
     latest_.p = form_.parameterSet();
+    // Heard before anything is named: a control's reading is made once.
+    HearLab(*this, form_);
     connect(&zoom_, &Zoom::changed, this, [this] { setZoom(zoom_.factor()); });
     setZoom(zoom_.factor());
-    HearLab(*this, form_);
     Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
@@ -511,11 +512,27 @@ void LabWindow::hideEvent(QHideEvent* event) {
     zoom_.panelShown();
 }
 
+void LabWindow::open() {
+    focusBefore_ = QApplication::focusWidget();
+    show();
+    // The keyboard, and a screen reader, go into the lab; it is named after
+    // the focus has moved, which would cut it short.
+    if (QAbstractButton* chosen = particles_->checkedButton(); chosen && chosen->isEnabled())
+        chosen->setFocus(Qt::OtherFocusReason);
+    else
+        close_->setFocus(Qt::OtherFocusReason);
+    Announce(form_, accessibleName());
+}
+
 void LabWindow::closeLab() {
-    // Closed with the focus in it, the focus goes to the picture, where a
-    // class's keys work.
-    if (isAncestorOf(QApplication::focusWidget()))
-        if (auto* picture = form_.findChild<QWidget*>(QStringLiteral("Picture1"))) picture->setFocus();
+    // Closed with the focus in it, the focus goes back where it was, or to
+    // the picture, where a class's keys work.
+    if (isAncestorOf(QApplication::focusWidget())) {
+        QWidget* back = focusBefore_ && !isAncestorOf(focusBefore_) && focusBefore_->isEnabled()
+                            ? focusBefore_.data()
+                            : form_.findChild<QWidget*>(QStringLiteral("Picture1"));
+        if (back) back->setFocus(Qt::OtherFocusReason);
+    }
     hide();
 }
 

@@ -7,6 +7,7 @@
 #include "run_watch.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -76,7 +77,10 @@ public:
     // The last run that ended, once one has.
     const std::optional<FinishedRun>& finishedRun() const { return finished_; }
 
-    // Hides the lab, the window back to its design.
+    // Shows the lab with the focus on its choice of particle, and says so.
+    void open();
+    // Hides the lab, the window back to its design and the focus where it
+    // was before.
     void closeLab();
 
     // The name Export offers for the last run: helixar-deuteron-0.15T-5000V.csv.
@@ -114,6 +118,7 @@ private:
     Zoom& zoom_;
     QLabel* title_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPointer<QWidget> focusBefore_;
     std::vector<QLayout*> layouts_;
     QGroupBox* particleBox_ = nullptr;
     QButtonGroup* particles_ = nullptr;
