@@ -227,6 +227,8 @@ EMSCRIPTEN_KEEPALIVE int hx_session_slider_on() { return view.controls.slider; }
 EMSCRIPTEN_KEEPALIVE int hx_session_runs() { return session.runsInProgress(); }
 EMSCRIPTEN_KEEPALIVE int hx_session_held_runs() { return session.heldRuns(); }
 EMSCRIPTEN_KEEPALIVE double hx_session_steps_taken() { return double(session.stepsTaken()); }
+// Whether the picture shows a run's trail.
+EMSCRIPTEN_KEEPALIVE int hx_session_picture_has_run() { return session.pictureHasRun(); }
 EMSCRIPTEN_KEEPALIVE int hx_session_last_run_steps() { return session.lastRunSteps(); }
 EMSCRIPTEN_KEEPALIVE float hx_session_speed() { return view.speed; }
 // Runs ended (escaped or stopped) so far: the page shows each end.

@@ -1,6 +1,6 @@
 #include "lab_entry.h"
 
-#include "form1.h"
+#include "lab_host.h"
 #include "lab_window.h"
 #include "language.h"
 #include "zoom.h"
@@ -10,8 +10,8 @@
 
 namespace helixar {
 
-LabEntry::LabEntry(Form1& form, Zoom& zoom, QMenu* menu) : form_(form), zoom_(zoom) {
-    auto* action = new QAction(&form);
+LabEntry::LabEntry(LabHost& host, Zoom& zoom, QMenu* menu) : form_(host), zoom_(zoom) {
+    auto* action = new QAction(&host.mainWindow());
     Retranslate(this, [this, action] {
         action->setText(tr("Lab\u2026"));
     });
@@ -20,7 +20,7 @@ LabEntry::LabEntry(Form1& form, Zoom& zoom, QMenu* menu) : form_(form), zoom_(zo
     connect(action, &QAction::triggered, this, &LabEntry::open);
     menu->addSeparator();
     menu->addAction(action);
-    form.addAction(action);
+    host.mainWindow().addAction(action);
 }
 
 LabEntry::~LabEntry() = default;

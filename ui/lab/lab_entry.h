@@ -8,7 +8,7 @@ class QMenu;
 
 namespace helixar {
 
-class Form1;
+class LabHost;
 class LabWindow;
 class Zoom;
 
@@ -21,7 +21,7 @@ class LabEntry : public QObject {
     Q_OBJECT
 
 public:
-    LabEntry(Form1& form, Zoom& zoom, QMenu* menu);
+    LabEntry(LabHost& host, Zoom& zoom, QMenu* menu);
     ~LabEntry() override;
 
     LabWindow* window() const;
@@ -29,7 +29,7 @@ public:
 private:
     void open();
 
-    Form1& form_;
+    LabHost& form_;
     Zoom& zoom_;
     std::unique_ptr<LabWindow> window_;
 };

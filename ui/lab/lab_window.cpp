@@ -1,7 +1,7 @@
 #include "lab_window.h"
 
 #include "apparatus.h"
-#include "form1.h"
+#include "lab_host.h"
 #include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
@@ -219,7 +219,7 @@ QString Reason(const ApparatusChoice& choice) {
 
 }  // namespace
 
-LabWindow::LabWindow(Form1& form, Zoom& zoom) : QWidget(&form), form_(form), zoom_(zoom) {
+LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), form_(host), zoom_(zoom) {
     setObjectName(QStringLiteral("labWindow"));
     // Part of the window only once it is opened.
     hide();
@@ -357,7 +357,7 @@ LabWindow::LabWindow(Form1& form, Zoom& zoom) : QWidget(&form), form_(form), zoo
 
     latest_.p = form_.parameterSet();
     // Heard before anything is named: a control's reading is made once.
-    HearLab(*this, form_);
+    HearLab(*this, form_.mainWindow());
     connect(&zoom_, &Zoom::changed, this, [this] { setZoom(zoom_.factor()); });
     setZoom(zoom_.factor());
     Retranslate(this, [this] { showTexts(); });
@@ -521,7 +521,7 @@ void LabWindow::open() {
         chosen->setFocus(Qt::OtherFocusReason);
     else
         close_->setFocus(Qt::OtherFocusReason);
-    Announce(form_, accessibleName());
+    Announce(form_.mainWindow(), accessibleName());
 }
 
 void LabWindow::closeLab() {
@@ -530,7 +530,7 @@ void LabWindow::closeLab() {
     if (isAncestorOf(QApplication::focusWidget())) {
         QWidget* back = focusBefore_ && !isAncestorOf(focusBefore_) && focusBefore_->isEnabled()
                             ? focusBefore_.data()
-                            : form_.findChild<QWidget*>(QStringLiteral("Picture1"));
+                            : form_.mainWindow().findChild<QWidget*>(QStringLiteral("Picture1"));
         if (back) back->setFocus(Qt::OtherFocusReason);
     }
     hide();
@@ -650,7 +650,7 @@ void LabWindow::chooseVoltage(int volts) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
-        Announce(form_, LabSpeech::VoltageTaken(volts));
+        Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));
         if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
@@ -672,7 +672,7 @@ void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
     voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
-    Announce(form_, reason);
+    Announce(form_.mainWindow(), reason);
 }
 
 void LabWindow::accept() {
@@ -723,7 +723,7 @@ void LabWindow::exportAs(bool figure) {
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
             figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
-        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });
     // Back to the button that opened it, not to the main window.

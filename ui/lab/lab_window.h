@@ -26,7 +26,7 @@ class QPushButton;
 
 namespace helixar {
 
-class Form1;
+class LabHost;
 class VoltageBox;
 class Zoom;
 
@@ -67,7 +67,7 @@ public:
     static constexpr QSize kBeside{760, 680};
     static constexpr QSize kBelow{777, 680};
 
-    LabWindow(Form1& form, Zoom& zoom);
+    LabWindow(LabHost& host, Zoom& zoom);
     ~LabWindow() override;
 
     // The earlier runs as the charts draw them, the newest first.
@@ -114,7 +114,7 @@ private:
     static constexpr double kTextPoints = 10;
     static constexpr double kNumberPoints = 13.5;
 
-    Form1& form_;
+    LabHost& form_;
     Zoom& zoom_;
     QLabel* title_ = nullptr;
     QPushButton* close_ = nullptr;

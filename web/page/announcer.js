@@ -1,16 +1,18 @@
-// Tells a screen reader, once each, what a sighted user sees happen, in the
-// desktop's words: a run starting, pausing, going on, stopping and ending
-// with its final speed, a step's crossing, a change of speed, the picture
-// cleared or saved, and every few seconds of a run its passages and speed.
-// Said through one live region, a few times a second at most.
+// Tells a screen reader what a sighted user sees happen, in the desktop's
+// words: the session says what and when (a run starting, its progress,
+// stopping, ending with its final speed, a step's crossing, the picture
+// cleared), this phrases it in the page's language; the choices of speed and
+// pause, and a download, are the page's own to tell. Said through one live
+// region, a few times a second at most.
 import { tr, trc, formatField, formatPlain, spokenSpeeds } from './texts.js';
 
-// What the session gives to announce, by its number.
-const Notice = { PictureCleared: 0, PictureSaved: 1, NothingToStop: 2 };
-
+// As the session numbers its notices.
+const Notice = {
+  PictureCleared: 0, PictureSaved: 1, NothingToStop: 2, RunStarted: 3, Progress: 4, RunStopped: 5,
+  RunEnded: 6, ResetStartsNewRun: 7, Crossing: 8, Readout: 9,
+};
 // Between two announcements at least, so that none is lost.
 const kSpacingMs = 300;
-const kProgressEveryMs = 5000;
 
 export function spokenSpeed(speed) {
   return tr('%1 million metres per second', formatPlain(speed, 2));
@@ -23,66 +25,39 @@ export class Announcer {
     this.queue = [];
     this.saidAt = -Infinity;
     this.timer = null;
-    this.stopTold = false;
-    this.progress = null;
     const { pace } = form;
-    this.last = { speed: pace.speed, paused: pace.paused, runs: pace.runs, stepping: false };
+    this.last = { speed: pace.speed, paused: pace.paused, runs: pace.runs };
 
-    form.events.addEventListener('runstarted', ({ detail }) => {
-      this.stopTold = false;
-      this.say(tr('Running, B %1', trc('FieldSlider', '%1 tesla', formatField(detail.B))));
-      this.watchProgress();
-    });
-    form.events.addEventListener('runended', ({ detail }) => {
-      // STOP ends every run under way, the innermost first: said once, by it.
-      if (detail.stopped && this.stopTold) return;
-      this.stopTold = detail.stopped;
-      const end = detail.stopped ? tr('Run stopped') : tr('Run ended');
-      this.say(trc('helixar::Announcer', '%1: %2', end, spokenSpeed(detail.speed)));
-      // Once, even when STOP ends runs inside runs; not when RESET has
-      // already turned RUN on.
-      if (form.btnRun.disabled) this.say(tr('Reset starts a new run'));
-    });
+    form.onNotice = (kind, told) => this.notice(kind, told);
     form.events.addEventListener('saved', ({ detail }) => this.say(tr('Picture saved to %1', detail.file)));
-    form.onNotice = (kind, runOn) => {
-      if (kind === Notice.PictureCleared)
-        this.say(runOn ? tr('Picture cleared, the Run button is on again') : tr('Picture cleared'));
-      else if (kind === Notice.NothingToStop) this.say(tr('No run is under way; the Run button stays off until Reset'));
-    };
     pace.addObserver(() => this.paceChanged());
+  }
+
+  notice(kind, { runOn, field, speed, passages }) {
+    switch (kind) {
+      case Notice.PictureCleared:
+        return this.say(runOn ? tr('Picture cleared, the Run button is on again') : tr('Picture cleared'));
+      case Notice.NothingToStop: return this.say(tr('No run is under way; the Run button stays off until Reset'));
+      case Notice.RunStarted: return this.say(tr('Running, B %1', trc('FieldSlider', '%1 tesla', formatField(field))));
+      case Notice.Progress: return this.say(tr('Gap passages: %1, %2', formatPlain(passages), spokenSpeed(speed)));
+      case Notice.RunStopped: return this.say(trc('helixar::Announcer', '%1: %2', tr('Run stopped'), spokenSpeed(speed)));
+      case Notice.RunEnded: return this.say(trc('helixar::Announcer', '%1: %2', tr('Run ended'), spokenSpeed(speed)));
+      case Notice.ResetStartsNewRun: return this.say(tr('Reset starts a new run'));
+      case Notice.Crossing: return this.say(tr('Crossing %1: %2', formatPlain(passages), spokenSpeed(speed)));
+      // Heard when the readout is read, not said.
+      case Notice.Readout: return this.form.lblVelocity.setAttribute('aria-label', spokenSpeed(speed));
+      default: return undefined;
+    }
   }
 
   // A choice of the user's, not a run starting or ending.
   paceChanged() {
     const { pace } = this.form;
     const was = this.last;
-    this.last = { speed: pace.speed, paused: pace.paused, runs: pace.runs, stepping: pace.stepping };
-    // A step ends paused at the crossing it went to; one whose run ended
-    // was told of by the end.
-    if (was.stepping && !pace.stepping && pace.paused && pace.runs === was.runs)
-      this.say(tr('Crossing %1: %2', formatPlain(this.form.core._hx_run_passages()), spokenSpeed(this.form.core._hx_session_speed())));
+    this.last = { speed: pace.speed, paused: pace.paused, runs: pace.runs };
     if (pace.speed !== was.speed) this.say(tr('Speed: %1', spokenSpeeds()[pace.speed]));
-    if (pace.runs === was.runs && pace.paused !== was.paused) {
-      this.progressAt = performance.now();
+    if (pace.runs === was.runs && pace.paused !== was.paused)
       this.say(pace.paused ? trc('helixar::Announcer', 'Paused') : tr('Resumed'));
-    }
-  }
-
-  watchProgress() {
-    this.progressAt = performance.now();
-    if (this.progress) return;
-    this.progress = setInterval(() => {
-      const { form } = this;
-      if (form.runsInProgress === 0) {
-        clearInterval(this.progress);
-        this.progress = null;
-        return;
-      }
-      if (form.pace.paused || performance.now() - this.progressAt < kProgressEveryMs) return;
-      this.progressAt = performance.now();
-      if (!Number.isNaN(form.shownSpeed))
-        this.say(tr('Gap passages: %1, %2', formatPlain(form.core._hx_run_passages()), spokenSpeed(form.shownSpeed)));
-    }, 500);
   }
 
   say(text) {

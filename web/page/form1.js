@@ -30,9 +30,8 @@ export class Form1 {
       this[name] = id(name);
     this.context = this.Picture1.getContext('2d');
     this.locale = textLocale();
-    // What others hear of: a run started or ended.
+    // What others hear of that the session does not tell: a download.
     this.events = new EventTarget();
-    this.stopped = false;
 
     this.ending = false;
     this.shownSpeed = NaN;
@@ -237,8 +236,6 @@ export class Form1 {
 
   run() {
     this.core._hx_session_start_run();
-    this.stopped = false;
-    this.tell('runstarted', { B: this.core._hx_session_field() });
     this.pace.observer();
     // STOP in the same batch as RUN ends the run before its first pass.
     this.showEnds();
@@ -272,7 +269,6 @@ export class Form1 {
     const ended = this.core._hx_session_runs_ended();
     if (ended === this.endsShown) return;
     this.endsShown = ended;
-    this.tell('runended', { stopped: this.stopped, speed: this.core._hx_session_speed() });
     this.showControls();
     this.btnStop.focus();
     this.showVelocity();
@@ -280,7 +276,6 @@ export class Form1 {
   }
 
   btnStop_Click() {
-    this.stopped = this.runsInProgress > 0;
     this.core._hx_session_stop();
     this.showControls();
     this.tellNotices();

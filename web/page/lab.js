@@ -66,21 +66,22 @@ export class Lab {
   }
 
   caption() {
-    const t = (source) => trc('helixar::LabWindow', source);
-    this.doc.getElementById('labTitle').textContent = t('Helixar lab');
+    this.doc.getElementById('labTitle').textContent = trc('helixar::LabWindow', 'Helixar lab');
     this.doc.getElementById('labButton').textContent = tr('Lab…');
-    this.doc.getElementById('particleCaption').textContent = t('Particle');
+    this.doc.getElementById('particleCaption').textContent = trc('helixar::LabWindow', 'Particle');
     this.particles.forEach((radio, particle) => { radio.labels[0].lastChild.textContent = particleText(particle); });
-    this.doc.getElementById('voltageLabel').textContent = t('Dee voltage U:');
-    this.voltage.setAttribute('aria-label', t('Dee voltage U'));
-    this.doc.getElementById('voltageUnit').textContent = t(' V').trim();
-    this.doc.getElementById('numbersCaption').textContent = t('The run');
-    const names = ['Gap passages', 'Kinetic energy', 'Orbit radius', 'Last half-turn', 'Cyclotron frequency',
-                   'Flight time', 'Speed'];
+    this.doc.getElementById('voltageLabel').textContent = trc('helixar::LabWindow', 'Dee voltage U:');
+    this.voltage.setAttribute('aria-label', trc('helixar::LabWindow', 'Dee voltage U'));
+    this.doc.getElementById('voltageUnit').textContent = trc('helixar::LabWindow', ' V').trim();
+    this.doc.getElementById('numbersCaption').textContent = trc('helixar::LabWindow', 'The run');
+    const names = [trc('helixar::LabWindow', 'Gap passages'), trc('helixar::LabWindow', 'Kinetic energy'),
+                   trc('helixar::LabWindow', 'Orbit radius'), trc('helixar::LabWindow', 'Last half-turn'),
+                   trc('helixar::LabWindow', 'Cyclotron frequency'), trc('helixar::LabWindow', 'Flight time'),
+                   trc('helixar::LabWindow', 'Speed')];
     this.numbers.forEach((value, i) => {
-      value.previousElementSibling.textContent = trc('helixar::LabWindow', '%1:', t(names[i]));
+      value.previousElementSibling.textContent = trc('helixar::LabWindow', '%1:', names[i]);
     });
-    this.doc.getElementById('exportTable').textContent = t('Export table…');
+    this.doc.getElementById('exportTable').textContent = trc('helixar::LabWindow', 'Export table…');
     this.doc.getElementById('labClose').textContent = tr('Close');
     this.showNumbers(true);
   }
@@ -127,16 +128,15 @@ export class Lab {
 
   // As the desktop lab writes them.
   texts([passages, energyKeV, radius, lastHalfTurnNs, idealHalfTurnNs, frequency, flightTime, speed]) {
-    const t = (source, ...args) => trc('helixar::LabWindow', source, ...args);
     const ideal = fixed(idealHalfTurnNs, 1);
     return [
       fixed(passages, 0),
-      t('%1 keV', fixed(energyKeV, 1)),
-      t('%1 cm', fixed(100 * radius, 2)),
-      Number.isNaN(lastHalfTurnNs) ? t('– (ideal %1 ns)', ideal) : t('%1 ns (ideal %2 ns)', fixed(lastHalfTurnNs, 1), ideal),
-      t('%1 MHz', fixed(frequency / 1e6, 3)),
-      flightTime < 1e-6 ? t('%1 ns', fixed(flightTime * 1e9, 1)) : t('%1 µs', fixed(flightTime * 1e6, 3)),
-      t('%1 m/s (%2 c)', fixed(speed, 0), fixed(speed / kSpeedOfLight, 4)),
+      trc('helixar::LabWindow', '%1 keV', fixed(energyKeV, 1)),
+      trc('helixar::LabWindow', '%1 cm', fixed(100 * radius, 2)),
+      Number.isNaN(lastHalfTurnNs) ? trc('helixar::LabWindow', '– (ideal %1 ns)', ideal) : trc('helixar::LabWindow', '%1 ns (ideal %2 ns)', fixed(lastHalfTurnNs, 1), ideal),
+      trc('helixar::LabWindow', '%1 MHz', fixed(frequency / 1e6, 3)),
+      flightTime < 1e-6 ? trc('helixar::LabWindow', '%1 ns', fixed(flightTime * 1e9, 1)) : trc('helixar::LabWindow', '%1 µs', fixed(flightTime * 1e6, 3)),
+      trc('helixar::LabWindow', '%1 m/s (%2 c)', fixed(speed, 0), fixed(speed / kSpeedOfLight, 4)),
     ];
   }
 
@@ -175,13 +175,12 @@ export class Lab {
 
   reason({ particle, volts }) {
     const fault = this.core._hx_lab_check(particle, volts);
-    const t = (source, ...args) => trc('helixar::LabWindow', source, ...args);
     if (fault === Fault.None) return '';
     if (fault === Fault.StartsBeyondDees)
-      return t('At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.', Math.round(volts),
+      return trc('helixar::LabWindow', 'At %1 V the %2 would start outside the dees at the weakest field; at most %3 V.', Math.round(volts),
                particleName(particle), this.core._hx_lab_most_voltage(particle, kLeastVoltage, kMostVoltage));
-    if (fault === Fault.TooManySteps) return t('At %1 V the run would take more steps than a run may.', Math.round(volts));
-    return t('This apparatus cannot be flown.');
+    if (fault === Fault.TooManySteps) return trc('helixar::LabWindow', 'At %1 V the run would take more steps than a run may.', Math.round(volts));
+    return trc('helixar::LabWindow', 'This apparatus cannot be flown.');
   }
 
   refuse(reason) {

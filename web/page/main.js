@@ -8,6 +8,7 @@ import { HelpWindow } from './help.js';
 import { LanguageMenu, onLanguage, startLanguage } from './languages.js';
 import { Announcer } from './announcer.js';
 import { Lab } from './lab.js';
+import { SaveAs } from './save_as.js';
 import { texts, formatField, formatSpeed, textLocale } from './texts.js';
 
 startLanguage();
@@ -20,6 +21,7 @@ const help = new HelpWindow();
 new LanguageMenu(document.getElementById('languageMenu'));
 new Announcer(window1, document.getElementById('announcement'));
 const lab = new Lab(window1);
+const saveAs = new SaveAs(window1, lab);
 
 const refit = () => window1.setScale(fit(form));
 
@@ -35,6 +37,7 @@ onLanguage(() => {
   paceControls.caption();
   help.caption();
   lab.caption();
+  saveAs.caption();
   refit();
 });
 
@@ -55,4 +58,5 @@ watchScreen(refit);
 // For the curious and for tests: the window's state.
 globalThis.helixar = window1;
 window1.lab = lab;
+window1.saveAs = saveAs;
 document.documentElement.dataset.ready = 'true';
