@@ -130,9 +130,10 @@ QString HelpWindow::Text(const QWidget* window) {
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Speeds"));
     html += speeds;
     html += QStringLiteral("</table><p>%1</p>").arg(tr(
-        "A pause holds the proton and its picture. While paused, Right on the picture moves the "
-        "proton on to its next gap crossing and pauses there. The picture's upper left corner "
-        "shows the pause and a slower speed."));
+        "A pause holds the proton and its picture. During a run, Right moves the proton on to its "
+        "next gap crossing and pauses it there, whichever control but the slider has the focus. "
+        "The picture's upper left corner shows the pause and a slower speed. The speed chosen "
+        "last holds at the next start."));
 
     html += LabSection();
 
