@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cmath>
@@ -26,7 +27,10 @@ namespace {
 struct GeneratorLab : Window {
     LabWindow* lab = nullptr;
     GeneratorLab() {
-        if (openLab()) lab = form.findChild<LabWindow*>("labWindow");
+        if (!openLab()) return;
+        lab = form.findChild<LabWindow*>("labWindow");
+        // The generator's page, as a teacher opens it.
+        lab->findChild<QTabWidget*>("labPages")->setCurrentIndex(1);
     }
     template <typename T>
     T* find(const char* name) const {

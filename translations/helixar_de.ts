@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>Radius: %1 Zentimeter</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (Duanten) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>Der Generator</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>Folgt dem Teilchen</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>Geschwindigkeiten</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Eine Pause hält das Proton und das Bild an. Während der Pause bringt die Pfeiltaste rechts (im Bild) das Proton bis zum nächsten Spaltdurchgang und hält es dort wieder an. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>Ende</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Das Labor</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Das Labor (die Taste L oder „Labor…“ im Menü des Bildes) öffnet sich neben dem Bild für die Fragen, die eine Klasse stellt: doppelte Spannung? ein Deuteron? ein Alphateilchen? Zwischen den Simulationen wählt es das Teilchen und die Beschleunigungsspannung U; das Feld bleibt am Schieberegler. „Proton (wie im Hauptfenster)“ ist das Proton des Programms mit seinem festgelegten q/m; die anderen Teilchen haben die Werte von CODATA 2018. Noch einmal L oder „Labor schließen“ gibt das Fenster so zurück, wie es war.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Während die Spirale wächst, zeigt das Labor die Spaltdurchgänge, die kinetische Energie, den Bahnradius m·v/(q·B), den letzten halben Umlauf neben π·m/(q·B), die Zyklotronfrequenz q·B/(2π·m), die Flugzeit und die Geschwindigkeit. Neben der Endenergie steht q²·B²·R²/(2·m), die Energie eines Bogens so weit wie die Duanten: Das Teilchen verlässt sie von seinem letzten Bogen aus, etwas innerhalb von R, und damit mit weniger Energie. Doppelte Spannung ergibt etwa halb so viele Durchgänge, und wo dann der letzte Bogen liegt, entscheidet über die Endenergie.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Die Diagramme zeigen die Energie nach jedem Durchgang neben q·U·(n − ½) und die Dauer jedes halben Umlaufs neben π·m/(q·B). Die letzten vier Simulationen bleiben hinter der neuesten stehen, jede in eigener Farbe und mit eigenem Symbol, ihre Zahlen in einer Tabelle, bis „Frühere Simulationen löschen“. „Tabelle exportieren…“ schreibt die Durchgänge als CSV, nach Zeilen mit # am Anfang, die sagen, was simuliert wurde; „Diagramm exportieren…“ schreibt die Bahn und beide Diagramme als SVG oder PNG.</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>Eine Pause hält das Proton und das Bild an. Während einer Simulation bringt die Pfeiltaste rechts das Proton bis zum nächsten Spaltdurchgang und hält es dort an, gleich welches Bedienelement außer dem Regler den Fokus hat. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt. Die zuletzt gewählte Geschwindigkeit gilt auch beim nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Diese Simulation läuft mit %1 V; die eingegebenen %2 V gelten, sobald sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Labor schließen</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>Seiten nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>Seiten nach rechts blättern</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>Radio: %1 centímetros</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (DES) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d, la separación entre las des, = %1 milímetros</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>El generador</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>Sigue a la partícula</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>La pausa congela el protón y su imagen. En pausa, la tecla de flecha derecha, con el foco en la imagen, lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>El laboratorio</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>El laboratorio (la tecla L, o «Laboratorio…» en el menú de la imagen) se abre junto a la imagen para las preguntas que hace una clase: ¿el doble de tensión? ¿un deuterón? ¿una partícula alfa? Entre simulaciones elige la partícula y la tensión aceleradora U; el campo sigue en el deslizador. «Protón (el de la ventana)» es el protón del programa, con el q/m de su diseño; las demás partículas tienen los valores de CODATA 2018. L otra vez, o «Cerrar el laboratorio», devuelve la ventana tal como estaba.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Mientras crece la espiral, el laboratorio muestra los cruces de la rendija, la energía cinética, el radio de la órbita m·v/(q·B), la última media vuelta junto a π·m/(q·B), la frecuencia de ciclotrón q·B/(2π·m), el tiempo de vuelo y la velocidad. Junto a la energía final está q²·B²·R²/(2·m), la energía de un arco tan ancho como las des: la partícula sale desde su último arco, algo dentro de R, y por eso con menos energía. El doble de tensión da más o menos la mitad de cruces, y dónde queda entonces el último arco decide la energía final.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Las gráficas muestran la energía después de cada cruce junto a q·U·(n − ½), y la duración de cada media vuelta junto a π·m/(q·B). Las cuatro últimas simulaciones quedan detrás de la más reciente, cada una con su propio color y marcador, con sus valores en una tabla, hasta «Borrar simulaciones anteriores». «Exportar tabla…» escribe los cruces en CSV, tras unas líneas que empiezan por # y dicen qué se simuló; «Exportar figura…» escribe la órbita y las dos gráficas en SVG o PNG.</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>La pausa congela el protón y su imagen. Durante una simulación, la tecla de flecha derecha lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa, tenga el foco el control que sea, salvo el deslizador. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida. La última velocidad elegida se mantiene en el siguiente inicio.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Esta simulación vuela con %1 V; los %2 V introducidos se aplican cuando termine.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Cerrar el laboratorio</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficas</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generador</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>Desplazar las páginas a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>Desplazar las páginas a la derecha</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>Rayon : %1 centimètres</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (DEES) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètres</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>Le générateur</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>Suit la particule</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>Vitesses</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Une pause fige le proton et son image. En pause, la touche flèche droite, lorsque l&apos;image a le focus, fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle, où il s&apos;arrête de nouveau. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>Fin</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Le laboratoire</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Le laboratoire (la touche L, ou « Laboratoire… » dans le menu de l&apos;image) s&apos;ouvre à côté de l&apos;image pour les questions que pose une classe : une tension double ? un deutéron ? une particule alpha ? Entre deux simulations, il choisit la particule et la tension accélératrice U ; le champ reste sur le curseur. « Proton (fenêtre principale) » est le proton du programme, avec le q/m prévu ; les autres particules ont les valeurs CODATA 2018. L de nouveau, ou « Fermer le laboratoire », rend la fenêtre telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Pendant que la spirale grandit, le laboratoire affiche les traversées de l&apos;intervalle, l&apos;énergie cinétique, le rayon de l&apos;orbite m·v/(q·B), le dernier demi-tour à côté de π·m/(q·B), la fréquence cyclotron q·B/(2π·m), le temps de vol et la vitesse. À côté de l&apos;énergie finale figure q²·B²·R²/(2·m), l&apos;énergie d&apos;un arc aussi large que les dees : la particule sort depuis son dernier arc, un peu à l&apos;intérieur de R, donc avec moins d&apos;énergie. Une tension double donne environ deux fois moins de traversées, et la position du dernier arc décide alors de l&apos;énergie finale.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Les graphiques montrent l&apos;énergie après chaque traversée à côté de q·U·(n − ½), et la durée de chaque demi-tour à côté de π·m/(q·B). Les quatre dernières simulations restent derrière la plus récente, chacune avec sa couleur et son symbole, leurs valeurs dans un tableau, jusqu&apos;à « Effacer les simulations précédentes ». « Exporter le tableau… » écrit les traversées en CSV, après des lignes commençant par # qui disent ce qui a été simulé ; « Exporter la figure… » écrit l&apos;orbite et les deux graphiques en SVG ou PNG.</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle et l&apos;y arrête, quel que soit le contrôle qui a le focus, sauf le curseur. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie. La dernière vitesse choisie est conservée au démarrage suivant.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Cette simulation se fait à %1 V ; les %2 V saisis s&apos;appliqueront à sa fin.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Fermer le laboratoire</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Générateur</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>Faire défiler les pages vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>Faire défiler les pages vers la droite</translation>
     </message>
 </context>
 <context>

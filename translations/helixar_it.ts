@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>Raggio: %1 centimetri</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (D-D) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d, la larghezza della fessura tra i D, = %1 millimetri</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>Il generatore</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>Segue la particella</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>Velocità</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>La pausa blocca il protone e l&apos;immagine. In pausa, il tasto freccia destra sull&apos;immagine porta il protone fino al successivo attraversamento della fessura e lo ferma lì. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Il laboratorio</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Il laboratorio (il tasto L, oppure «Laboratorio…» nel menu dell&apos;immagine) si apre accanto all&apos;immagine per le domande che fa una classe: il doppio della tensione? un deutone? una particella alfa? Tra una simulazione e l&apos;altra sceglie la particella e la tensione di accelerazione U; il campo resta sul cursore. «Protone (della finestra principale)» è il protone del programma, con il q/m previsto; le altre particelle hanno i valori CODATA 2018. Di nuovo L, oppure «Chiudi il laboratorio», restituisce la finestra com&apos;era.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Mentre la spirale cresce, il laboratorio mostra i passaggi nella fessura, l&apos;energia cinetica, il raggio dell&apos;orbita m·v/(q·B), l&apos;ultimo mezzo giro accanto a π·m/(q·B), la frequenza di ciclotrone q·B/(2π·m), il tempo di volo e la velocità. Accanto all&apos;energia finale c&apos;è q²·B²·R²/(2·m), l&apos;energia di un arco largo quanto le D: la particella esce dal suo ultimo arco, un po&apos; all&apos;interno di R, e quindi con meno energia. Il doppio della tensione dà circa la metà dei passaggi, e dove cade allora l&apos;ultimo arco decide l&apos;energia finale.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>I grafici mostrano l&apos;energia dopo ogni passaggio accanto a q·U·(n − ½), e la durata di ogni mezzo giro accanto a π·m/(q·B). Le ultime quattro simulazioni restano dietro la più recente, ognuna con il proprio colore e simbolo, con i loro valori in una tabella, fino a «Cancella le simulazioni precedenti». «Esporta tabella…» scrive i passaggi in CSV, dopo righe che iniziano con # e dicono che cosa è stato simulato; «Esporta grafico…» scrive l&apos;orbita e i due grafici in SVG o PNG.</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>La pausa blocca il protone e l&apos;immagine. Durante una simulazione il tasto freccia destra porta il protone fino al successivo attraversamento della fessura e lo ferma lì, qualunque controllo sia selezionato, tranne il cursore. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta. L&apos;ultima velocità scelta resta valida al successivo avvio.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Questa simulazione vola con %1 V; i %2 V inseriti valgono quando sarà finita.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Chiudi il laboratorio</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generatore</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>Scorri le pagine a sinistra</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>Scorri le pagine a destra</translation>
     </message>
 </context>
 <context>

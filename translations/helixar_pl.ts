@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>Promień w centymetrach: %1</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (DUANTY) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d, szerokość szczeliny między duantami, w milimetrach: %1</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>Generator</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>Podąża za cząstką</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>Tempo symulacji</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>Pauza zatrzymuje proton i jego obraz. W czasie pauzy klawisz strzałki w prawo (gdy obraz ma fokus) przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Laboratorium</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Laboratorium (klawisz L albo „Laboratorium…” w menu obrazu) otwiera się obok obrazu na pytania, które zadaje klasa: dwa razy większe napięcie? deuteron? cząstka alfa? Między symulacjami wybiera się w nim cząstkę i napięcie między duantami U; pole zostaje na suwaku. „Proton (jak w oknie głównym)” to proton programu, z zaprojektowanym q/m; pozostałe cząstki mają wartości CODATA 2018. Ponowne L albo „Zamknij laboratorium” przywraca okno takie, jakie było.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Gdy spirala rośnie, laboratorium pokazuje przejścia przez szczelinę, energię kinetyczną, promień toru m·v/(q·B), ostatni półobieg obok π·m/(q·B), częstotliwość cyklotronową q·B/(2π·m), czas lotu i prędkość. Obok energii końcowej stoi q²·B²·R²/(2·m), energia łuku tak szerokiego jak duanty: cząstka wylatuje ze swojego ostatniego łuku, nieco wewnątrz R, więc z mniejszą energią. Dwa razy większe napięcie daje mniej więcej o połowę mniej przejść, a o energii końcowej decyduje wtedy to, gdzie wypada ostatni łuk.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Wykresy pokazują energię po każdym przejściu obok q·U·(n − ½) oraz czas każdego półobiegu obok π·m/(q·B). Cztery ostatnie symulacje zostają za najnowszą, każda we własnym kolorze i z własnym znacznikiem, z wartościami w tabeli, aż do „Usuń wcześniejsze symulacje”. „Eksportuj tabelę…” zapisuje przejścia jako CSV, po wierszach zaczynających się od #, które mówią, co symulowano; „Eksportuj rysunek…” zapisuje tor i oba wykresy jako SVG lub PNG.</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>Pauza zatrzymuje proton i jego obraz. W czasie symulacji klawisz strzałki w prawo przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje, niezależnie od tego, który element ma fokus, z wyjątkiem suwaka. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo. Ostatnio wybrane tempo obowiązuje także przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Ta symulacja leci przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Zamknij laboratorium</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>Przewiń strony w lewo</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>Przewiń strony w prawo</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>Raio: %1 centímetros</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (DÊS) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d, a fenda entre os dês, = %1 milímetros</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>O gerador</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>Segue a partícula</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>A pausa congela o próton e a imagem. Em pausa, a tecla de seta para a direita, com o foco na imagem, leva o próton até a próxima travessia da fenda e pausa de novo ali. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>O laboratório</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>O laboratório (a tecla L, ou &quot;Laboratório…&quot; no menu da imagem) abre ao lado da imagem para as perguntas que uma turma faz: o dobro da tensão? um dêuteron? uma partícula alfa? Entre as simulações ele escolhe a partícula e a tensão entre os dês U; o campo continua no controle deslizante. &quot;Próton (como na janela principal)&quot; é o próton do programa, com o q/m do projeto; as outras partículas têm os valores do CODATA 2018. L de novo, ou &quot;Fechar o laboratório&quot;, devolve a janela como estava.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Enquanto a espiral cresce, o laboratório mostra as passagens pela fenda, a energia cinética, o raio da órbita m·v/(q·B), a última meia-volta ao lado de π·m/(q·B), a frequência de cíclotron q·B/(2π·m), o tempo de voo e a velocidade. Ao lado da energia final está q²·B²·R²/(2·m), a energia de um arco tão largo quanto os dês: a partícula sai do seu último arco, um pouco dentro de R, e por isso com menos energia. O dobro da tensão dá cerca de metade das passagens, e onde fica então o último arco decide a energia final.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Os gráficos mostram a energia depois de cada passagem ao lado de q·U·(n − ½), e a duração de cada meia-volta ao lado de π·m/(q·B). As quatro últimas simulações ficam atrás da mais recente, cada uma com sua cor e seu marcador, com seus valores numa tabela, até &quot;Apagar simulações anteriores&quot;. &quot;Exportar tabela…&quot; grava as passagens em CSV, depois de linhas começadas por # que dizem o que foi simulado; &quot;Exportar figura…&quot; grava a órbita e os dois gráficos em SVG ou PNG.</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>A pausa congela o próton e a imagem. Durante uma simulação, a tecla de seta para a direita leva o próton até a próxima travessia da fenda e o pausa ali, seja qual for o controle em foco, exceto o controle deslizante. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta. A última velocidade escolhida vale também na próxima vez que o programa for aberto.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Esta simulação voa com %1 V; os %2 V digitados valem quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Fechar o laboratório</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Gerador</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>Rolar as páginas para a esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>Rolar as páginas para a direita</translation>
     </message>
 </context>
 <context>

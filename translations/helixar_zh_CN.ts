@@ -43,6 +43,14 @@
         <source>Radius: %1 centimetres</source>
         <translation>半径：%1 厘米</translation>
     </message>
+    <message>
+        <source>d (DEES) = %1 mm</source>
+        <translation>d (缝宽) = %1 mm</translation>
+    </message>
+    <message>
+        <source>d, the gap between the dees, = %1 millimetres</source>
+        <translation>d，即D形盒之间的狭缝宽度，等于 %1 毫米</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -718,10 +726,6 @@
         <translation>%1 keV</translation>
     </message>
     <message>
-        <source>The generator</source>
-        <translation>振荡器</translation>
-    </message>
-    <message>
         <source>Follows the particle</source>
         <translation>跟随粒子</translation>
     </message>
@@ -937,10 +941,6 @@
         <translation>速度</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
-        <translation>暂停会使质子和图像静止。暂停时，在图像上按右方向键可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>按键</translation>
     </message>
@@ -1027,6 +1027,26 @@
     <message>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>实验室</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子和加速电压 U；磁场仍由滑块设定。“质子（主窗口所用）”是程序自己的质子，采用设计的荷质比；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>螺旋线增长时，实验室显示经过狭缝次数、动能、轨道半径 m·v/(q·B)、上一个半周（旁边是 π·m/(q·B)）、回旋频率 q·B/(2π·m)、飞行时间和速度。末动能旁边是 q²·B²·R²/(2·m)，即半径等于D形盒半径的圆弧所对应的能量：粒子从最后一段圆弧离开，该圆弧略在 R 以内，所以能量较低。电压加倍时经过次数约减半，此时最后一段圆弧的位置决定末动能。</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>图表显示每次经过后的能量（旁边是 q·U·(n − ½)）以及每个半周的时间（旁边是 π·m/(q·B)）。最近四次运行保留在最新一次的后面，各有自己的颜色和标记，数值列在表中，直到点“清除之前的运行”。“导出表格…”把各次经过写成 CSV，前面以 # 开头的几行说明所模拟的内容；“导出图表…”把轨道和两个图表写成 SVG 或 PNG。</translation>
+    </message>
+    <message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>暂停会使质子和图像静止。运行过程中，无论焦点在哪个控件上（滑块除外），按右方向键都可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。上次选择的速度在下次启动时仍然有效。</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,26 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>本次运行使用 %1 V；输入的 %2 V 在运行结束后生效。</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>关闭实验室</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>振荡器</translation>
+    </message>
+    <message>
+        <source>Scroll the pages left</source>
+        <translation>向左滚动页面</translation>
+    </message>
+    <message>
+        <source>Scroll the pages right</source>
+        <translation>向右滚动页面</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ QString Energy(double eV) {
 
 }  // namespace
 
-GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {
+GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("generatorControls"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -153,7 +153,6 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QGroupBox
     form->addRow(programmeLabel_, programme_);
 
     // Captions wrap rather than widen the lab in a long language.
-    setMaximumWidth(fontMetrics().averageCharWidth() * 50);
     auto* presets = new QGridLayout;
     for (const PresetRow& row : kPresets) {
         auto* button = new QPushButton(this);
@@ -211,7 +210,6 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QGroupBox
 GeneratorControls::~GeneratorControls() { host_.watch().remove(*this); }
 
 void GeneratorControls::showTexts() {
-    setTitle(tr("The generator"));
     generatorLabel_->setText(tr("Generator:"));
     generator_->setItemText(0, tr("Follows the particle"));
     generator_->setItemText(1, tr("Sinusoidal"));
@@ -254,7 +252,15 @@ void GeneratorControls::showControls() {
     showApparatus();
 }
 
+void GeneratorControls::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    openChoice();
+}
+
 void GeneratorControls::openChoice() {
+    // A page not shown is set as it is shown: its changes would only be
+    // heard, over the run's own notices.
+    if (!isVisible()) return;
     const bool open = host_.choiceOpen();
     // The frequency and phase are the sinusoidal generator's alone.
     const bool sine = host_.generator().settings.generator == Generator::Sinusoidal;
@@ -336,14 +342,16 @@ void GeneratorControls::showApparatus() {
                                  Number(g.settings.timeLimit * 1e6, 0)));
 }
 
+// Numbers on a page not shown wait for the run's end: their changes would
+// only be heard, over the run's own notices.
 void GeneratorControls::runStarted(const RunView& run) {
     openChoice();
     shown_.start();
-    showNumbers(run, false);
+    if (isVisible()) showNumbers(run, false);
 }
 
 void GeneratorControls::framePresented(const RunView& run) {
-    if (shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
+    if (!isVisible() || (shown_.isValid() && shown_.elapsed() < kShowEveryMs)) return;
     shown_.start();
     showNumbers(run, false);
 }

@@ -6,7 +6,7 @@
 #include "run_watch.h"
 
 #include <QElapsedTimer>
-#include <QGroupBox>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -22,7 +22,7 @@ namespace helixar {
 // The lab's generator: its kind, frequency and phase, relativity and the
 // cures, the presets that set them all, and what a real cyclotron's run
 // shows beside the lab's numbers.
-class GeneratorControls : public QGroupBox, private RunWatcher {
+class GeneratorControls : public QWidget, private RunWatcher {
     Q_OBJECT
 
 public:
@@ -35,6 +35,9 @@ public:
     bool apply(Preset preset);
     // The choices follow whether the window takes them now.
     void openChoice();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // A preset changed the particle or the voltage.

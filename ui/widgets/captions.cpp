@@ -2,6 +2,8 @@
 
 #include "readout.h"
 
+#include <cmath>
+
 namespace helixar {
 
 QString SpeedCaption(float speed, const QLocale& locale) {
@@ -23,6 +25,8 @@ QString VoltageCaption(float U, const QLocale& locale) {
 }
 
 QString GapCaption(float d, const QLocale& locale) {
+    // A gap narrower than a centimetre, as the lab's generator flies, in millimetres.
+    if (d < 0.01f) return Captions::tr("d (DEES) = %1 mm").arg(locale.toString(std::lround(d * 1000.0)));
     return Captions::tr("d (DEES) = %1 cm").arg(WholeCentimetres(d, locale));
 }
 
@@ -35,6 +39,8 @@ QString SpokenVoltage(float U, const QLocale& locale) {
 }
 
 QString SpokenGap(float d, const QLocale& locale) {
+    if (d < 0.01f)
+        return Captions::tr("d, the gap between the dees, = %1 millimetres").arg(locale.toString(std::lround(d * 1000.0)));
     return Captions::tr("d, the gap between the dees, = %1 centimetres")
         .arg(WholeCentimetres(d, locale));
 }

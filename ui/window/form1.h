@@ -105,7 +105,7 @@ private:
     // Label1 to Label3 and the frame's caption state the parameter set.
     void showFixedCaptions();
     // The slider is off while the lab's generator sets the field.
-    bool sliderOn() const;
+    bool fieldFromLab() const;
     void setVelocityCaption(float speed);
 
     // Ends every run at its next pump and draws nothing more.
@@ -141,6 +141,7 @@ private:
 
     SaveFailureNote saveFailures_{this};
     float shownSpeed_;
+    bool fieldFromLab_ = false;
 
     PassageCount passageCount_;
     // After watch_: the lab leaves the watch before the watch goes.
