@@ -113,7 +113,7 @@ bool SpokenAlike(QString english, const QString& language) {
     for (const Language& l : Languages())
         if (english == QString::fromUtf8(l.name)) return true;
     static const QRegularExpression symbols(
-        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|m|s|V|T|B|U|R|c|d|f|n|q|x|y|2π|π|φ₀|φ|"
+        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|mm|m|s|V|T|B|U|R|c|d|f|n|q|x|y|2π|π|φ₀|φ|"
                        "α|volts|tesla|Tab|Shift|F10)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);
