@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
-        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, verlassen mit %5 Millionen Metern pro Sekunde</translation>
+        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, ausgetreten mit %5 Millionen Metern pro Sekunde</translation>
     </message>
     <message>
         <source>1 gap passage</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
-        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, bei %5 Millionen Metern pro Sekunde</translation>
+        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, mit %5 Millionen Metern pro Sekunde</translation>
     </message>
 </context>
 <context>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Reset starts a new run</source>
-        <translation>Neu beginnt eine neue Simulation</translation>
+        <translation>Mit Neu beginnt eine neue Simulation</translation>
     </message>
     <message>
         <source>Crossing %1: %2</source>
