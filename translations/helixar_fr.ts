@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
-        <translation>%1, %2 volts : %3, %4 kiloélectronvolts, sorti à %5 millions de mètres par seconde</translation>
+        <translation>%1, %2 volts : %3, %4 kiloélectronvolts, vitesse de sortie %5 millions de mètres par seconde</translation>
     </message>
     <message>
         <source>1 gap passage</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
-        <translation>à chaque traversée à moins de %1 kiloélectronvolt de la droite idéale</translation>
+        <translation>à chaque traversée à moins de %1 kiloélectronvolts de la droite idéale</translation>
     </message>
     <message>
         <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Reset starts a new run</source>
-        <translation>Effacer permet une nouvelle simulation</translation>
+        <translation>Effacer prépare une nouvelle simulation</translation>
     </message>
     <message>
         <source>Crossing %1: %2</source>
