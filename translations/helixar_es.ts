@@ -126,7 +126,7 @@
     <name>LabSpeech</name>
     <message>
         <source>The window&apos;s proton</source>
-        <translation>El protón de la ventana</translation>
+        <translation>El protón de la ventana principal</translation>
     </message>
     <message>
         <source>Proton</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
-        <translation>Esta simulación vuela con %1 V; los %2 V introducidos se aplican cuando termine.</translation>
+        <translation>Esta simulación usa %1 V; los %2 V introducidos se aplicarán cuando termine.</translation>
     </message>
 </context>
 <context>
