@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
-        <translation>%1, %2 volt: %3, %4 kiloelettronvolt, uscito a %5 milioni di metri al secondo</translation>
+        <translation>%1, %2 volt: %3, %4 kiloelettronvolt, velocità di uscita %5 milioni di metri al secondo</translation>
     </message>
     <message>
         <source>1 gap passage</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
-        <translation>Questa simulazione vola con %1 V; i %2 V inseriti valgono quando sarà finita.</translation>
+        <translation>Questa simulazione usa %1 V; i %2 V inseriti varranno al suo termine.</translation>
     </message>
 </context>
 <context>
