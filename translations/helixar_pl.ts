@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
-        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, wyleciał z prędkością %5 miliona metrów na sekundę</translation>
+        <translation>%1, napięcie w woltach: %2; %3, energia %4 kiloelektronowolta, prędkość wylotu %5 miliona metrów na sekundę</translation>
     </message>
     <message>
         <source>1 gap passage</source>
@@ -158,19 +158,19 @@
     </message>
     <message>
         <source>%1 kiloelectronvolts below the ideal line at every passage</source>
-        <translation>przy każdym przejściu o %1 kiloelektronowoltów poniżej prostej idealnej</translation>
+        <translation>przy każdym przejściu o %1 kiloelektronowolta poniżej prostej idealnej</translation>
     </message>
     <message>
         <source>%1 to %2 kiloelectronvolts below the ideal line</source>
-        <translation>od %1 do %2 kiloelektronowoltów poniżej prostej idealnej</translation>
+        <translation>od %1 do %2 kiloelektronowolta poniżej prostej idealnej</translation>
     </message>
     <message>
         <source>%1 kiloelectronvolts above the ideal line at every passage</source>
-        <translation>przy każdym przejściu o %1 kiloelektronowoltów powyżej prostej idealnej</translation>
+        <translation>przy każdym przejściu o %1 kiloelektronowolta powyżej prostej idealnej</translation>
     </message>
     <message>
         <source>%1 to %2 kiloelectronvolts above the ideal line</source>
-        <translation>od %1 do %2 kiloelektronowoltów powyżej prostej idealnej</translation>
+        <translation>od %1 do %2 kiloelektronowolta powyżej prostej idealnej</translation>
     </message>
     <message>
         <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
-        <translation>Energia po każdym przejściu przez szczelinę: %1, od %2 do %3 kiloelektronowoltów, %4</translation>
+        <translation>Energia po każdym przejściu przez szczelinę: %1, od %2 do %3 kiloelektronowolta, %4</translation>
     </message>
     <message>
         <source>1 passage</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Dee voltage: %1 volts</source>
-        <translation>Napięcie między duantami: %1 woltów</translation>
+        <translation>Napięcie między duantami w woltach: %1</translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
-        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, przy prędkości %5 miliona metrów na sekundę</translation>
+        <translation>%1, napięcie w woltach: %2; %3, energia %4 kiloelektronowolta, prędkość %5 miliona metrów na sekundę</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>in %1</source>
-        <translation>w jednostkach: %1</translation>
+        <translation>jako liczba %1</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
-        <translation>Ta symulacja leci przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
+        <translation>Ta symulacja przebiega przy %1 V; wpisane %2 V zostanie przyjęte po jej zakończeniu.</translation>
     </message>
 </context>
 <context>
