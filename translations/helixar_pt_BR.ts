@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
-        <translation>Esta simulação voa com %1 V; os %2 V digitados valem quando ela terminar.</translation>
+        <translation>Esta simulação usa %1 V; os %2 V digitados valerão quando ela terminar.</translation>
     </message>
 </context>
 <context>
