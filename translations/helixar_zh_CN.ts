@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Generator phase at each passage</source>
-        <translation>每次经过狭缝时电源的相位</translation>
+        <translation>每次经过狭缝时高频电源的相位</translation>
     </message>
     <message>
         <source>phase (degrees)</source>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>1 passage</source>
-        <translation>1 次</translation>
+        <translation>共 1 次</translation>
     </message>
     <message>
         <source>%1 passages</source>
-        <translation>%1 次</translation>
+        <translation>共 %1 次</translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>1 half-turn</source>
-        <translation>1 个半周</translation>
+        <translation>半周数 1</translation>
     </message>
     <message>
         <source>%1 half-turns</source>
-        <translation>%1 个半周</translation>
+        <translation>半周数 %1</translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
-        <translation>主窗口所用的质子采用程序设定的荷质比 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
+        <translation>主窗口所用的质子采用程序设定的比荷 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
     </message>
     <message>
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
