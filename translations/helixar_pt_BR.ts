@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>within %1 kiloelectronvolts of the ideal line at every passage</source>
-        <translation>em cada passagem a no máximo %1 quiloelétron-volt da reta ideal</translation>
+        <translation>em cada passagem a no máximo %1 quiloelétron-volts da reta ideal</translation>
     </message>
     <message>
         <source>Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4</source>
