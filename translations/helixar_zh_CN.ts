@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Alpha particle</source>
-        <translation>α 粒子</translation>
+        <translation>阿尔法粒子</translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second</source>
