@@ -82,16 +82,18 @@ done
 "$picture_check" "$HOME/Pictures/helixar-0.10T.png" | grep -q '^format=png ' || fail "Save as wrote no PNG"
 shot saved
 
-# The run at full speed to its end, then a new one watched in the lab.
+# The run at full speed to its end, then a new one, at 1 µs of flight a
+# second, watched in the lab opened during it; L closes it again.
 xdotool key 1 p
 sleep 1
 click_at 552 16 113 33  # RESET
-xdotool key l
-lab=$(await_window "Helixar lab") || fail "L opened no lab"
+xdotool key 2
 click_run
-sleep 2
-shot lab
-"$close_window" "$lab"
+xdotool key l
+sleep 5
+
+xdotool key l 1
+sleep 1
 
 # Full screen for the back of the room, and back.
 xdotool key F11

@@ -127,7 +127,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
                                          [this] { return pictureFacts(); });
     connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
-    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
+    lab_ = std::make_unique<LabEntry>(*this, *zoom_, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
