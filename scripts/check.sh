@@ -19,7 +19,8 @@ run_tests() {
     ctest --preset "$preset" -j "$jobs" && return 0
     failed=$(cut -d: -f2- "build/$preset/Testing/Temporary/LastTestsFailed.log")
     while read -r name; do
-        entry=$(awk -v name="$name" '$1 == name' tests/QUARANTINE)
+        entry=$(awk -v name="$name" -v preset="$preset" \
+                    '$1 == name && ($2 == preset || $2 == "*")' tests/QUARANTINE)
         [ -n "$entry" ] || return 1
         held+=("$entry")
     done <<<"$failed"

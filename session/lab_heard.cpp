@@ -4,12 +4,13 @@
 
 namespace helixar {
 
-RunHeard HeardOf(Particle particle, const PassageLog& log, const ParticleState& last) {
+RunHeard HeardOf(Particle particle, const PassageLog& log, const ParticleState& last, bool left) {
     return {.particle = particle,
             .volts = log.parameters().U,
             .passages = int(log.passages().size()),
             .energyKeV = log.EnergyKeV(last),
-            .speed = SpeedOf(last)};
+            .speed = SpeedOf(last),
+            .left = left};
 }
 
 EnergyTrend EnergyTrendOf(const PassageLog& log) {

@@ -14,8 +14,9 @@ struct RunHeard {
     int passages = 0;
     double energyKeV = 0;
     double speed = 0;  // m/s
+    bool left = true;  // out of the dees, not stopped
 };
-RunHeard HeardOf(Particle particle, const PassageLog& log, const ParticleState& last);
+RunHeard HeardOf(Particle particle, const PassageLog& log, const ParticleState& last, bool left);
 
 // What the energy chart shows: the energy after each passage, and how far
 // it lies below the ideal q·U·(n − ½) (above, when negative), least and most.

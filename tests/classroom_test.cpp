@@ -332,7 +332,12 @@ private slots:
         QCOMPARE(dialog->selectedFiles(), QStringList{pictures.filePath("helixar-0.15T-2.png")});
         dialog->findChild<QCheckBox*>("saveAsCaption")->setChecked(caption);
         if (!typed.isEmpty()) dialog->selectFile(typed);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this,
+                [&](const QString& text) { said << text; });
         static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+        // Heard by the file's name.
+        QCOMPARE(said, QStringList{"Picture saved to " + QFileInfo(file).fileName()});
 
         QImageReader reader(file);
         QCOMPARE(reader.format(), format);

@@ -339,6 +339,18 @@ private slots:
                                        << head + "within 0.1 kiloelectronvolts of the ideal line at every passage";
         QTest::addRow("far on both sides") << energy(8, -0.31, 0.12)
                                            << head + "within 0.4 kiloelectronvolts of the ideal line at every passage";
+        // A run's end: one passage or more, out of the dees or stopped.
+        const QString volts = QLocale().toString(10000);
+        QTest::addRow("left after passages")
+            << LabSpeech::RunEnd({.particle = Particle::Deuteron, .volts = 10000, .passages = 2,
+                                  .energyKeV = 14.9742, .speed = 1197943, .left = true})
+            << "Deuteron, " + volts +
+                   " volts: 2 gap passages, 15.0 kiloelectronvolts, left at 1.20 million metres per second";
+        QTest::addRow("stopped after one passage")
+            << LabSpeech::RunEnd({.particle = Particle::WindowProton, .volts = 10000, .passages = 1,
+                                  .energyKeV = 4.96, .speed = 976000, .left = false})
+            << "The window's proton, " + volts +
+                   " volts: 1 gap passage, 5.0 kiloelectronvolts, at 0.98 million metres per second";
         const auto halfTurns = [](int n, double shortest, double longest) {
             return LabSpeech::HalfTurnChart({.halfTurns = n, .shortestNs = shortest, .longestNs = longest,
                                              .lastNs = longest, .idealNs = 328.4});
@@ -432,7 +444,14 @@ private slots:
         const QString suffix = QFileInfo(file).suffix() == "png" ? "svg" : QFileInfo(file).suffix();
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "helixar-deuteron-0.10T-10000V." + suffix);
         dialog->selectFile(QDir::current().absoluteFilePath(file));
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this,
+                [&](const QString& text) { said << text; });
         QMetaObject::invokeMethod(dialog, "accept");
+        // Heard by the file's name, and back at the button that opened it.
+        QCOMPARE(said, QStringList{QString("%1 exported to %2")
+                                       .arg(button == "exportTable" ? "Table" : "Figure", file)});
+        QTRY_COMPARE(QApplication::focusWidget(), w.find<QPushButton>(qPrintable(button)));
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();

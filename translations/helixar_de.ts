@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Beschleunigungsspannung: %1 Volt</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, bei %5 Millionen Metern pro Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>

@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tensión aceleradora: %1 voltios</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 voltios: %3, %4 kiloelectronvoltios, a %5 millones de metros por segundo</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>

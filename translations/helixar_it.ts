@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tensione di accelerazione: %1 volt</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 volt: %3, %4 kiloelettronvolt, a %5 milioni di metri al secondo</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>

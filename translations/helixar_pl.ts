@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Napięcie między duantami: %1 woltów</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 woltów: %3, %4 kiloelektronowoltów, przy prędkości %5 miliona metrów na sekundę</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>

@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>Tensão entre os dês: %1 volts</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1, %2 volts: %3, %4 quiloelétron-volts, a %5 milhões de metros por segundo</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>

@@ -220,6 +220,10 @@
         <source>Dee voltage: %1 volts</source>
         <translation>加速电压：%1 伏</translation>
     </message>
+    <message>
+        <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
+        <translation>%1，%2 伏：%3，%4 千电子伏，速度 %5 百万米每秒</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>

@@ -1,13 +1,11 @@
 #include "announcer.h"
 
 #include "field_slider.h"
-#include "pace_menu.h"
 
 #include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 
 namespace helixar {
 
@@ -25,17 +23,14 @@ Announcement::Announcement(QWidget* window, const QString& text) : QWidget(windo
     }
 }
 
-Announcer::Announcer(QWidget* window, const PaceMenu& menu, QLabel& speedReadout,
-                     std::function<void()> pauseChosen)
-    : QObject(window), window_(window), readout_(speedReadout) {
-    connect(&menu, &PaceMenu::speedChosen, this,
-            [this](RunPace::Speed speed) { say(tr("Speed: %1").arg(PaceMenu::SpokenSpeed(speed))); });
-    connect(&menu, &PaceMenu::pauseChosen, this, [this, pauseChosen = std::move(pauseChosen)](bool paused) {
-        pauseChosen();
-        say(paused ? tr("Paused") : tr("Resumed"));
-    });
-    connect(menu.menu(), &QMenu::aboutToShow, this, [this] { say(tr("Speed and pause menu")); });
-}
+Announcer::Announcer(QWidget* window, QLabel& speedReadout)
+    : QObject(window), window_(window), readout_(speedReadout) {}
+
+void Announcer::speedChosen(const QString& spokenSpeed) { say(tr("Speed: %1").arg(spokenSpeed)); }
+
+void Announcer::pauseChosen(bool paused) { say(paused ? tr("Paused") : tr("Resumed")); }
+
+void Announcer::paceMenuOpened() { say(tr("Speed and pause menu")); }
 
 QString Announcer::SpokenSpeed(float speed) {
     return tr("%1 million metres per second").arg(QLocale().toString(double(speed), 'f', 2));
@@ -60,7 +55,8 @@ void Announcer::tell(const Notice& notice) {
 }
 
 QString Announcer::endResult(const Notice& notice) const {
-    const QString result = describer_ && notice.run ? describe_(*notice.run) : QString();
+    const RunEnd how = notice.what == Notice::What::RunStopped ? RunEnd::Stopped : RunEnd::Escaped;
+    const QString result = describer_ && notice.run ? describe_(*notice.run, how) : QString();
     return result.isEmpty() ? SpokenSpeed(notice.speed) : result;
 }
 
@@ -69,7 +65,7 @@ void Announcer::pictureSaved(const QString& fileName) {
     say(tr("Picture saved to %1").arg(QFileInfo(fileName).fileName()));
 }
 
-void Announcer::describeEnds(QObject* owner, std::function<QString(const RunView&)> describe) {
+void Announcer::describeEnds(QObject* owner, Describe describe) {
     describer_ = owner;
     describe_ = std::move(describe);
 }

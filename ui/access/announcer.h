@@ -16,8 +16,6 @@ class QLabel;
 
 namespace helixar {
 
-class PaceMenu;
-
 // One announcement, shown to screen readers as a notification of no size,
 // so the window looks the same with it. Its text never changes: a reader
 // that asks for it late still hears what was said, not what came after.
@@ -43,17 +41,21 @@ class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    // pauseChosen is called on every pause or its end from the menu or its keys.
-    Announcer(QWidget* window, const PaceMenu& menu, QLabel& speedReadout, std::function<void()> pauseChosen);
+    Announcer(QWidget* window, QLabel& speedReadout);
 
     void tell(const Notice& notice);
+    // The pace menu's own, from the menu or its keys.
+    void speedChosen(const QString& spokenSpeed);
+    void pauseChosen(bool paused);
+    void paceMenuOpened();
     // Anything else to be heard, such as the lab's results.
     void say(const QString& text);
     // A picture saved elsewhere than by SAVE (Save as).
     void pictureSaved(const QString& fileName);
     // While owner lives, a run's end is told by what describe says of it
     // instead of its speed alone, unless that is empty.
-    void describeEnds(QObject* owner, std::function<QString(const RunView&)> describe);
+    using Describe = std::function<QString(const RunView&, RunEnd)>;
+    void describeEnds(QObject* owner, Describe describe);
 
     // "2.68 million metres per second".
     static QString SpokenSpeed(float speed);
@@ -74,7 +76,7 @@ private:
     QWidget* window_;
     QLabel& readout_;
     QPointer<QObject> describer_;
-    std::function<QString(const RunView&)> describe_;
+    Describe describe_;
     std::deque<QPointer<Announcement>> kept_;
 };
 

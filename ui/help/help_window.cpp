@@ -1,6 +1,5 @@
 #include "help_window.h"
 
-#include "form1.h"
 #include "help_text.h"
 #include "language.h"
 #include "pace_menu.h"
@@ -13,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -122,7 +122,14 @@ QString HelpWindow::Text(const QWidget* window) {
 
 HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new HelpText(this)) {
     setObjectName(QStringLiteral("helpWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Gone once closed, but not at once: the screen reader's bridge holds
+    // each key a tenth of a second for the reader, and loses a key, never
+    // freeing it, whose widget is gone by then.
+    connect(this, &QDialog::finished, this, [this] {
+        QTimer::singleShot(kGoneAfter, this, [this] {
+            if (!isVisible()) deleteLater();
+        });
+    });
     text_->setObjectName(QStringLiteral("helpText"));
     Retranslate(this, [this, window] {
         setWindowTitle(tr("Helixar Help"));

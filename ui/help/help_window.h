@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <chrono>
+
 class QMessageBox;
 
 namespace helixar {
@@ -23,6 +25,8 @@ public:
     // The version, the licence and where the source is. Not modal.
     static QMessageBox* NewAboutBox(QWidget* window);
     static QString AboutText();
+
+    static constexpr std::chrono::milliseconds kGoneAfter{1000};
 
 private:
     // Every command with a key, in the window and on the picture, so that

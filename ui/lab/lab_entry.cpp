@@ -1,6 +1,6 @@
 #include "lab_entry.h"
 
-#include "form1.h"
+#include "lab_host.h"
 #include "lab_window.h"
 #include "language.h"
 
@@ -9,8 +9,8 @@
 
 namespace helixar {
 
-LabEntry::LabEntry(Form1& form, QMenu* menu) : form_(form) {
-    auto* action = new QAction(&form);
+LabEntry::LabEntry(LabHost& host, QMenu* menu) : form_(host) {
+    auto* action = new QAction(&host.mainWindow());
     Retranslate(this, [this, action] {
         action->setText(tr("Lab\u2026"));
     });
@@ -19,7 +19,7 @@ LabEntry::LabEntry(Form1& form, QMenu* menu) : form_(form) {
     connect(action, &QAction::triggered, this, &LabEntry::open);
     menu->addSeparator();
     menu->addAction(action);
-    form.addAction(action);
+    host.mainWindow().addAction(action);
 }
 
 LabEntry::~LabEntry() = default;

@@ -8,7 +8,7 @@ class QMenu;
 
 namespace helixar {
 
-class Form1;
+class LabHost;
 class LabWindow;
 
 // The way into the lab: "Lab…" in the picture's menu and the key L from
@@ -19,7 +19,7 @@ class LabEntry : public QObject {
     Q_OBJECT
 
 public:
-    LabEntry(Form1& form, QMenu* menu);
+    LabEntry(LabHost& host, QMenu* menu);
     ~LabEntry() override;
 
     LabWindow* window() const;
@@ -27,7 +27,7 @@ public:
 private:
     void open();
 
-    Form1& form_;
+    LabHost& form_;
     std::unique_ptr<LabWindow> window_;
 };
 

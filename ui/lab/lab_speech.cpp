@@ -54,7 +54,8 @@ QString LabSpeech::ParticleName(Particle particle) {
 
 QString LabSpeech::RunEnd(const RunHeard& run) {
     const QLocale locale;
-    return tr("%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second")
+    return (run.left ? tr("%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second")
+                     : tr("%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second"))
         .arg(ParticleName(run.particle), locale.toString(qlonglong(std::lround(run.volts))),
              run.passages == 1 ? tr("1 gap passage") : tr("%1 gap passages").arg(run.passages),
              Tenths(run.energyKeV),
@@ -113,10 +114,10 @@ void HearLab(QWidget& lab, QWidget& window) {
     (void)installed;
     auto* announcer = window.findChild<Announcer*>();
     if (!announcer) return;
-    announcer->describeEnds(&lab, [lab = QPointer<QWidget>(&lab)](const RunView& run) {
+    announcer->describeEnds(&lab, [lab = QPointer<QWidget>(&lab)](const RunView& run, RunEnd how) {
         // What the class sees in the lab, while it is shown.
         if (!lab || !lab->isVisible()) return QString();
-        return LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state));
+        return LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state, how == RunEnd::Escaped));
     });
 }
 

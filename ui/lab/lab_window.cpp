@@ -2,7 +2,7 @@
 
 #include "apparatus.h"
 #include "focus_ring.h"
-#include "form1.h"
+#include "lab_host.h"
 #include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
@@ -215,7 +215,7 @@ QString Reason(const ApparatusChoice& choice) {
 
 }  // namespace
 
-LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
+LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), form_(host) {
     setObjectName(QStringLiteral("labWindow"));
     QFont font = this->font();
     font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
@@ -327,7 +327,7 @@ LabWindow::LabWindow(Form1& form) : QWidget(&form, Qt::Tool), form_(form) {
 
     latest_.p = form_.parameterSet();
     new FocusRing(this);
-    HearLab(*this, form_);
+    HearLab(*this, form_.mainWindow());
     Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
@@ -469,9 +469,9 @@ void LabWindow::showEvent(QShowEvent* event) {
     // slider.
     if (property("placed").toBool()) return;
     setProperty("placed", true);
-    const QRect screen = form_.screen()->availableGeometry();
+    const QRect screen = form_.mainWindow().screen()->availableGeometry();
     const QSize outer = frameGeometry().size();
-    const QWidget* frame = form_.findChild<QWidget*>(QStringLiteral("Frame1"));
+    const QWidget* frame = form_.mainWindow().findChild<QWidget*>(QStringLiteral("Frame1"));
     const QRect design(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     QPoint at(screen.right() + 1 - outer.width(), screen.bottom() + 1 - outer.height());
     if (design.right() + outer.width() <= screen.right()) at = {design.right() + 1, design.top()};
@@ -570,7 +570,7 @@ void LabWindow::chooseVoltage(int volts) {
     const QString why = Reason(choice);
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
-        Announce(form_, LabSpeech::VoltageTaken(volts));
+        Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));
         if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
@@ -592,7 +592,7 @@ void LabWindow::refuse(const QString& reason) {
     refused_->setText(reason);
     refused_->show();
     voltage_->setAccessibleDescription(SpokenFormulas::Spoken(reason));
-    Announce(form_, reason);
+    Announce(form_.mainWindow(), reason);
 }
 
 void LabWindow::accept() {
@@ -643,7 +643,7 @@ void LabWindow::exportAs(bool figure) {
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
             figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
-        if (result.ok) Announce(form_, LabSpeech::Exported(result.fileName, figure));
+        if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });
     // Back to the button that opened it, not to the main window.

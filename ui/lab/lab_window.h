@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace helixar {
 
-class Form1;
+class LabHost;
 class VoltageBox;
 
 // Paints one chart panel of the lab's runs, its texts at the lab's scale.
@@ -58,7 +58,7 @@ public:
     static constexpr int kLeastVoltage = 500;
     static constexpr int kMostVoltage = 50000;
 
-    explicit LabWindow(Form1& form);
+    explicit LabWindow(LabHost& host);
     ~LabWindow() override;
 
     // The earlier runs as the charts draw them, the newest first.
@@ -93,7 +93,7 @@ private:
     void exportAs(bool figure);
     void exported(const SaveResult& result);
 
-    Form1& form_;
+    LabHost& form_;
     QGroupBox* particleBox_ = nullptr;
     QButtonGroup* particles_ = nullptr;
     QLabel* particleNote_ = nullptr;

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -113,7 +114,14 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
     zoom_ = new Zoom(*this, *Frame1, *Picture1);
     zoom_->sizeToText({lblB, lblVelocity});
     paceMenu_ = new PaceMenu(session_.pace(), this, Picture1);
-    announcer_ = new Announcer(this, *paceMenu_, *lblVelocity, [this] { session_.notices().pauseChosen(); });
+    announcer_ = new Announcer(this, *lblVelocity);
+    connect(paceMenu_, &PaceMenu::speedChosen, announcer_,
+            [this](RunPace::Speed speed) { announcer_->speedChosen(PaceMenu::SpokenSpeed(speed)); });
+    connect(paceMenu_, &PaceMenu::pauseChosen, announcer_, [this](bool paused) {
+        session_.notices().pauseChosen();
+        announcer_->pauseChosen(paused);
+    });
+    connect(paceMenu_->menu(), &QMenu::aboutToShow, announcer_, &Announcer::paceMenuOpened);
     auto* commands = new PictureCommands(this, paceMenu_->menu(), Picture1, saveFailures_,
                                          [this] { return pictureFacts(); });
     connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);

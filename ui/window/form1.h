@@ -5,6 +5,7 @@
 #include "pass_drawing.h"
 #include "run_pace.h"
 #include "run_watch.h"
+#include "lab_host.h"
 #include "save_as.h"
 #include "session.h"
 
@@ -31,7 +32,7 @@ class Zoom;
 // five commands. Everything runs on one thread. RUN's click queues the run,
 // which then pumps events once per time step until it ends, so the other
 // commands (and RUN itself, once RESET re-enables it) run inside it.
-class Form1 : public QWidget, private SessionView {
+class Form1 : public QWidget, public LabHost, private SessionView {
     Q_OBJECT
 
 public:
@@ -45,17 +46,18 @@ public:
     // Runs under way: more than one when a run was started inside another.
     int runsInProgress() const { return session_.runsInProgress(); }
     // The speed and pause of the runs, shared by runs started inside others.
-    RunPace& pace() { return session_.pace(); }
+    RunPace& pace() override { return session_.pace(); }
     // Whoever shows a run's numbers learns of its passes here.
-    RunWatch& watch() { return session_.watch(); }
+    RunWatch& watch() override { return session_.watch(); }
 
     // The particle and gap voltage, taken like the field slider's position:
     // only while the slider may move, and a change redraws the apparatus.
-    const ApparatusChoice& choice() const { return session_.choice(); }
-    bool choiceOpen() const;
+    const ApparatusChoice& choice() const override { return session_.choice(); }
+    bool choiceOpen() const override;
     // False, changing nothing, while the choice is closed.
-    bool setChoice(const ApparatusChoice& choice);
-    const ParameterSet& parameterSet() const { return parameters; }
+    bool setChoice(const ApparatusChoice& choice) override;
+    const ParameterSet& parameterSet() const override { return parameters; }
+    QWidget& mainWindow() override { return *this; }
 
     // What a saved picture's caption says of it.
     PictureFacts pictureFacts() const;
