@@ -38,10 +38,13 @@ QFont Font(int pixels, bool bold = false) {
     return font;
 }
 
-QString Number(double v) {
-    // Ticks are multiples of a round step; %g keeps 0.1 from showing as 0.1000000001.
+QString Number(double v, const QLocale& locale) {
+    // Ticks are multiples of a round step; six digits keep 0.1 from showing as 0.1000000001.
     if (std::fabs(v) < 1e-12) v = 0;
-    return QString::asprintf("%g", v);
+    QString text = locale.toString(v, 'g', 6);
+    // Without grouping, as "%g" writes them.
+    if (locale.groupSeparator().size() > 0) text.remove(locale.groupSeparator());
+    return text;
 }
 
 // A tick step of 1, 2 or 5 times a power of ten, giving about five ticks.
@@ -59,8 +62,8 @@ double TickStep(double span) {
 class Panel {
 public:
     Panel(QPainter& painter, QRectF frame, double xLo, double xHi, double yLo, double yHi,
-          bool equalScale = false, double scale = 1)
-        : painter_(painter), scale_(scale), xLo_(xLo), xHi_(xHi), yLo_(yLo), yHi_(yHi) {
+          bool equalScale = false, double scale = 1, const QLocale& locale = QLocale::c())
+        : painter_(painter), scale_(scale), locale_(locale), xLo_(xLo), xHi_(xHi), yLo_(yLo), yHi_(yHi) {
         area_ = AreaOf(frame, scale);
         if (equalScale) {
             const double side = std::min(area_.width(), area_.height());
@@ -94,14 +97,14 @@ public:
             const QPointF p = At(x, yLo_);
             painter_.drawLine(p, p - QPointF(0, tick));
             Text(QRectF(p.x() - px(40), p.y() + px(3), px(80), text + px(4)),
-                 Qt::AlignHCenter | Qt::AlignTop, Number(x), kTextPx);
+                 Qt::AlignHCenter | Qt::AlignTop, Number(x, locale_), kTextPx);
         }
         step = yStep_ > 0 ? yStep_ : TickStep(yHi_ - yLo_);
         for (double y = std::ceil(yLo_ / step) * step; y <= yHi_ + 1e-9 * step; y += step) {
             const QPointF p = At(xLo_, y);
             painter_.drawLine(p, p + QPointF(tick, 0));
             Text(QRectF(p.x() - px(64), p.y() - text, px(60), 2 * text), Qt::AlignRight | Qt::AlignVCenter,
-                 Number(y), kTextPx);
+                 Number(y, locale_), kTextPx);
         }
         Text(QRectF(area_.left() - px(60), area_.bottom() + text + px(8), area_.width() + px(70),
                     text + px(6)),
@@ -109,7 +112,7 @@ public:
         painter_.save();
         painter_.translate(area_.left() - px(50), area_.center().y());
         painter_.rotate(-90);
-        const double tall = area_.height() + px(30);
+        const double tall = area_.height();
         Text(QRectF(-tall / 2, -text - px(2), tall, text + px(4)), Qt::AlignHCenter | Qt::AlignBottom,
              yLabel, kTextPx);
         painter_.restore();
@@ -179,11 +182,14 @@ private:
             font = Font(--size, bold);
         painter_.setFont(font);
         painter_.drawText(box, flags | Qt::TextDontClip, text);
-        texts_.push_back({text, box, painter_.transform().mapRect(box), size, bold});
+        // Where the text itself lies, for those who check it is whole.
+        const QRectF drawn = QFontMetricsF(font).boundingRect(box, flags, text);
+        texts_.push_back({text, box, painter_.transform().mapRect(drawn), size, bold});
     }
 
     QPainter& painter_;
     double scale_;
+    QLocale locale_;
     QRectF area_;
     double xLo_, xHi_, yLo_, yHi_;
     double yStep_ = 0;
@@ -263,7 +269,8 @@ QString EarlierRunMarker(std::size_t mark) {
 }
 
 std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                                       std::span<const ChartSeries> earlier, double scale) {
+                                       std::span<const ChartSeries> earlier, double scale,
+                                       const QLocale& locale) {
     const auto perPassage = [](const ChartSeries& c) { return double(c.p.U) * c.charge / 1000; };  // keV
     const std::size_t n = run.energyKeV.size();
     std::size_t most = n;
@@ -278,7 +285,7 @@ std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const Ch
             last = std::max(last, *std::max_element(c.energyKeV.begin(), c.energyKeV.end()));
         lowest = std::max(lowest, perPassage(c));
     }
-    Panel panel(painter, frame, 0, double(most) + 0.5, 0, std::max(last * 1.18, lowest), false, scale);
+    Panel panel(painter, frame, 0, double(most) + 0.5, 0, std::max(last * 1.18, lowest), false, scale, locale);
     EarlierMarkers(panel, earlier, &ChartSeries::energyKeV);
     // The simulated points over the ideal line, so that they show where it
     // runs through them.
@@ -303,7 +310,8 @@ std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const Ch
 }
 
 std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                                         std::span<const ChartSeries> earlier, double scale) {
+                                         std::span<const ChartSeries> earlier, double scale,
+                                         const QLocale& locale) {
     const double ideal = IdealHalfTurn(run.p) * 1e9;  // ns
     const std::size_t n = run.halfTurnNs.size();
     std::size_t most = std::max<std::size_t>(n, 1);
@@ -317,7 +325,7 @@ std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const 
     const double areaHeight = Panel::AreaOf(frame, scale).height();
     const double legend = scale * (20.0 + 2 * (kTextPx + 6));
     const double headroom = areaHeight > 2 * legend ? 1 / (1 - legend / areaHeight) : 1.3;
-    Panel panel(painter, frame, 0, right, 0, top * std::max(1.3, headroom), false, scale);
+    Panel panel(painter, frame, 0, right, 0, top * std::max(1.3, headroom), false, scale, locale);
     EarlierMarkers(panel, earlier, &ChartSeries::halfTurnNs);
     painter.setPen(QPen(kIdeal, panel.px(1.5)));
     painter.drawLine(panel.At(0, ideal), panel.At(right, ideal));
@@ -332,7 +340,7 @@ std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const 
                    : Tr(QT_TRANSLATE_NOOP("Chart", "no complete half-turn")));
     panel.Legend(
         1, kIdeal, false,
-        Tr(QT_TRANSLATE_NOOP("Chart", "ideal π·m/(q·B) = %1 ns")).arg(ideal, 0, 'f', 1));
+        Tr(QT_TRANSLATE_NOOP("Chart", "ideal π·m/(q·B) = %1 ns")).arg(locale.toString(ideal, 'f', 1)));
     return panel.Texts();
 }
 

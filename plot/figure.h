@@ -3,6 +3,7 @@
 #include "accelerator.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -74,7 +75,7 @@ struct ChartSeries {
 struct PanelText {
     QString text;
     QRectF box;       // as laid out, in the text's own direction
-    QRectF onDevice;  // where that box lies on the paint device
+    QRectF onDevice;  // where the text lies on the paint device
     int pixels = 0;
     bool bold = false;
 };
@@ -84,10 +85,13 @@ struct PanelText {
 // given. Earlier runs, faded in the colour and shape of their mark, share
 // the axes; their legend is the caller's. Scale enlarges text, margins and
 // markers alike, as a zoomed window does. Returns the texts drawn.
+// Numbers are written in the locale given.
 std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                                       std::span<const ChartSeries> earlier = {}, double scale = 1);
+                                       std::span<const ChartSeries> earlier = {}, double scale = 1,
+                                       const QLocale& locale = QLocale::c());
 std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                                         std::span<const ChartSeries> earlier = {}, double scale = 1);
+                                         std::span<const ChartSeries> earlier = {}, double scale = 1,
+                                         const QLocale& locale = QLocale::c());
 
 // The generator's phase at each passage, from −180° to 180°, 0° the
 // accelerating peak.

@@ -9,3 +9,7 @@ helixar_install_missing
 [ -f build/default/CMakeCache.txt ] || cmake --preset default
 cmake --build --preset default
 SCREENSHOTS=$PWD/docs ctest --preset default -R '^e2e_classroom$' --output-on-failure
+# The lab on a small screen and on a projector, in English and German.
+for language in en de; do
+    SCREENSHOTS=$PWD/docs LAB_LANGUAGE=$language ctest --preset default -R '^e2e_lab_panel_' --output-on-failure
+done

@@ -40,7 +40,8 @@ void RunPace::setPaused(bool paused) {
 }
 
 void RunPace::stepToNextCrossing() {
-    if (!paused_ || stepping_) return;
+    if (!runInProgress() || stepping_) return;
+    paused_ = true;
     stepping_ = true;
     changed();
 }

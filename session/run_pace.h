@@ -67,8 +67,9 @@ public:
 
     bool runInProgress() const { return runs_ > 0; }
 
-    // While paused: the run goes on at its speed until the proton has next
-    // come out of the gap, or the run has ended, and is paused again there.
+    // During a run, paused or not: the run goes on at its speed until the
+    // proton has next come out of the gap, or the run has ended, and is
+    // paused there.
     void stepToNextCrossing();
     bool stepping() const { return stepping_; }
 

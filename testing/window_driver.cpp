@@ -69,9 +69,10 @@ QStringList Window::focusOrder() const {
 bool Window::openLab() {
     QAction* entry = form.findChild<QAction*>(QStringLiteral("openLab"));
     if (!entry) return false;
-    entry->trigger();
-    const QWidget* lab = form.findChild<QWidget*>(QStringLiteral("labWindow"));
-    return lab && lab->isVisible();
+    const auto lab = [this] { return form.findChild<QWidget*>(QStringLiteral("labWindow")); };
+    // The same command closes an open lab.
+    if (!lab() || !lab()->isVisible()) entry->trigger();
+    return lab() && lab()->isVisible();
 }
 
 QString Window::labNumber(const char* name) const {

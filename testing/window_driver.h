@@ -72,7 +72,7 @@ struct Window {
     // Ready, Running, Re-armed or Halted.
     QString state() const;
 
-    // Opens the lab window as its menu item does; false when it did not show.
+    // Opens the lab as its menu item does, unless it is open; false when it did not show.
     bool openLab();
     // The lab's number of that object name, as it shows it.
     QString labNumber(const char* name) const;

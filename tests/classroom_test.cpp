@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace helixar;
 using helixar::testing::When;
@@ -112,6 +114,8 @@ private slots:
         QVERIFY(QDir(home->path()).mkpath("Pictures"));
         QVERIFY(QDir::setCurrent(home->path()));
     }
+    // Each test starts as at a first start: nothing remembered.
+    void init() { QSettings(QStringLiteral("helixar"), QStringLiteral("helixar")).clear(); }
 
     void legendOnTheScreenButNeverSaved_data() {
         QTest::addColumn<Speed>("speed");
@@ -223,6 +227,179 @@ private slots:
         QTest::keyClick(w.scrB, Qt::Key_Right);
         QCOMPARE(w.scrB->value(), 1);
         QVERIFY(!w.form.pace().stepping());
+    }
+
+    // During a run at 0.2 µs a second, Right steps on to the next gap
+    // crossing from whichever control has the focus, and leaves the focus
+    // there; a click gives the picture the focus. The slider, on again as
+    // after a run inside the run has ended, keeps its key.
+    void rightStepsFromWhicheverControlHasTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<bool>("steps");
+        for (const char* name : {"btnStop", "btnReset", "btnSave", "btnQuit", "Picture1"})
+            QTest::addRow("%s", name) << name << false << true;
+        QTest::addRow("Picture1, clicked") << "Picture1" << true << true;
+        QTest::addRow("scrB, on again") << "scrB" << false << false;
+    }
+    void rightStepsFromWhicheverControlHasTheFocus() {
+        QFETCH(QString, control);
+        QFETCH(bool, byClick);
+        QFETCH(bool, steps);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        auto* c = w.form.findChild<QWidget*>(control);
+        QVERIFY(c);
+        w.form.pace().setSpeed(Speed::Slow);
+        // A tenth of a second before the first crossing.
+        const long pressAt = CrossingsThenEnd(0, 0).front() - 100;
+        long pressed = 0, held = 0;
+        bool wasStepping = false;
+        QWidget* focusHeld = nullptr;
+        // What a run waiting in its pump cannot be waited for from outside.
+        const auto stop = [&] {
+            held = w.form.stepsTaken();
+            focusHeld = QApplication::focusWidget();
+            Window::click(w.btnStop);
+        };
+        Window::click(w.btnRun);
+        When([&] { return w.form.stepsTaken() >= pressAt; }, [&] {
+            pressed = w.form.stepsTaken();
+            if (control == "scrB") c->setEnabled(true);
+            if (byClick) {
+                w.btnStop->setFocus();
+                QTest::mouseClick(c, Qt::LeftButton);
+            } else {
+                c->setFocus();
+            }
+            QTest::keyClick(c, Qt::Key_Right);
+            wasStepping = w.form.pace().stepping();
+            if (steps)
+                When([&] { return w.form.pace().paused() && !w.form.pace().stepping(); }, stop);
+            else
+                stop();
+        });
+        while (w.form.runsInProgress() > 0) QCoreApplication::processEvents();
+        QVERIFY(pressed > 0);
+        QCOMPARE(wasStepping, steps);
+        QCOMPARE(held, steps ? CrossingsThenEnd(0, pressed).front() : pressed);
+        QCOMPARE(w.scrB->value(), steps ? 0 : 1);
+        QCOMPARE(focusHeld, c);
+    }
+
+    // No arrow key walks the focus away from a button, to QUIT or
+    // anywhere: after a run STOP keeps it, as the design leaves it there.
+    void arrowsLeaveTheFocusOnItsButton() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.runToTheEnd();
+        QCOMPARE(QApplication::focusWidget(), w.btnStop);
+        QTest::keyClick(w.btnStop, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w.btnStop);
+        Window::click(w.btnReset);  // RUN on again
+        for (QPushButton* b : {w.btnReset, w.btnRun, w.btnStop, w.btnSave, w.btnQuit})
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                b->setFocus();
+                QTest::keyClick(b, key);
+                QVERIFY2(QApplication::focusWidget() == b,
+                         qPrintable(b->objectName() + " lost the focus to an arrow key"));
+            }
+        QVERIFY(w.form.isVisible());
+    }
+
+    // SAVE says on the picture where the file went, as Save as does: on the
+    // screen, along the lower edge, and never in the file.
+    void saveNotesWhereTheFileWentOnTheScreenOnly() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.runToTheEnd();
+        QVERIFY(w.Picture1->note().isEmpty());
+        Window::click(w.btnSave);
+        QCOMPARE(w.Picture1->note(), QDir::toNativeSeparators("~/Helixar.jpeg").prepend("Saved to "));
+        const QImage picture = w.picture();
+        QCOMPARE(QImage("Helixar.jpeg").convertToFormat(QImage::Format_RGB32), picture);
+        QTRY_VERIFY(w.onScreen() != picture);
+        const QImage shown = w.onScreen();
+        // Below the dees, 7 cm of the 78 the picture spans.
+        const int strip = picture.height() * 7 / 78;
+        const QRect lower(0, picture.height() - strip, picture.width(), strip);
+        const QRect rest(0, 0, picture.width(), picture.height() - strip);
+        QVERIFY(shown.copy(lower) != picture.copy(lower));
+        QCOMPARE(shown.copy(rest), picture.copy(rest));
+    }
+
+    // The speed chosen last and Save as's caption box hold at the next start.
+    void speedAndCaptionBoxHoldAtTheNextStart() {
+        // Ticked or not in Save as's dialog, which is closed unused.
+        const auto captionBox = [](Window& w, std::optional<bool> tick = {}) {
+            w.action("saveAs")->trigger();
+            auto* dialog = w.form.findChild<QFileDialog*>("saveAsDialog");
+            auto* box = dialog ? dialog->findChild<QCheckBox*>("saveAsCaption") : nullptr;
+            if (!box) return std::optional<bool>();
+            const bool was = box->isChecked();
+            if (tick) box->setChecked(*tick);
+            dialog->reject();
+            return std::optional<bool>(was);
+        };
+        {
+            Window w;
+            QCOMPARE(w.form.pace().speed(), Speed::Full);
+            QCOMPARE(w.Picture1->legend(), QStringList());
+            w.speedItem(Speed::Slow)->trigger();
+            QCOMPARE(captionBox(w, true), std::optional<bool>(false));
+        }
+        {
+            Window w;
+            QCOMPARE(w.form.pace().speed(), Speed::Slow);
+            QVERIFY(w.speedItem(Speed::Slow)->isChecked());
+            QCOMPARE(w.Picture1->legend(), QStringList{"0.2 µs of flight a second"});
+            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            QTest::keyClick(w.btnReset, Qt::Key_4);  // a key chooses as the menu does
+            QCOMPARE(w.form.pace().speed(), Speed::Slowest);
+            QCOMPARE(captionBox(w, false), std::optional<bool>(true));
+        }
+        Window w;
+        QCOMPARE(w.form.pace().speed(), Speed::Slowest);
+        QCOMPARE(captionBox(w), std::optional<bool>(false));
+    }
+
+    // What is stored but is no speed's key, or not plainly true, gives the
+    // first start's full speed and a picture without caption.
+    void storedValuesThatMeanNothingAreIgnored_data() {
+        QTest::addColumn<QVariant>("speed");
+        QTest::addColumn<Speed>("expected");
+        QTest::addColumn<QVariant>("caption");
+        QTest::addColumn<bool>("captionOn");
+        QTest::addRow("as stored") << QVariant(3) << Speed::Slow << QVariant(true) << true;
+        QTest::addRow("as typed") << QVariant("2") << Speed::Fast << QVariant("true") << true;
+        QTest::addRow("zero") << QVariant(0) << Speed::Full << QVariant(0) << false;
+        QTest::addRow("past the last") << QVariant(5) << Speed::Full << QVariant(2) << false;
+        QTest::addRow("negative") << QVariant(-3) << Speed::Full << QVariant(-1) << false;
+        QTest::addRow("a fraction") << QVariant("3.0") << Speed::Full << QVariant(0.5) << false;
+        QTest::addRow("words") << QVariant("slow") << Speed::Full << QVariant("maybe") << false;
+        QTest::addRow("huge") << QVariant("30000000000000000000") << Speed::Full << QVariant("yes")
+                              << false;
+        QTest::addRow("a list") << QVariant(QStringList{"3", "4"}) << Speed::Full
+                                << QVariant(QStringList{"true", "true"}) << false;
+        QTest::addRow("empty") << QVariant("") << Speed::Full << QVariant("") << false;
+    }
+    void storedValuesThatMeanNothingAreIgnored() {
+        QFETCH(QVariant, speed);
+        QFETCH(Speed, expected);
+        QFETCH(QVariant, caption);
+        QFETCH(bool, captionOn);
+        {
+            QSettings stored(QStringLiteral("helixar"), QStringLiteral("helixar"));
+            stored.setValue("pace/speed", speed);
+            stored.setValue("saveAs/caption", caption);
+        }
+        Window w;
+        QCOMPARE(w.form.pace().speed(), expected);
+        QVERIFY(w.speedItem(expected)->isChecked());
+        w.action("saveAs")->trigger();
+        auto* box = w.form.findChild<QCheckBox*>("saveAsCaption");
+        QVERIFY(box);
+        QCOMPARE(box->isChecked(), captionOn);
     }
 
     void enterPressesTheFocusedButton_data() {

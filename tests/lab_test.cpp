@@ -5,6 +5,7 @@
 #include "apparatus_drawing.h"
 #include "lab_speech.h"
 #include "lab_window.h"
+#include "zoom.h"
 #include "language.h"
 #include "spoken_formulas.h"
 #include "picture_reading.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -142,15 +144,52 @@ private slots:
         QVERIFY(entry);
         QVERIFY(w.menu->actions().contains(entry));
         QVERIFY(!w.form.findChild<LabWindow*>("labWindow"));  // not made until opened
+        // The designed window as it stands before the lab.
+        const auto design = [&] {
+            QMap<QString, QRect> places{{"window", w.form.geometry()}, {"Frame1", w.Frame1->geometry()}};
+            for (QWidget* c : w.Frame1->findChildren<QWidget*>())
+                if (!c->objectName().isEmpty()) places[c->objectName()] = c->geometry();
+            return places;
+        };
+        const QMap<QString, QRect> before = design();
+        const QStringList focusBefore = w.focusOrder();
         QTest::keyClick(w.scrB, Qt::Key_L);
         LabWindow* lab = w.form.findChild<LabWindow*>("labWindow");
         QVERIFY(lab && lab->isVisible());
         QCOMPARE(w.scrB->value(), 0);
-        lab->close();
+        // A part of the window, beside the frame and over none of it.
+        QVERIFY(!lab->isWindow());
+        QVERIFY(QRect(QPoint(), w.form.size()).contains(lab->geometry()));
+        QVERIFY(!lab->geometry().intersects(w.Frame1->geometry()));
+        QVERIFY(QRect(QPoint(), w.form.size()).contains(w.Frame1->geometry()));
+        QTest::keyClick(w.scrB, Qt::Key_L);
         QVERIFY(!lab->isVisible());
+        QCOMPARE(design(), before);
+        QCOMPARE(w.focusOrder(), focusBefore);
         entry->trigger();
         QCOMPARE(w.form.findChild<LabWindow*>("labWindow"), lab);  // the same, with its runs
         QVERIFY(lab->isVisible());
+        lab->findChild<QPushButton*>("closeLab")->click();
+        QVERIFY(!lab->isVisible());
+        QCOMPARE(design(), before);
+    }
+
+    // The lab's text grows with the zoom, its numbers as large as the
+    // window's buttons' captions.
+    void labFollowsTheZoom() {
+        LabDriver w;
+        auto* zoom = w.form.findChild<Zoom*>();
+        QLabel* passages = w.find<QLabel>("passages");
+        QLabel* title = w.find<QLabel>("labTitle");
+        const double before = title->font().pointSizeF();
+        QCOMPARE(passages->font().pointSizeF(), w.btnRun->font().pointSizeF());
+        zoom->zoomOut();
+        QVERIFY(zoom->factor() < 1);
+        QCOMPARE(title->font().pointSizeF(), before * zoom->factor());
+        QCOMPARE(passages->font().pointSizeF(), w.btnRun->font().pointSizeF());
+        QVERIFY(!w.lab->geometry().intersects(w.Frame1->geometry()));
+        zoom->actualSize();
+        QCOMPARE(title->font().pointSizeF(), before);
     }
 
     // A voltage that is not a number, lies outside the range or would start
@@ -410,12 +449,16 @@ private slots:
         QLabel* legend = w.find<QLabel>("earlierRuns");
         QVERIFY(legend->text().contains("0.14") && !legend->text().contains("0.15"));
         QVERIFY(legend->accessibleName().startsWith("Earlier runs: "));
-        QVERIFY(shades(EarlierRunColour(0)) > 0);
-        QVERIFY(shades(EarlierRunColour(3)) > 0);
+        // Each earlier run in its own colour; a run of one passage may sit
+        // under the newest's point, the whole run of eight does not.
+        for (const ChartSeries& earlier : w.lab->earlierRuns())
+            if (earlier.energyKeV.size() > 2)
+                QVERIFY2(shades(EarlierRunColour(std::size_t(earlier.mark))) > 0, qPrintable(earlier.label));
         w.find<QPushButton>("clearRuns")->click();
         QVERIFY(w.lab->earlierRuns().empty());
         QCOMPARE(legend->text(), QString());
-        QCOMPARE(shades(EarlierRunColour(0)), 0);
+        for (std::size_t mark = 0; mark < LabWindow::kMostEarlierRuns; ++mark)
+            QCOMPARE(shades(EarlierRunColour(mark)), 0);
         QVERIFY(shades(QColor(0, 0, 255)) > 0);  // the latest stays
     }
 

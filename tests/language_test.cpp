@@ -393,7 +393,16 @@ private slots:
             QString text;
             int needed = 0;
             if (auto* l = qobject_cast<QLabel*>(c)) {
-                if (l->wordWrap() || l->text().isEmpty()) continue;
+                if (l->text().isEmpty()) continue;
+                if (l->wordWrap()) {
+                    // All its lines in its height, and no word wider than it.
+                    QVERIFY2(l->heightForWidth(l->width()) <= l->height() + 1,
+                             qPrintable(QStringLiteral("%1: %2 px high in %3").arg(l->text()).arg(l->heightForWidth(l->width())).arg(l->height())));
+                    const bool rich = l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text());
+                    for (const QString& word : rich ? QStringList() : l->text().split(QLatin1Char(' ')))
+                        QVERIFY2(l->fontMetrics().horizontalAdvance(word) <= l->contentsRect().width(), qPrintable(word));
+                    continue;
+                }
                 text = l->text();
                 needed = l->textFormat() == Qt::RichText || Qt::mightBeRichText(text)
                              ? l->sizeHint().width() - 2 * l->margin()

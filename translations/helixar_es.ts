@@ -107,7 +107,7 @@
         <translation>fase (grados)</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>ningún cruce por el centro de la rendija</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window&apos;s proton</source>
+        <source>The window's proton</source>
         <translation>El protón de la ventana</translation>
     </message>
     <message>
@@ -232,7 +232,7 @@
         <translation>No se pudo realizar el dibujo.</translation>
     </message>
     <message>
-        <source>proton (the window&apos;s)</source>
+        <source>proton (the window's)</source>
         <translation>protón (el de la ventana)</translation>
     </message>
     <message>
@@ -528,7 +528,7 @@
         <translation>Imagen del acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Las dos des vistas desde arriba, las flechas del campo eléctrico en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abren un menú con las velocidades de simulación y la pausa; desde cualquier control, las teclas 1 a 4 eligen la velocidad y P pone en pausa</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), están enfrentados y separados por una rendija estrecha. Un campo magnético B, perpendicular a la imagen, apunta hacia dentro de ella. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral que se va abriendo hasta que sale de las des y se aleja en línea recta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
         <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra a lo largo del centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@
         <translation>Dentro de las des solo actúa el campo magnético. La fuerza magnética, q·v·B, es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), sea cual sea la velocidad: por eso en un ciclotrón la tensión entre las des puede alternarse con una única frecuencia fija.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
@@ -683,7 +683,7 @@
         <translation>Cierra el programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
         <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie de imagen con el aparato y el resultado de la simulación.</translation>
     </message>
     <message>
@@ -691,7 +691,7 @@
         <translation>Velocidades</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
         <translation>La pausa congela el protón y su imagen. En pausa, la tecla de flecha derecha, con el foco en la imagen, lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida.</translation>
     </message>
     <message>
@@ -727,7 +727,7 @@
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the picture&apos;s menu when it has the focus.</source>
+        <source>Open the picture's menu when it has the focus.</source>
         <translation>Abrir el menú de la imagen cuando tiene el foco.</translation>
     </message>
     <message>
@@ -743,15 +743,15 @@
         <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>Código fuente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Acerca de Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. El protón de la ventana tiene, por diseño, una carga específica q/m de 95 659 000 C/kg, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
@@ -759,8 +759,8 @@
         <translation>Helixar es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior (%1). Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>El texto de la licencia: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>El texto de la licencia: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -782,7 +782,27 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
-</context>
+    <message>
+        <source>The lab</source>
+        <translation>El laboratorio</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
+        <translation>El laboratorio (la tecla L, o «Laboratorio…» en el menú de la imagen) se abre junto a la imagen para las preguntas que hace una clase: ¿el doble de tensión? ¿un deuterón? ¿una partícula alfa? Entre simulaciones elige la partícula y la tensión aceleradora U; el campo sigue en el deslizador. «Protón (el de la ventana)» es el protón del programa, con el q/m de su diseño; las demás partículas tienen los valores de CODATA 2018. L otra vez, o «Cerrar el laboratorio», devuelve la ventana tal como estaba.</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>Mientras crece la espiral, el laboratorio muestra los cruces de la rendija, la energía cinética, el radio de la órbita m·v/(q·B), la última media vuelta junto a π·m/(q·B), la frecuencia de ciclotrón q·B/(2π·m), el tiempo de vuelo y la velocidad. Junto a la energía final está q²·B²·R²/(2·m), la energía de un arco tan ancho como las des: la partícula sale desde su último arco, algo dentro de R, y por eso con menos energía. El doble de tensión da más o menos la mitad de cruces, y dónde queda entonces el último arco decide la energía final.</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Las gráficas muestran la energía después de cada cruce junto a q·U·(n − ½), y la duración de cada media vuelta junto a π·m/(q·B). Las cuatro últimas simulaciones quedan detrás de la más reciente, cada una con su propio color y marcador, con sus valores en una tabla, hasta «Borrar simulaciones anteriores». «Exportar tabla…» escribe los cruces en CSV, tras unas líneas que empiezan por # y dicen qué se simuló; «Exportar figura…» escribe la órbita y las dos gráficas en SVG o PNG.</translation>
+    </message>
+<message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>La pausa congela el protón y su imagen. Durante una simulación, la tecla de flecha derecha lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa, tenga el foco el control que sea, salvo el deslizador. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida. La última velocidad elegida se mantiene en el siguiente inicio.</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
@@ -805,7 +825,7 @@
         <translation>La tensión sigue siendo %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window&apos;s)</source>
+        <source>Proton (the window's)</source>
         <translation>Protón (el de la ventana)</translation>
     </message>
     <message>
@@ -985,11 +1005,11 @@
         <translation>Simulaciones anteriores: %1</translation>
     </message>
     <message>
-        <source>At the dees&apos; edge</source>
+        <source>At the dees' edge</source>
         <translation>En el borde de las des</translation>
     </message>
     <message>
-        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
         <translation>El protón de la ventana principal vuela con la carga específica del programa, 95 659 000 C/kg; las demás partículas, con los valores de CODATA 2018.</translation>
     </message>
     <message>
@@ -1019,6 +1039,10 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>Esta simulación vuela con %1 V; los %2 V introducidos se aplican cuando termine.</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>Cerrar el laboratorio</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1153,7 @@
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run&apos;s result</source>
+        <source>Add a caption with the apparatus and the run's result</source>
         <translation>Añadir un pie de imagen con el aparato y el resultado de la simulación</translation>
     </message>
     <message>

@@ -107,7 +107,7 @@
         <translation>相位（度）</translation>
     </message>
     <message>
-        <source>no crossing of the gap&apos;s middle</source>
+        <source>no crossing of the gap's middle</source>
         <translation>未经过狭缝中线</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window&apos;s proton</source>
+        <source>The window's proton</source>
         <translation>主窗口的质子</translation>
     </message>
     <message>
@@ -232,7 +232,7 @@
         <translation>无法生成图形。</translation>
     </message>
     <message>
-        <source>proton (the window&apos;s)</source>
+        <source>proton (the window's)</source>
         <translation>质子（主窗口所用）</translation>
     </message>
     <message>
@@ -528,7 +528,7 @@
         <translation>加速器图示</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>俯视图：两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Helixar 展示回旋加速器中的一个质子（俯视图）：两个中空的D形电极，即D形盒（灰色阴影），隔着一条很窄的狭缝相对放置。磁场 B 垂直于图面向里。加在狭缝两侧的电压 U 使质子每次经过狭缝时都被加速。质子从狭缝中央由静止出发；它的轨迹（蓝色）是一条逐渐扩大的螺旋线，直到离开D形盒后沿直线飞出。</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
         <translation>狭缝中的十一个品红色箭头表示加速质子的电场方向：质子在右半边时向上，在左半边时向下。狭缝中央的黑色刻度以厘米为单位。图像旁的读数给出质子的速度，单位为 10⁶ m/s。</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@
         <translation>在D形盒内只有磁场起作用。洛伦兹力 q·v·B 与运动方向垂直，所以质子的速率不变，做半径为 r = m·v / (q·B) 的匀速圆周运动。半周所需时间 T = π·m / (q·B)，与速率无关：这就是回旋加速器可以用固定频率的交变电压加速的原因。</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
     </message>
     <message>
@@ -683,7 +683,7 @@
         <translation>退出程序。</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
         <translation>在图像上单击鼠标右键可打开菜单：速度、暂停、单步、另存为、本帮助和“关于”。“图像另存为”会在“图片”文件夹（当前为 %1）中保存 PNG 或 BMP 文件，并可附加一行说明，写明装置参数和运行结果。</translation>
     </message>
     <message>
@@ -691,7 +691,7 @@
         <translation>速度</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <source>A pause holds the proton and its picture. While paused, Right on the picture moves the proton on to its next gap crossing and pauses there. The picture's upper left corner shows the pause and a slower speed.</source>
         <translation>暂停会使质子和图像静止。暂停时，在图像上按右方向键可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。</translation>
     </message>
     <message>
@@ -727,7 +727,7 @@
         <translation>菜单键、Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture&apos;s menu when it has the focus.</source>
+        <source>Open the picture's menu when it has the focus.</source>
         <translation>在图像获得焦点时打开图像菜单。</translation>
     </message>
     <message>
@@ -743,15 +743,15 @@
         <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
     </message>
     <message>
-        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>源代码：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>源代码：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>关于 Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。窗口中质子的比荷 q/m 按设计取 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
@@ -759,8 +759,8 @@
         <translation>Helixar 是自由软件：您可以依据 GNU 通用公共许可证（GNU General Public License）第 3 版或任何更新版本（%1）的条款再发布和修改它。本软件不提供任何担保。</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>许可证全文：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>许可证全文：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -782,7 +782,27 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
-</context>
+    <message>
+        <source>The lab</source>
+        <translation>实验室</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
+        <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子和加速电压 U；磁场仍由滑块设定。“质子（主窗口所用）”是程序自己的质子，采用设计的荷质比；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
+    </message>
+    <message>
+        <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
+        <translation>螺旋线增长时，实验室显示经过狭缝次数、动能、轨道半径 m·v/(q·B)、上一个半周（旁边是 π·m/(q·B)）、回旋频率 q·B/(2π·m)、飞行时间和速度。末动能旁边是 q²·B²·R²/(2·m)，即半径等于D形盒半径的圆弧所对应的能量：粒子从最后一段圆弧离开，该圆弧略在 R 以内，所以能量较低。电压加倍时经过次数约减半，此时最后一段圆弧的位置决定末动能。</translation>
+    </message>
+    <message>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
+        <translation>图表显示每次经过后的能量（旁边是 q·U·(n − ½)）以及每个半周的时间（旁边是 π·m/(q·B)）。最近四次运行保留在最新一次的后面，各有自己的颜色和标记，数值列在表中，直到点“清除之前的运行”。“导出表格…”把各次经过写成 CSV，前面以 # 开头的几行说明所模拟的内容；“导出图表…”把轨道和两个图表写成 SVG 或 PNG。</translation>
+    </message>
+<message>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>暂停会使质子和图像静止。运行过程中，无论焦点在哪个控件上（滑块除外），按右方向键都可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。上次选择的速度在下次启动时仍然有效。</translation>
+    </message>
+    </context>
 <context>
     <name>helixar::LabEntry</name>
     <message>
@@ -805,7 +825,7 @@
         <translation>电压保持为 %1 V。</translation>
     </message>
     <message>
-        <source>Proton (the window&apos;s)</source>
+        <source>Proton (the window's)</source>
         <translation>质子（主窗口所用）</translation>
     </message>
     <message>
@@ -985,11 +1005,11 @@
         <translation>之前的运行：%1</translation>
     </message>
     <message>
-        <source>At the dees&apos; edge</source>
+        <source>At the dees' edge</source>
         <translation>在D形盒边缘</translation>
     </message>
     <message>
-        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
+        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
         <translation>主窗口所用的质子采用程序设定的荷质比 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
     </message>
     <message>
@@ -1019,6 +1039,10 @@
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
         <translation>本次运行使用 %1 V；输入的 %2 V 在运行结束后生效。</translation>
+    </message>
+    <message>
+        <source>Close the lab</source>
+        <translation>关闭实验室</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1153,7 @@
         <translation>图像另存为</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run&apos;s result</source>
+        <source>Add a caption with the apparatus and the run's result</source>
         <translation>附加一行说明：装置参数和运行结果</translation>
     </message>
     <message>

@@ -12,6 +12,7 @@ Usage: a11y_driver.py COMMAND...
   run               press RUN, wait until the slider is sensitive again,
                     print the time it took
   geometry          print the window's and Frame1's extents on the screen
+  lab               print the lab's extents, and its title's, when it is open
   translate TEXT    print TEXT as the window says it
 Commands run in order; a failing one ends the driver with status 1.
 With A11Y_TRANSLATION naming one of the window's Qt Linguist files, the
@@ -189,6 +190,17 @@ def main(args):
             i += 1
         elif command == "run":
             run(win)
+        elif command == "lab":
+            for node in everything(win):
+                # Shown, and of a size: the window's announcements say the name too.
+                if node.name != t("Helixar lab") or not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                if extents(node)[2] == 0 or extents(node)[3] == 0:
+                    continue
+                if node.getRole() != pyatspi.ROLE_LABEL:
+                    print("lab %d %d %d %d" % extents(node))
+                else:
+                    print("labTitle %d %d %d %d" % extents(node))
         elif command == "geometry":
             frame = find(win, pyatspi.ROLE_PANEL, t("ACCELERATION OF A PROTON"))
             print("window %d %d %d %d" % extents(win))

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A lesson under a window manager, by the keyboard: a slow run paused with
-# its legend, the picture's menu, a step to the next gap crossing, the help
+# its legend, the picture's menu, steps to the next gap crossings, the help
 # on F1, "Save picture as" writing a PNG to the Pictures folder of a home
 # made for the test, the lab, and full screen. With SCREENSHOTS set to a folder, the screens are kept
 # there as PNGs for the README.
@@ -41,15 +41,17 @@ shot menu
 xdotool key Escape
 sleep 0.2
 
-# Right on the picture, which takes the focus by Tab from the last control.
-click_at 700 400 10 10
+# Right steps during a run from whichever control has the focus, and leaves
+# it there: SAVE, clicked, keeps it, so Space saves the stepped picture.
+click_save
 xdotool key 1
 for _ in 1 2; do
     xdotool key Right
     sleep 0.5
 done
-click_save
+xdotool key space
 sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "Right walked the focus onto QUIT"
 stepped=$(picture)
 echo "$stepped" | grep -q 'escaped=0' || fail "a step ran the run to its end"
 blue() { sed -n 's/.* blue=\([0-9]*\).*/\1/p'; }
@@ -80,16 +82,18 @@ done
 "$picture_check" "$HOME/Pictures/helixar-0.10T.png" | grep -q '^format=png ' || fail "Save as wrote no PNG"
 shot saved
 
-# The run at full speed to its end, then a new one watched in the lab.
+# The run at full speed to its end, then a new one, at 1 µs of flight a
+# second, watched in the lab opened during it; L closes it again.
 xdotool key 1 p
 sleep 1
 click_at 552 16 113 33  # RESET
-xdotool key l
-lab=$(await_window "Helixar lab") || fail "L opened no lab"
+xdotool key 2
 click_run
-sleep 2
-shot lab
-"$close_window" "$lab"
+xdotool key l
+sleep 5
+
+xdotool key l 1
+sleep 1
 
 # Full screen for the back of the room, and back.
 xdotool key F11

@@ -18,7 +18,7 @@ drive wait
 click_at 700 400 10 10
 xdotool key l
 lab choose Deuteron voltage 10000
-drive expect "frames=ACCELERATION OF A DEUTERON,B in tesla"
+drive expect "frames=ACCELERATION OF A DEUTERON,B in tesla,Particle,The run"
 lab run
 passages=$(lab number "Gap passages")
 energy=$(lab number "Kinetic energy")

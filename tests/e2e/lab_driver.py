@@ -18,15 +18,14 @@ import a11y_driver as bus
 
 
 def lab():
+    # A panel of the main window.
     deadline = time.monotonic() + bus.TIMEOUT
     while time.monotonic() < deadline:
-        app = bus.application()
-        if app is not None:
-            for child in app:
-                if child is not None and child.name == "Helixar lab":
-                    return child
+        for node in bus.everything(bus.window()):
+            if node.name == "Helixar lab" and node.getRole() != pyatspi.ROLE_LABEL:
+                return node
         time.sleep(0.2)
-    bus.fail("the lab window did not appear on the accessibility bus")
+    bus.fail("the lab did not appear on the accessibility bus")
 
 
 def act(node, names):

@@ -33,6 +33,8 @@ mark_spoken
 drive press RUN
 heard "Run ended: Deuteron, " 60 || fail "the run's end was not heard: $(said_since)"
 heard "$passages gap passages, $energy kiloelectronvolts" || fail "the lab's numbers were not heard: $(said_since)"
+# At full speed the start is over before Orca asks: still heard, before the end.
+said_since | grep -q "Running, B 0.10 tesla.*Run ended: Deuteron" || fail "the start was not heard: $(said_since)"
 echo "run: $(said_since)"
 
 fdd0=$(printf '\357\267\220')

@@ -48,6 +48,30 @@ QString HelpWindow::CommandKeys(const QWidget* window) {
     return rows;
 }
 
+QString HelpWindow::LabSection() {
+    QString html = QStringLiteral("<h3>%1</h3>").arg(tr("The lab"));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "The lab (the key L, or \"Lab\u2026\" in the picture's menu) opens beside the picture for the "
+        "questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it "
+        "chooses the particle and the dee voltage U; the field stays on the slider. \"Proton (the "
+        "window's)\" is the window's own proton, with the designed q/m; the other particles have "
+        "CODATA 2018's values. L again, or \"Close the lab\", gives the window back as it was."));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius "
+        "m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the "
+        "flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an "
+        "arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so "
+        "with less. Twice the voltage gives about half the passages, and where the last arc then "
+        "lies decides the final energy."));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
+        "The charts show the energy after each passage beside q·U·(n − ½), and the time of each "
+        "half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour "
+        "and marker of its own, with their numbers in a table, until \"Clear earlier runs\". "
+        "\"Export table\u2026\" writes the passages as CSV, after lines starting with # that say "
+        "what was flown; \"Export figure\u2026\" writes the orbit and both charts as SVG or PNG."));
+    return html;
+}
+
 QString HelpWindow::Text(const QWidget* window) {
     QString speeds;
     for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
@@ -106,9 +130,12 @@ QString HelpWindow::Text(const QWidget* window) {
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Speeds"));
     html += speeds;
     html += QStringLiteral("</table><p>%1</p>").arg(tr(
-        "A pause holds the proton and its picture. While paused, Right on the picture moves the "
-        "proton on to its next gap crossing and pauses there. The picture's upper left corner "
-        "shows the pause and a slower speed."));
+        "A pause holds the proton and its picture. During a run, Right moves the proton on to its "
+        "next gap crossing and pauses it there, whichever control but the slider has the focus. "
+        "The picture's upper left corner shows the pause and a slower speed. The speed chosen "
+        "last holds at the next start."));
+
+    html += LabSection();
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Keys"));
     html += CommandKeys(window);

@@ -21,6 +21,8 @@ public:
     explicit HelpWindow(QWidget* window);
 
     static QString Text(const QWidget* window);
+    // The help's section on the lab.
+    static QString LabSection();
 
     // The version, the licence and where the source is. Not modal.
     static QMessageBox* NewAboutBox(QWidget* window);

@@ -3,13 +3,14 @@
 #include "lab_host.h"
 #include "lab_window.h"
 #include "language.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace helixar {
 
-LabEntry::LabEntry(LabHost& host, QMenu* menu) : form_(host) {
+LabEntry::LabEntry(LabHost& host, Zoom& zoom, QMenu* menu) : form_(host), zoom_(zoom) {
     auto* action = new QAction(&host.mainWindow());
     Retranslate(this, [this, action] {
         action->setText(tr("Lab\u2026"));
@@ -27,10 +28,15 @@ LabEntry::~LabEntry() = default;
 LabWindow* LabEntry::window() const { return window_.get(); }
 
 void LabEntry::open() {
-    if (!window_) window_ = std::make_unique<LabWindow>(form_);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (!window_) {
+        window_ = std::make_unique<LabWindow>(form_, zoom_);
+        zoom_.setPanel(window_.get(), LabWindow::kBeside, LabWindow::kBelow);
+    }
+    if (window_->isHidden()) {
+        window_->open();
+        return;
+    }
+    window_->closeLab();
 }
 
 }  // namespace helixar

@@ -1,16 +1,20 @@
 #include "lab_window.h"
 
 #include "apparatus.h"
-#include "focus_ring.h"
 #include "lab_host.h"
 #include "lab_speech.h"
 #include "language.h"
 #include "readout.h"
 #include "spoken_formulas.h"
+#include "zoom.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,13 +37,13 @@
 namespace helixar {
 
 ChartView::ChartView(Draw draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {
-    setMinimumSize(320, 220);
+    setMinimumSize(280, 150);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void ChartView::setScale(double scale) {
     scale_ = scale;
-    setMinimumSize(int(std::lround(320 * scale)), int(std::lround(220 * scale)));
+    setMinimumSize(int(std::lround(280 * scale)), int(std::lround(150 * scale)));
     update();
 }
 
@@ -215,30 +219,48 @@ QString Reason(const ApparatusChoice& choice) {
 
 }  // namespace
 
-LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), form_(host) {
+LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), form_(host), zoom_(zoom) {
     setObjectName(QStringLiteral("labWindow"));
-    QFont font = this->font();
-    font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
-    setFont(font);
+    // Part of the window only once it is opened.
+    hide();
+    setAutoFillBackground(true);
 
-    auto* columns = new QHBoxLayout(this);
+    auto* whole = new QVBoxLayout(this);
+    auto* heading = new QHBoxLayout;
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("labTitle"));
+    close_ = new QPushButton(this);
+    close_->setObjectName(QStringLiteral("closeLab"));
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &LabWindow::closeLab);
+    heading->addWidget(title_, 1);
+    heading->addWidget(close_);
+    whole->addLayout(heading);
+    auto* columns = new QHBoxLayout;
+    whole->addLayout(columns, 1);
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
 
     particleBox_ = new QGroupBox(this);
     particleBox_->setObjectName(QStringLiteral("particleBox"));
-    auto* particleLayout = new QVBoxLayout(particleBox_);
+    auto* particleLayout = new QGridLayout(particleBox_);
     particles_ = new QButtonGroup(this);
+    // The window's proton on a row of its own, the others side by side.
+    int place = -1;
     for (const Particle particle : kChoices) {
         auto* button = new QRadioButton(particleBox_);
         button->setObjectName(QString::fromLatin1(ChoiceName(particle)));
         particles_->addButton(button, int(particle));
-        particleLayout->addWidget(button);
+        if (place < 0)
+            particleLayout->addWidget(button, 0, 0, 1, 3);
+        else
+            particleLayout->addWidget(button, 1, place);
+        ++place;
     }
     particleNote_ = new QLabel(particleBox_);
     particleNote_->setObjectName(QStringLiteral("particleNote"));
     particleNote_->setWordWrap(true);
-    particleLayout->addWidget(particleNote_);
+    particleLayout->addWidget(particleNote_, 2, 0, 1, 3);
     particles_->button(int(form_.choice().particle))->setChecked(true);
     // Toggled, not clicked: a screen reader's action toggles the button.
     connect(particles_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -274,12 +296,13 @@ LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), for
 
     numbersBox_ = new QGroupBox(this);
     numbersBox_->setObjectName(QStringLiteral("numbersBox"));
-    auto* numbers = new QFormLayout(numbersBox_);
+    // A grid, not a form: its captions may take two lines.
+    auto* numbers = new QGridLayout(numbersBox_);
     buildNumbers(numbers);
     edgeNote_ = new QLabel(numbersBox_);
     edgeNote_->setObjectName(QStringLiteral("edgeNote"));
     edgeNote_->setWordWrap(true);
-    numbers->addRow(edgeNote_);
+    numbers->addWidget(edgeNote_, numbers->rowCount(), 0, 1, 2);
     left->addWidget(numbersBox_);
     left->addStretch();
 
@@ -289,10 +312,11 @@ LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), for
     exportTable_->setObjectName(QStringLiteral("exportTable"));
     exportFigure_ = new QPushButton(this);
     exportFigure_->setObjectName(QStringLiteral("exportFigure"));
-    for (QPushButton* b : {clear_, exportTable_, exportFigure_}) {
-        b->setAutoDefault(false);
-        left->addWidget(b);
-    }
+    auto* exports = new QHBoxLayout;
+    for (QPushButton* b : {clear_, exportTable_, exportFigure_}) b->setAutoDefault(false);
+    exports->addWidget(exportTable_);
+    exports->addWidget(exportFigure_);
+
     exportTable_->setEnabled(false);
     exportFigure_->setEnabled(false);
     connect(clear_, &QPushButton::clicked, this, [this] {
@@ -305,11 +329,11 @@ LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), for
     auto* charts = new QVBoxLayout;
     columns->addLayout(charts, 1);
     using Panel = std::vector<PanelText> (*)(QPainter&, QRectF, const ChartSeries&,
-                                             std::span<const ChartSeries>, double);
+                                             std::span<const ChartSeries>, double, const QLocale&);
     const auto chart = [this](Panel panel, const char* name) {
         auto* view = new ChartView(
             [this, panel](QPainter& painter, QRectF frame, double scale) {
-                return panel(painter, frame, latest_, earlier_, scale);
+                return panel(painter, frame, latest_, earlier_, scale, QLocale());
             },
             this);
         view->setObjectName(QString::fromLatin1(name));
@@ -323,11 +347,19 @@ LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), for
     legend_->setObjectName(QStringLiteral("earlierRuns"));
     legend_->setTextFormat(Qt::RichText);
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    charts->addWidget(legend_);
+    // The kept runs' table and the commands across the whole lab, under
+    // the numbers and the charts.
+    whole->addWidget(legend_);
+    exports->addStretch();
+    exports->addWidget(clear_);
+    whole->addLayout(exports);
+    layouts_ = {whole, heading, columns, left, charts, exports, particleLayout, voltageRow, numbers};
 
     latest_.p = form_.parameterSet();
-    new FocusRing(this);
+    // Heard before anything is named: a control's reading is made once.
     HearLab(*this, form_.mainWindow());
+    connect(&zoom_, &Zoom::changed, this, [this] { setZoom(zoom_.factor()); });
+    setZoom(zoom_.factor());
     Retranslate(this, [this] { showTexts(); });
     openChoice();
     form_.watch().add(*this);
@@ -337,19 +369,26 @@ LabWindow::LabWindow(LabHost& host) : QWidget(&host.mainWindow(), Qt::Tool), for
 
 LabWindow::~LabWindow() { form_.watch().remove(*this); }
 
-void LabWindow::buildNumbers(QFormLayout* form) {
+void LabWindow::buildNumbers(QGridLayout* grid) {
     for (const auto& row : kNumberRows) {
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(row.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* caption = new QLabel(this);
-        form->addRow(caption, value);
+        // A long caption takes two lines rather than the numbers' room.
+        caption->setWordWrap(true);
+        const int at = grid->rowCount();
+        grid->addWidget(caption, at, 0);
+        grid->addWidget(value, at, 1);
         numbers_.push_back({caption, value, row.caption});
     }
 }
 
 void LabWindow::showTexts() {
     setWindowTitle(tr("Helixar lab"));
+    title_->setText(tr("Helixar lab"));
+    setAccessibleName(tr("Helixar lab"));
+    close_->setText(tr("Close the lab"));
     particleBox_->setTitle(tr("Particle"));
     for (const Particle particle : kChoices) particles_->button(int(particle))->setText(ChoiceText(particle));
     particleNote_->setText(
@@ -371,7 +410,7 @@ void LabWindow::showTexts() {
                       .idealHalfTurnNs = 8888.8,
                       .frequency = 88.888e6,
                       .flightTime = 88.888e-6,
-                      .speed = 88888888,
+                      .speed = 8888888,
                       .edgeKeV = 8888.8};
     int width = 0;
     for (const QString& text : NumberTexts(widest))
@@ -464,18 +503,59 @@ void LabWindow::showEarlierRuns() {
 
 void LabWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Beside the picture and the controls where the screen leaves room;
-    // else in the screen's lower right corner, under the commands and the
-    // slider.
-    if (property("placed").toBool()) return;
-    setProperty("placed", true);
-    const QRect screen = form_.mainWindow().screen()->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    const QWidget* frame = form_.mainWindow().findChild<QWidget*>(QStringLiteral("Frame1"));
-    const QRect design(frame->mapToGlobal(QPoint(0, 0)), frame->size());
-    QPoint at(screen.right() + 1 - outer.width(), screen.bottom() + 1 - outer.height());
-    if (design.right() + outer.width() <= screen.right()) at = {design.right() + 1, design.top()};
-    move(std::max(at.x(), screen.left()), std::max(at.y(), screen.top()));
+    if (!event->spontaneous()) zoom_.panelShown();
+}
+
+void LabWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous() || !isHidden()) return;
+    zoom_.panelShown();
+}
+
+void LabWindow::open() {
+    focusBefore_ = QApplication::focusWidget();
+    show();
+    // The keyboard, and a screen reader, go into the lab; it is named after
+    // the focus has moved, which would cut it short.
+    if (QAbstractButton* chosen = particles_->checkedButton(); chosen && chosen->isEnabled())
+        chosen->setFocus(Qt::OtherFocusReason);
+    else
+        close_->setFocus(Qt::OtherFocusReason);
+    Announce(form_.mainWindow(), accessibleName());
+}
+
+void LabWindow::closeLab() {
+    // Closed with the focus in it, the focus goes back where it was, or to
+    // the picture, where a class's keys work.
+    if (isAncestorOf(QApplication::focusWidget())) {
+        QWidget* back = focusBefore_ && !isAncestorOf(focusBefore_) && focusBefore_->isEnabled()
+                            ? focusBefore_.data()
+                            : form_.mainWindow().findChild<QWidget*>(QStringLiteral("Picture1"));
+        if (back) back->setFocus(Qt::OtherFocusReason);
+    }
+    hide();
+}
+
+void LabWindow::setZoom(double factor) {
+    QFont base = font();
+    base.setPointSizeF(kTextPoints * factor);
+    setFont(base);
+    // The numbers as large as the window's buttons' captions.
+    QFont numbers = base;
+    numbers.setPointSizeF(kNumberPoints * factor);
+    for (Number& n : numbers_) n.value->setFont(numbers);
+    QFont heading = base;
+    heading.setBold(true);
+    title_->setFont(heading);
+    const int spacing = int(std::lround(6 * factor));
+    for (QLayout* layout : layouts_) {
+        layout->setSpacing(spacing);
+        if (layout != layouts_.front() && layout->parentWidget() == this) continue;
+        layout->setContentsMargins(spacing, spacing, spacing, spacing);
+    }
+    energy_->setScale(factor);
+    halfTurns_->setScale(factor);
+    showTexts();
 }
 
 void LabWindow::follow(const RunView& run) {

@@ -7,6 +7,7 @@
 #include "run_watch.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -16,8 +17,10 @@
 class QButtonGroup;
 class QFileDialog;
 class QFormLayout;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QMessageBox;
 class QPushButton;
 
@@ -25,6 +28,7 @@ namespace helixar {
 
 class LabHost;
 class VoltageBox;
+class Zoom;
 
 // Paints one chart panel of the lab's runs, its texts at the lab's scale.
 class ChartView : public QWidget {
@@ -58,7 +62,12 @@ public:
     static constexpr int kLeastVoltage = 500;
     static constexpr int kMostVoltage = 50000;
 
-    explicit LabWindow(LabHost& host);
+    // The lab at zoom 1: beside the window's frame, or under it on a screen
+    // tall enough for that to give the larger zoom.
+    static constexpr QSize kBeside{760, 680};
+    static constexpr QSize kBelow{777, 680};
+
+    LabWindow(LabHost& host, Zoom& zoom);
     ~LabWindow() override;
 
     // The earlier runs as the charts draw them, the newest first.
@@ -68,11 +77,18 @@ public:
     // The last run that ended, once one has.
     const std::optional<FinishedRun>& finishedRun() const { return finished_; }
 
+    // Shows the lab with the focus on its choice of particle, and says so.
+    void open();
+    // Hides the lab, the window back to its design and the focus where it
+    // was before.
+    void closeLab();
+
     // The name Export offers for the last run: helixar-deuteron-0.15T-5000V.csv.
     static QString ExportName(const FinishedRun& run, const QString& suffix);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void runStarted(const RunView& run) override;
@@ -80,7 +96,8 @@ private:
     void runEnded(const RunView& run, RunEnd how) override;
 
     void showTexts();
-    void buildNumbers(QFormLayout* form);
+    void setZoom(double factor);
+    void buildNumbers(QGridLayout* grid);
     void showNumbers();
     void showSeries(const PassageLog& log);
     void showEarlierRuns();
@@ -93,7 +110,16 @@ private:
     void exportAs(bool figure);
     void exported(const SaveResult& result);
 
+    // Text at zoom 1, and the numbers as large as the window's buttons' captions.
+    static constexpr double kTextPoints = 10;
+    static constexpr double kNumberPoints = 13.5;
+
     LabHost& form_;
+    Zoom& zoom_;
+    QLabel* title_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPointer<QWidget> focusBefore_;
+    std::vector<QLayout*> layouts_;
     QGroupBox* particleBox_ = nullptr;
     QButtonGroup* particles_ = nullptr;
     QLabel* particleNote_ = nullptr;

@@ -10,7 +10,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QSettings>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace helixar {
 
@@ -40,7 +43,25 @@ const char* SpeedItemName(RunPace::Speed speed) {
     return "";
 }
 
+// The speed chosen last, as its key: 1 to 4.
+constexpr const char* kSpeedKey = "pace/speed";
+
+QSettings Remembered() { return QSettings(QStringLiteral("helixar"), QStringLiteral("helixar")); }
+
 }  // namespace
+
+RunPace::Speed PaceMenu::RememberedSpeed() {
+    const QString key = Remembered().value(QLatin1String(kSpeedKey)).toString();
+    for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
+        if (key == QString::number(i + 1)) return RunPace::kSpeeds[i];
+    // Never chosen, or a value that is no speed's key.
+    return RunPace::Speed::Full;
+}
+
+void PaceMenu::RememberSpeed(RunPace::Speed speed) {
+    const auto* at = std::find(std::begin(RunPace::kSpeeds), std::end(RunPace::kSpeeds), speed);
+    Remembered().setValue(QLatin1String(kSpeedKey), int(at - std::begin(RunPace::kSpeeds)) + 1);
+}
 
 QString PaceMenu::SpeedText(RunPace::Speed speed) {
     const QLocale locale;
@@ -84,16 +105,17 @@ PaceMenu::PaceMenu(RunPace& pace, QWidget* window, PictureBox* picture)
         emit pauseChosen(pace_.paused());
     });
 
-    // Window-wide keys: the actions belong to the window as well as the menu.
-    window->addActions(menu_->actions());
-    // Right steps only on the picture: elsewhere it moves the slider.
+    // During a run Right steps from whichever control has the focus; the
+    // slider, whose key it is, keeps it.
     step_ = menu_->addAction(QString());
     step_->setObjectName(QStringLiteral("stepToCrossing"));
     step_->setShortcut(QKeySequence(Qt::Key_Right));
-    step_->setShortcutContext(Qt::WidgetShortcut);
-    picture_->addAction(step_);
     connect(step_, &QAction::triggered, this, [this] { pace_.stepToNextCrossing(); });
+    // Window-wide keys: the actions belong to the window as well as the menu.
+    window->addActions(menu_->actions());
     picture_->installEventFilter(this);
+    pace_.setSpeed(RememberedSpeed());
+    connect(this, &PaceMenu::speedChosen, this, &PaceMenu::RememberSpeed);
     pace_.addObserver([this] { showState(); });
     Retranslate(this, [this] {
         for (std::size_t i = 0; i < std::size(RunPace::kSpeeds); ++i)
@@ -110,7 +132,7 @@ void PaceMenu::showState() {
     // Only a run can be paused.
     pause_->setEnabled(pace_.runInProgress());
     pause_->setChecked(pace_.paused());
-    step_->setEnabled(pace_.paused() && !pace_.stepping());
+    step_->setEnabled(pace_.runInProgress() && !pace_.stepping());
 
     QStringList legend;
     if (pace_.stepping())

@@ -18,9 +18,10 @@ class PictureBox;
 
 // The speeds and the pause of a run, as a context menu on the picture (right
 // button; Menu or Shift+F10 while the picture has the focus) and as keys 1 to
-// 4 and P that work whichever control of the window has the focus. While
-// paused, Right on the picture steps on to the next gap crossing. The
-// picture's legend shows the pause and a slower speed to the class.
+// 4 and P that work whichever control of the window has the focus. During a
+// run Right steps on to the next gap crossing and pauses there, from any
+// control but the slider. The picture's legend shows the pause and a slower
+// speed to the class. The speed chosen last holds at the next start.
 class PaceMenu : public QObject {
     Q_OBJECT
 
@@ -34,6 +35,10 @@ public:
 
     // A speed as a screen reader says it, units spelt out.
     static QString SpokenSpeed(RunPace::Speed speed);
+
+    // The speed chosen last, at any start before; full speed at the first.
+    static RunPace::Speed RememberedSpeed();
+    static void RememberSpeed(RunPace::Speed speed);
 
 signals:
     // From a key or the menu, as the user chose.

@@ -12,11 +12,22 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace helixar {
+
+namespace {
+
+// Whether Save as adds its caption strip, as the box was left; a value that
+// is not plainly true leaves it off.
+constexpr const char* kCaptionKey = "saveAs/caption";
+
+QSettings Remembered() { return QSettings(QStringLiteral("helixar"), QStringLiteral("helixar")); }
+
+}  // namespace
 
 void SaveFailureNote::show(const SaveResult& saved) {
     const QString reason =
@@ -175,6 +186,10 @@ void SaveAs::open() {
 
     auto* caption = new QCheckBox(tr("Add a caption with the apparatus and the run's result"), dialog_);
     caption->setObjectName(QStringLiteral("saveAsCaption"));
+    caption->setChecked(Remembered().value(QLatin1String(kCaptionKey)).toString() ==
+                        QLatin1String("true"));
+    connect(caption, &QCheckBox::toggled, this,
+            [](bool on) { Remembered().setValue(QLatin1String(kCaptionKey), on); });
     if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
         grid->addWidget(caption, grid->rowCount(), 0, 1, grid->columnCount());
 
@@ -199,12 +214,16 @@ void SaveAs::save(const QString& file, bool png, bool caption) {
         failures_.show(saved);
         return;
     }
+    picture_->showNote(SavedNote(saved.fileName));
+    emit written(saved.fileName);
+}
+
+QString SaveAs::SavedNote(const QString& fileName) {
     // The home folder as ~, so that the note keeps the part that tells.
-    QString shown = QDir::toNativeSeparators(saved.fileName);
+    QString shown = QDir::toNativeSeparators(fileName);
     const QString home = QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/'));
     if (shown.startsWith(home)) shown = QStringLiteral("~") + QDir::separator() + shown.mid(home.size());
-    picture_->showNote(tr("Saved to %1").arg(shown));
-    emit written(saved.fileName);
+    return tr("Saved to %1").arg(shown);
 }
 
 }  // namespace helixar

@@ -57,8 +57,8 @@ private:
 
 // "Save picture as…": a file dialog in the user's Pictures folder, PNG or
 // BMP, a fresh name from the field and the particle, and a caption strip
-// under the picture if asked for. Where the file went is noted on the
-// picture; a failure says why.
+// under the picture if asked for, as the box was last left. Where the file
+// went is noted on the picture; a failure says why.
 class SaveAs : public QObject {
     Q_OBJECT
 
@@ -80,6 +80,8 @@ public:
     static QString FreshName(const QString& folder, const PictureFacts& facts, const QString& suffix);
     // The Pictures folder, or home when there is none.
     static QString Folder();
+    // What the picture notes of a file saved: "Saved to ~/Pictures/…".
+    static QString SavedNote(const QString& fileName);
 
 signals:
     void written(const QString& fileName);

@@ -18,6 +18,19 @@ QString FieldSlider::SpokenField(float B) {
     return QCoreApplication::translate("FieldSlider", "%1 tesla").arg(BReadout(B));
 }
 
+bool FieldSlider::event(QEvent* event) {
+    // Left and Right are the slider's own, before any window-wide key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
+            key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QScrollBar::event(event);
+}
+
 void FieldSlider::keyPressEvent(QKeyEvent* event) {
     // Qt's horizontal scroll bar leaves Left and Right alone, and its Up and
     // Page Up lower the value, as on a page; a screen reader calls this a

@@ -21,6 +21,7 @@ public:
     static constexpr int kPageSteps = 10;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "accessible_roles.h"
 #include "announcer.h"
+#include "button_arrows.h"
 #include "captions.h"
 #include "enter_presses.h"
 #include "field_slider.h"
@@ -126,7 +127,7 @@ Form1::Form1() : shownSpeed_(std::numeric_limits<float>::quiet_NaN()) {
                                          [this] { return pictureFacts(); });
     connect(commands, &PictureCommands::pictureSaved, announcer_, &Announcer::pictureSaved);
     new ZoomMenu(*zoom_, this, paceMenu_->menu());
-    lab_ = std::make_unique<LabEntry>(*this, paceMenu_->menu());
+    lab_ = std::make_unique<LabEntry>(*this, *zoom_, paceMenu_->menu());
     new LanguageMenu(paceMenu_->menu());
     stepDue_ = new QTimer(this);
     stepDue_->setSingleShot(true);
@@ -155,7 +156,8 @@ void Form1::buildDesign() {
                    DesignFont(8.25, QFont::Normal));
     Picture1 = new PictureBox(Rect(120, 240, 7800, 7800), Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFocusPolicy(Qt::TabFocus);
+    // A click on it gives it the keys, as Tab does.
+    Picture1->setFocusPolicy(Qt::StrongFocus);
 
     btnReset = Button(Frame1, "btnReset", Rect(8280, 240, 1695, 495), windowFont);
     btnQuit = Button(Frame1, "btnQuit", Rect(9960, 240, 1335, 495), windowFont);
@@ -190,6 +192,7 @@ void Form1::buildDesign() {
     setTabOrder(scrB, btnSave);
     new FocusRing(this);
     new EnterPresses(this);
+    new ButtonArrows(this);
 
     connect(btnRun, &QPushButton::clicked, this, &Form1::btnRun_Click);
     connect(btnStop, &QPushButton::clicked, this, &Form1::btnStop_Click);
@@ -368,7 +371,11 @@ void Form1::btnSave_Click() { session_.save(); }
 
 std::optional<std::string> Form1::savePicture() {
     const SaveResult saved = Picture1->surface().save(QString::fromLatin1(kSaveFileName));
-    if (saved.ok) return saved.fileName.toStdString();
+    if (saved.ok) {
+        // On the screen only: the note lies over the picture, not in it.
+        Picture1->showNote(SaveAs::SavedNote(saved.fileName));
+        return saved.fileName.toStdString();
+    }
     saveFailures_.show(saved);
     return std::nullopt;
 }

@@ -124,8 +124,27 @@ void Zoom::followWindowState() {
 
 bool Zoom::fullScreen() const { return window_.isFullScreen(); }
 
-double Zoom::fitting() const {
+// Between the frame and the panel, at zoom 1.
+constexpr int kPanelGap = 8;
+
+bool Zoom::panelOpen() const { return panel_ && !panel_->isHidden(); }
+
+QSize Zoom::designedUnit() const {
     const QSize frame = designed_.front().geometry.size();
+    if (!panelOpen()) return frame;
+    if (panelBelow_)
+        return {std::max(frame.width(), panelUnder_.width()), frame.height() + kPanelGap + panelUnder_.height()};
+    return {frame.width() + kPanelGap + panelBeside_.width(), std::max(frame.height(), panelBeside_.height())};
+}
+
+double Zoom::fitting() const {
+    // The frame, the gap and the panel are each rounded to whole pixels:
+    // room for that beside the whole.
+    const QSize slack = panelOpen() ? QSize(3, 3) : QSize(0, 0);
+    return fittingFor(designedUnit() + slack);
+}
+
+double Zoom::fittingFor(QSize frame) const {
     if (fullScreen() || window_.isMaximized()) {
         const twips::Window outer(window_);
         return FittingZoom(frame, window_.size(),
@@ -139,13 +158,57 @@ double Zoom::fitting() const {
 
 void Zoom::refit() {
     if (!started_) return;
+    if (panelOpen()) {
+        // Under the frame only where the screen is tall enough for that to
+        // give the larger zoom.
+        const QSize frame = designed_.front().geometry.size();
+        const QSize beside(frame.width() + kPanelGap + panelBeside_.width(),
+                           std::max(frame.height(), panelBeside_.height()));
+        const QSize below(std::max(frame.width(), panelUnder_.width()),
+                          frame.height() + kPanelGap + panelUnder_.height());
+        panelBelow_ = fittingFor(below) > fittingFor(beside) + kSame;
+    }
     const double factor = std::min(wanted_, fitting());
     const bool rescaled = std::abs(factor - factor_) > kSame;
     if (rescaled) apply(factor);
+    placePanel();
     // A window that keeps its own size keeps its layout, as long as the zoom
-    // stays.
-    if (rescaled || fullScreen() || window_.isMaximized()) placeFrame();
+    // stays and the panel neither comes nor goes.
+    const bool panelMoved = panelPlaced_ != panelOpen();
+    if (rescaled || panelMoved || fullScreen() || window_.isMaximized()) placeFrame();
+    panelPlaced_ = panelOpen();
     if (rescaled) emit changed();
+}
+
+void Zoom::setPanel(QWidget* panel, QSize beside, QSize below) {
+    panel_ = panel;
+    panelBeside_ = beside;
+    panelUnder_ = below;
+}
+
+void Zoom::panelShown() {
+    // A window of its own size grows to take the panel in, within the
+    // screen, and goes back to its size when the panel goes.
+    if (!fullScreen() && !window_.isMaximized() && started_) {
+        if (panelOpen() && !beforePanel_.isValid()) {
+            beforePanel_ = window_.size();
+            const QSize unit = Scaled(QRect(QPoint(), designedUnit()), std::min(wanted_, fitting())).size();
+            const QSize room = window_.screen()->availableGeometry().size() -
+                               (window_.frameGeometry().size() - window_.size());
+            window_.resize(std::clamp(unit.width() + 2 * kPanelGap, window_.width(), room.width()),
+                           std::clamp(unit.height() + 2 * kPanelGap, window_.height(), room.height()));
+        } else if (!panelOpen() && beforePanel_.isValid()) {
+            window_.resize(beforePanel_);
+            beforePanel_ = QSize();
+        }
+    }
+    refit();
+}
+
+void Zoom::placePanel() {
+    if (!panelOpen()) return;
+    const QSize size = Scaled(QRect(QPoint(), panelBelow_ ? panelUnder_ : panelBeside_), factor_).size();
+    panel_->resize(size);
 }
 
 void Zoom::apply(double factor) {
@@ -170,9 +233,49 @@ void Zoom::apply(double factor) {
     picture_.setZoom(factor);
 }
 
+namespace {
+
+// The frame and the panel placed as one by the fitting rule.
+class FrameAndPanel {
+public:
+    FrameAndPanel(QWidget& frame, QWidget& panel, bool below, int gap)
+        : frame_(frame), panel_(panel), below_(below), gap_(gap) {}
+    double height() const {
+        return twips::FromPixels(below_ ? frame_.height() + gap_ + panel_.height()
+                                        : std::max(frame_.height(), panel_.height()));
+    }
+    double width() const {
+        return twips::FromPixels(below_ ? std::max(frame_.width(), panel_.width())
+                                        : frame_.width() + gap_ + panel_.width());
+    }
+    void setTop(double top) {
+        const int y = twips::ToPixels(top);
+        frame_.move(frame_.x(), y);
+        panel_.move(panel_.x(), below_ ? y + frame_.height() + gap_ : y);
+    }
+    void setLeft(double left) {
+        const int x = twips::ToPixels(left);
+        frame_.move(x, frame_.y());
+        panel_.move(below_ ? x : x + frame_.width() + gap_, panel_.y());
+    }
+
+private:
+    QWidget& frame_;
+    QWidget& panel_;
+    bool below_;
+    int gap_;
+};
+
+}  // namespace
+
 void Zoom::placeFrame() {
-    twips::Control frame(frame_);
     AsItIs window(window_);
+    if (panelOpen()) {
+        FrameAndPanel unit(frame_, *panel_, panelBelow_, int(std::lround(kPanelGap * factor_)));
+        OpenForm().opf(unit, window);
+        return;
+    }
+    twips::Control frame(frame_);
     OpenForm().opf(frame, window);
 }
 

@@ -53,6 +53,17 @@ public:
     void actualSize();
     void setFullScreen(bool on);
 
+    // A panel that is part of the window while it is shown (the lab): of
+    // its designed size at zoom 1 beside the frame, or under it where that
+    // gives the larger zoom, and placed with the frame by the fitting rule
+    // as one; scaled with the zoom, never over the frame. Hidden, the window
+    // is the design alone, placed as ever.
+    void setPanel(QWidget* panel, QSize beside, QSize below);
+    // Call when the panel is shown or hidden.
+    void panelShown();
+    // Where the panel stands, as the zoom placed it: beside the frame or below.
+    bool panelBelow() const { return panelBelow_; }
+
 signals:
     // The zoom in effect or the full screen changed.
     void changed();
@@ -69,12 +80,17 @@ private:
         bool sizesToText = false;
     };
 
-    // The largest zoom at which the frame lies on the screen now.
+    // The largest zoom at which the frame, and a shown panel, lie on the screen now.
     double fitting() const;
+    double fittingFor(QSize designed) const;
+    bool panelOpen() const;
+    // The frame and a shown panel together, at zoom 1.
+    QSize designedUnit() const;
     // Applies the zoom asked for, as far as it fits, and places the frame.
     void refit();
     void apply(double factor);
     void placeFrame();
+    void placePanel();
     void ask(double wanted);
     // Takes up a change into or out of full screen, whoever made it.
     void followWindowState();
@@ -90,6 +106,12 @@ private:
     double factor_ = 1;
     bool inFullScreen_ = false;
     bool started_ = false;
+    QPointer<QWidget> panel_;
+    QSize panelBeside_, panelUnder_;
+    bool panelBelow_ = false;
+    bool panelPlaced_ = false;
+    // The window's own size before the panel made it larger.
+    QSize beforePanel_;
 };
 
 }  // namespace helixar

@@ -57,8 +57,8 @@ export function helpText() {
     paragraph(tr('The buttons under the picture choose the speed, pause the run and step it on to the next ' +
       'gap crossing; they also open this help and choose the language.')),
     `<h3>${escape(tr('Speeds'))}</h3><table>`, speeds, '</table>',
-    paragraph(tr('A pause holds the proton and its picture. While paused, Right on the picture moves the ' +
-      'proton on to its next gap crossing and pauses there. The picture\'s upper left corner ' +
+    paragraph(tr('A pause holds the proton and its picture. During a run, Right on the picture moves the ' +
+      'proton on to its next gap crossing and pauses it there. The picture\'s upper left corner ' +
       'shows the pause and a slower speed.')),
     `<h3>${escape(tr('Keys'))}</h3><table>`, keys,
     row(tr('Tab, Shift+Tab'), tr('Move between the controls.')),

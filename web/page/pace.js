@@ -60,7 +60,7 @@ export class RunPace {
     this.observer();
   }
 
-  // While paused: on to the next gap crossing, and paused there.
+  // During a run: on to the next gap crossing, and paused there.
   stepToNextCrossing() {
     this.core._hx_pace_step();
     this.observer();

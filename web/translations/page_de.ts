@@ -16,6 +16,10 @@
         <translation>Mit den Schaltflächen unter dem Bild wählst du die Geschwindigkeit, hältst den Lauf an und lässt ihn bis zum nächsten Spaltdurchgang weiterlaufen; sie öffnen auch diese Hilfe und wählen die Sprache.</translation>
     </message>
     <message>
+        <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <translation>Eine Pause hält das Proton und das Bild an. Während eines Laufs bringt die Pfeiltaste rechts im Bild das Proton bis zum nächsten Spaltdurchgang und hält es dort an. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Les boutons sous l'image choisissent la vitesse, mettent la simulation en pause et la font avancer jusqu&apos;à la prochaine traversée ; ils ouvrent aussi cette aide et choisissent la langue.</translation>
     </message>
     <message>
+        <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite, lorsque l&apos;image a le focus, fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle et l&apos;y arrête. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

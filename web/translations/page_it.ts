@@ -16,6 +16,10 @@
         <translation>I pulsanti sotto l'immagine scelgono la velocità, mettono in pausa la simulazione e la fanno avanzare fino al prossimo attraversamento della fessura; aprono anche questa guida e scelgono la lingua.</translation>
     </message>
     <message>
+        <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <translation>La pausa blocca il protone e l&apos;immagine. Durante una simulazione il tasto freccia destra sull&apos;immagine porta il protone fino al successivo attraversamento della fessura e lo ferma lì. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Przyciski pod obrazem wybierają prędkość, wstrzymują przebieg i przesuwają go do następnego przejścia przez szczelinę; otwierają też tę pomoc i wybierają język.</translation>
     </message>
     <message>
+        <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <translation>Pauza zatrzymuje proton i jego obraz. W czasie przebiegu klawisz strzałki w prawo (gdy obraz ma fokus) przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Os botões abaixo da imagem escolhem a velocidade, pausam a simulação e a fazem avançar até a próxima travessia da fenda; também abrem esta ajuda e escolhem o idioma.</translation>
     </message>
     <message>
+        <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <translation>A pausa congela o próton e a imagem. Durante uma simulação, a tecla de seta para a direita, com o foco na imagem, leva o próton até a próxima travessia da fenda e o pausa ali. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>图片下方的按钮用于选择速度、暂停运行以及单步前进到下一次经过狭缝处；它们还可以打开本帮助并选择语言。</translation>
     </message>
     <message>
+        <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
+        <translation>暂停会使质子和图像静止。运行过程中，在图像上按右方向键可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
