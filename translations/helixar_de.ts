@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
-        <translation>Dauer jedes halben Umlaufs: noch kein ganzer halber Umlauf; ideal sind %1 Nanosekunden</translation>
+        <translation>Dauer jedes halben Umlaufs: noch kein vollständiger halber Umlauf; ideal sind %1 Nanosekunden</translation>
     </message>
     <message>
         <source>1 half-turn</source>
