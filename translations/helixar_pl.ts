@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
-        <translation>Energia po każdym przejściu przez szczelinę: jeszcze żadnego przejścia</translation>
+        <translation>Energia po każdym przejściu przez szczelinę: jeszcze brak przejść</translation>
     </message>
     <message>
         <source>%1 kiloelectronvolts below the ideal line at every passage</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
-        <translation>Czas każdego półobiegu: jeszcze żadnego pełnego półobiegu; czas idealny to %1 nanosekundy</translation>
+        <translation>Czas każdego półobiegu: jeszcze brak pełnego półobiegu; czas idealny to %1 nanosekundy</translation>
     </message>
     <message>
         <source>1 half-turn</source>
