@@ -805,6 +805,10 @@ private slots:
             QCOMPARE(w.lab->keptRuns().runs().size(), 1u);
             QVERIFY(w.lab->finishedRun());
             QCOMPARE(w.number("passages"), QString("8"));
+            // Its numbers in the language's own format, the kept run's too.
+            QCOMPARE(w.number("energy"), QString("37,5 keV"));
+            QVERIFY2(w.find<QLabel>("earlierRuns")->text().contains("37,5 keV"),
+                     qPrintable(w.find<QLabel>("earlierRuns")->text()));
             const QString title = w.find<QGroupBox>("particleBox")->title();
             QVERIFY2(title != englishTitle, qPrintable(title));
             // The kept run's label too: no English left beside the German.

@@ -50,6 +50,8 @@ export class Lab {
       if (radio.checked) this.choose({ ...this.choice, particle });
     }));
     this.voltage.addEventListener('change', () => this.typed());
+    // Exact at once when a run starts or ends, not only at the next tick.
+    form.pace.addObserver(() => { if (!this.window.hidden) this.showNumbers(); });
     id('labButton').addEventListener('click', () => this.toggle());
     id('labClose').addEventListener('click', () => this.close());
     id('exportTable').addEventListener('click', () => this.exportTable());

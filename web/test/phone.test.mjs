@@ -266,7 +266,8 @@ test('the lab flies a deuteron at 10 000 V and reads the numbers helixar-orbit g
 
   await page.click('#btnRun');
   await ended(page);
-  await page.waitForFunction(() => document.getElementById('flightTime').textContent !== '–');
+  // The end's numbers, shown at once when the run ends.
+  await frames(page, 2);
   const shown = await page.evaluate(() => Object.fromEntries(
     ['passages', 'energy', 'radius', 'halfTurn', 'frequency', 'flightTime', 'speed']
       .map((id) => [id, document.getElementById(id).textContent])));
