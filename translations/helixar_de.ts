@@ -115,7 +115,7 @@
         <translation>Phase (Grad)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>kein Durchgang durch die Spaltmitte</translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
         <translation>Der Generator, die Phase und die Abhilfen</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>Im Labor wird der Generator gewählt, der den Spalt speist. „Folgt dem Teilchen“ ist der des Fensters: Das Feld im Spalt zeigt immer so, dass es das Teilchen beschleunigt, wie ein idealer Umschalter. „Sinusförmig“ liefert U(t) = U·cos(2π·f·t + φ₀), t die Flugzeit seit dem Start; „Gleichspannung“ hält U konstant. Mit einem der beiden, oder mit Relativität, einem Feldverlauf oder einem Frequenzprogramm, fliegt ein echtes Zyklotron: Das Feld B füllt die Duanten und den Spalt, das Teilchen bewegt sich im Spalt unter beiden Feldern, und der Lauf endet, wenn es austritt, oder nach einer Zeitgrenze.</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>Die Phase eines Durchgangs ist die Phase des Generators, wenn das Teilchen die Mitte des Spalts kreuzt, gemessen vom beschleunigenden Maximum: Bei 0° gewinnt es das ganze q·U, bei 90° nichts, darüber hinaus verliert es. Es bleibt im Takt, wenn f die Umlauffrequenz f = q·B / (2π·m) ist, die der Abstimmknopf einstellt. Um δ = f / f₀ − 1 verstimmt, wandert die Phase bei jedem Durchgang um etwa 180°·δ: Die Energie steigt bis zu einem Höchstwert und fällt wieder. Bei Gleichspannung nimmt der nächste Durchgang zurück, was einer gibt, sodass die Energie nie über q·U / 2 steigt.</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>Echte Maschinen helfen sich auf zwei Arten. Ein Isochronzyklotron lässt das Feld mit dem Radius wachsen, B(r) = B·γ(r), sodass der halbe Umlauf bei jeder Energie π·m / (q·B) dauert. Ein Synchrozyklotron senkt seine Frequenz, während das Teilchen Energie gewinnt, f = q·B / (2π·γ·m). So oder so verlässt das Proton die Duanten mit der Energie des Impulses q·B·R.</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>Die Voreinstellungen setzen Teilchen, Spannung, Aufbau und Generator für je eine Unterrichtsstunde und sagen in einer Zeile, worauf zu achten ist. Das Labor sagt, welcher Aufbau fliegt, und die Beschriftungen des Fensters zeigen sein Feld, seinen Spalt und seinen Radius; ein Duantenradius über 30 cm wird verkleinert gezeichnet, damit er ins Bild passt.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>Das Proton des Hauptfensters</translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
         <translation>Die Zeichnung konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>Proton (wie im Hauptfenster)</translation>
     </message>
     <message>
@@ -595,7 +595,7 @@
         <translation>Bild des Beschleunigers</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Die beiden Duanten von oben gesehen, die Feldpfeile im Spalt und die Bahn des Protons. Die rechte Maustaste, die Menütaste oder Umschalt+F10 öffnet ein Menü mit Ablaufgeschwindigkeiten und Pause; von jedem Bedienelement aus wählen die Tasten 1 bis 4 die Geschwindigkeit, und P hält an</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>Dieser Generator geht in diesem Aufbau nicht: Das Teilchen würde Lichtgeschwindigkeit erreichen oder zu viele Schritte brauchen.</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>Es fliegt das Modell des Fensters: Das Feld im Spalt beschleunigt das Teilchen immer.</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@
         <translation>Helixar zeigt ein Proton in einem Zyklotron, von oben gesehen: Zwei hohle, D-förmige Elektroden, die Duanten (grau schattiert), stehen sich, getrennt durch einen schmalen Spalt, gegenüber. Ein Magnetfeld B steht senkrecht zur Bildebene und zeigt in sie hinein. Eine Spannung U zwischen den Duanten beschleunigt das Proton bei jedem Durchgang durch den Spalt. Das Proton startet aus der Ruhe in der Mitte des Spalts; seine blau gezeichnete Bahn ist eine sich immer weiter öffnende Spirale, bis es die Duanten verlässt und geradlinig davonfliegt.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Die elf magentafarbenen Pfeile im Spalt zeigen die Richtung des elektrischen Feldes, das das Proton beschleunigt: nach oben, solange es sich in der rechten Hälfte befindet, nach unten in der linken. Die schwarze Skala längs der Spaltmitte hat eine Zentimeterteilung. Die Anzeige neben dem Bild gibt die Geschwindigkeit des Protons in Millionen Metern pro Sekunde an.</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@
         <translation>Im Inneren eines Duanten wirkt nur das Magnetfeld. Die Lorentzkraft q·v·B steht senkrecht zur Bewegung, daher behält das Proton den Betrag seiner Geschwindigkeit und bewegt sich auf einer Kreisbahn mit dem Radius r = m·v / (q·B). Ein halber Umlauf dauert T = π·m / (q·B), unabhängig von der Geschwindigkeit: Deshalb kann ein Zyklotron die Spannung am Spalt mit einer festen Frequenz umpolen.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Im Spalt wirkt nur das elektrische Feld U/d. Bei jedem Durchgang gewinnt das Proton die Energie q·U, beim ersten, der in der Spaltmitte beginnt, nur die Hälfte davon; nach n Durchgängen gilt also ½·m·v² = q·U·(n − ½). Ein schnelleres Proton läuft auf einem größeren Kreis, bis der Bahnradius den Radius R der Duanten erreicht und es die Duanten mit etwa v = q·B·R / m verlässt. Ein stärkeres Feld ergibt engere Kreise, mehr Durchgänge und ein schnelleres Proton: Bei 0,10 T tritt es nach 8 Durchgängen mit 2,68×10⁶ m/s aus, bei 0,20 T nach 32 mit 5,48×10⁶ m/s.</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@
         <translation>Beendet das Programm.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Ein Rechtsklick auf das Bild öffnet dessen Menü: Geschwindigkeiten, Pause, Einzelschritt, „Bild speichern unter“, diese Hilfe und „Über Helixar“. „Bild speichern unter“ schlägt eine PNG- oder BMP-Datei in Ihrem Ordner „Bilder“ vor, zurzeit %1, und kann eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen.</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Das Menü des Bildes öffnen, wenn das Bild den Fokus hat.</translation>
     </message>
     <message>
@@ -989,15 +989,15 @@
         <translation>Ein Proton wird in einem Kreisbeschleuniger mit zwei Duanten beschleunigt – für den Unterricht.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Quelltext: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Quelltext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Über Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>Die Bewegung wird in Zeitschritten von 2×10⁻¹⁰ s berechnet. Die Apparatur: U = 5000 V, ein Spalt von d = 4 cm, Duanten mit dem Radius R = 30 cm, B von 0,10 bis 0,20 T. Das Proton hat hier die fest vorgegebene spezifische Ladung q/m = 95 659 000 C/kg, etwa 0,14 % weniger als der heutige Messwert. Das Modell ist klassisch, also nicht relativistisch; relativistische Effekte würden die Dauer eines halben Umlaufs bei diesen Geschwindigkeiten um weniger als 0,02 % ändern.</translation>
     </message>
     <message>
@@ -1005,8 +1005,8 @@
         <translation>Helixar ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version (%1), weitergeben und verändern. Helixar wird ohne jede Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Der Lizenztext: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Der Lizenztext: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,7 +1033,7 @@
         <translation>Das Labor</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>Das Labor (die Taste L oder „Labor…“ im Menü des Bildes) öffnet sich neben dem Bild für die Fragen, die eine Klasse stellt: doppelte Spannung? ein Deuteron? ein Alphateilchen? Zwischen den Simulationen wählt es das Teilchen und die Beschleunigungsspannung U; das Feld bleibt am Schieberegler. „Proton (wie im Hauptfenster)“ ist das Proton des Programms mit seinem festgelegten q/m; die anderen Teilchen haben die Werte von CODATA 2018. Noch einmal L oder „Labor schließen“ gibt das Fenster so zurück, wie es war.</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Während die Spirale wächst, zeigt das Labor die Spaltdurchgänge, die kinetische Energie, den Bahnradius m·v/(q·B), den letzten halben Umlauf neben π·m/(q·B), die Zyklotronfrequenz q·B/(2π·m), die Flugzeit und die Geschwindigkeit. Neben der Endenergie steht q²·B²·R²/(2·m), die Energie eines Bogens so weit wie die Duanten: Das Teilchen verlässt sie von seinem letzten Bogen aus, etwas innerhalb von R, und damit mit weniger Energie. Doppelte Spannung ergibt etwa halb so viele Durchgänge, und wo dann der letzte Bogen liegt, entscheidet über die Endenergie.</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
         <translation>Die Diagramme zeigen die Energie nach jedem Durchgang neben q·U·(n − ½) und die Dauer jedes halben Umlaufs neben π·m/(q·B). Die letzten vier Simulationen bleiben hinter der neuesten stehen, jede in eigener Farbe und mit eigenem Symbol, ihre Zahlen in einer Tabelle, bis „Frühere Simulationen löschen“. „Tabelle exportieren…“ schreibt die Durchgänge als CSV, nach Zeilen mit # am Anfang, die sagen, was simuliert wurde; „Diagramm exportieren…“ schreibt die Bahn und beide Diagramme als SVG oder PNG.</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Eine Pause hält das Proton und das Bild an. Während einer Simulation bringt die Pfeiltaste rechts das Proton bis zum nächsten Spaltdurchgang und hält es dort an, gleich welches Bedienelement außer dem Regler den Fokus hat. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt. Die zuletzt gewählte Geschwindigkeit gilt auch beim nächsten Start.</translation>
     </message>
 </context>
@@ -1071,7 +1071,7 @@
         <translation>Die Spannung bleibt %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Proton (wie im Hauptfenster)</translation>
     </message>
     <message>
@@ -1251,11 +1251,11 @@
         <translation>Frühere Simulationen: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Am Rand der Duanten</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>Das Proton wie im Hauptfenster fliegt mit der spezifischen Ladung des Programms, 95 659 000 C/kg, die anderen Teilchen mit den Werten von CODATA 2018.</translation>
     </message>
     <message>
@@ -1415,7 +1415,7 @@
         <translation>Bild speichern unter</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Eine Beschriftung mit der Apparatur und dem Ergebnis der Simulation hinzufügen</translation>
     </message>
     <message>

@@ -115,7 +115,7 @@
         <translation>fase (grados)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>ningún cruce por el centro de la rendija</translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
         <translation>El generador, la fase y los remedios</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>El laboratorio elige el generador que alimenta la rendija. «Sigue a la partícula» es el de la ventana: el campo en la rendija apunta siempre hacia donde acelera la partícula, como un conmutador ideal. «Sinusoidal» da U(t) = U·cos(2π·f·t + φ₀), t el tiempo de vuelo desde la salida; «Continua» mantiene U constante. Con cualquiera de ellos, o con relatividad, un perfil de campo o un programa de frecuencia, vuela un ciclotrón real: el campo B llena las des y la rendija, la partícula se mueve allí bajo ambos campos, y la simulación termina cuando sale o al llegar a un tiempo límite.</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>La fase de un cruce es la del generador cuando la partícula atraviesa el centro de la rendija, medida desde el máximo acelerador: a 0° gana todo q·U, a 90° nada, y más allá pierde. Sigue en sintonía cuando f es la frecuencia de revolución f = q·B / (2π·m), que fija el botón de sintonía. Desintonizada en δ = f / f₀ − 1, la fase avanza unos 180°·δ en cada cruce: la energía sube hasta un máximo y vuelve a bajar. Con tensión continua, lo que da un cruce lo quita el siguiente, así que la energía nunca supera q·U / 2.</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>Las máquinas reales lo remedian de dos maneras. Un ciclotrón isócrono hace crecer el campo con el radio, B(r) = B·γ(r), para que la media vuelta dure π·m / (q·B) a cualquier energía. Un sincrociclotrón baja su frecuencia a medida que la partícula gana energía, f = q·B / (2π·γ·m). En ambos casos el protón sale de las des con la energía del momento q·B·R.</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>Los ajustes predefinidos fijan la partícula, la tensión, el aparato y el generador para una lección cada uno, y dicen en una línea qué observar. El laboratorio indica qué aparato vuela, y los rótulos de la ventana muestran su campo, su rendija y su radio; un radio de las des mayor de 30 cm se dibuja más pequeño, para que quepa en la imagen.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>El protón de la ventana principal</translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
         <translation>No se pudo realizar el dibujo.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>protón (el de la ventana)</translation>
     </message>
     <message>
@@ -595,7 +595,7 @@
         <translation>Imagen del acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Las dos des vistas desde arriba, las flechas del campo eléctrico en la rendija y la trayectoria del protón. El botón derecho, la tecla Menú o Mayús+F10 abren un menú con las velocidades de simulación y la pausa; desde cualquier control, las teclas 1 a 4 eligen la velocidad y P pone en pausa</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>Este generador no puede funcionar en este aparato: la partícula alcanzaría la velocidad de la luz o necesitaría demasiados pasos.</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>Vuela el modelo de la ventana: el campo en la rendija siempre acelera la partícula.</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@
         <translation>Helixar muestra un protón en un ciclotrón, visto desde arriba: dos electrodos huecos en forma de D, las des (sombreadas en gris), están enfrentados y separados por una rendija estrecha. Un campo magnético B, perpendicular a la imagen, apunta hacia dentro de ella. Una tensión U entre las des acelera el protón cada vez que cruza la rendija. El protón parte del reposo en el centro de la rendija; su trayectoria, dibujada en azul, es una espiral que se va abriendo hasta que sale de las des y se aleja en línea recta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Las once flechas magenta en la rendija muestran el sentido del campo eléctrico que acelera el protón: hacia arriba mientras está en la mitad derecha, hacia abajo en la izquierda. La escala negra a lo largo del centro de la rendija está en centímetros. El indicador junto a la imagen da la velocidad del protón en millones de metros por segundo.</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@
         <translation>Dentro de las des solo actúa el campo magnético. La fuerza magnética, q·v·B, es perpendicular al movimiento, así que el protón conserva su rapidez y describe una circunferencia de radio r = m·v / (q·B). Media vuelta dura T = π·m / (q·B), sea cual sea la velocidad: por eso en un ciclotrón la tensión entre las des puede alternarse con una única frecuencia fija.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>En la rendija solo actúa el campo eléctrico U/d. Cada cruce aporta la energía q·U, y el primero, desde el centro de la rendija, la mitad; así, tras n cruces, ½·m·v² = q·U·(n − ½). Un protón más rápido describe una circunferencia mayor, hasta que el radio alcanza el radio R de las des y sale con una velocidad de aproximadamente v = q·B·R / m. Un campo más intenso da circunferencias más cerradas, más cruces y un protón más rápido: con 0,10 T sale tras 8 cruces a 2,68×10⁶ m/s, con 0,20 T tras 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@
         <translation>Cierra el programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>El botón derecho del ratón sobre la imagen abre su menú: las velocidades, la pausa, el paso a paso, guardar como, esta ayuda y Acerca de. «Guardar imagen como» ofrece un archivo PNG o BMP en su carpeta Imágenes, ahora %1, y puede añadir un pie de imagen con el aparato y el resultado de la simulación.</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir el menú de la imagen cuando tiene el foco.</translation>
     </message>
     <message>
@@ -989,15 +989,15 @@
         <translation>Aceleración de un protón en un acelerador circular de dos des, para el aula.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código fuente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código fuente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Acerca de Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>El movimiento se calcula en pasos de tiempo de 2×10⁻¹⁰ s. El aparato: U = 5000 V, una rendija de d = 4 cm, des de radio R = 30 cm, B de 0,10 a 0,20 T. El protón de la ventana tiene, por diseño, una carga específica q/m de 95 659 000 C/kg, alrededor de un 0,14 % por debajo del valor medido actualmente; el modelo es clásico, sin efectos relativistas, que a estas velocidades modificarían la duración de la media vuelta en menos de un 0,02 %.</translation>
     </message>
     <message>
@@ -1005,8 +1005,8 @@
         <translation>Helixar es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior (%1). Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>El texto de la licencia: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>El texto de la licencia: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,7 +1033,7 @@
         <translation>El laboratorio</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>El laboratorio (la tecla L, o «Laboratorio…» en el menú de la imagen) se abre junto a la imagen para las preguntas que hace una clase: ¿el doble de tensión? ¿un deuterón? ¿una partícula alfa? Entre simulaciones elige la partícula y la tensión aceleradora U; el campo sigue en el deslizador. «Protón (el de la ventana)» es el protón del programa, con el q/m de su diseño; las demás partículas tienen los valores de CODATA 2018. L otra vez, o «Cerrar el laboratorio», devuelve la ventana tal como estaba.</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Mientras crece la espiral, el laboratorio muestra los cruces de la rendija, la energía cinética, el radio de la órbita m·v/(q·B), la última media vuelta junto a π·m/(q·B), la frecuencia de ciclotrón q·B/(2π·m), el tiempo de vuelo y la velocidad. Junto a la energía final está q²·B²·R²/(2·m), la energía de un arco tan ancho como las des: la partícula sale desde su último arco, algo dentro de R, y por eso con menos energía. El doble de tensión da más o menos la mitad de cruces, y dónde queda entonces el último arco decide la energía final.</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
         <translation>Las gráficas muestran la energía después de cada cruce junto a q·U·(n − ½), y la duración de cada media vuelta junto a π·m/(q·B). Las cuatro últimas simulaciones quedan detrás de la más reciente, cada una con su propio color y marcador, con sus valores en una tabla, hasta «Borrar simulaciones anteriores». «Exportar tabla…» escribe los cruces en CSV, tras unas líneas que empiezan por # y dicen qué se simuló; «Exportar figura…» escribe la órbita y las dos gráficas en SVG o PNG.</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>La pausa congela el protón y su imagen. Durante una simulación, la tecla de flecha derecha lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa, tenga el foco el control que sea, salvo el deslizador. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida. La última velocidad elegida se mantiene en el siguiente inicio.</translation>
     </message>
 </context>
@@ -1071,7 +1071,7 @@
         <translation>La tensión sigue siendo %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Protón (el de la ventana)</translation>
     </message>
     <message>
@@ -1251,11 +1251,11 @@
         <translation>Simulaciones anteriores: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>En el borde de las des</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>El protón de la ventana principal vuela con la carga específica del programa, 95 659 000 C/kg; las demás partículas, con los valores de CODATA 2018.</translation>
     </message>
     <message>
@@ -1415,7 +1415,7 @@
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Añadir un pie de imagen con el aparato y el resultado de la simulación</translation>
     </message>
     <message>

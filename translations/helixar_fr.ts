@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>ACCELERATION OF A PROTON</source>
-        <translation>ACCÉLÉRATION D'UN PROTON</translation>
+        <translation>ACCÉLÉRATION D&apos;UN PROTON</translation>
     </message>
     <message>
         <source>ACCELERATION OF A DEUTERON</source>
-        <translation>ACCÉLÉRATION D'UN DEUTÉRON</translation>
+        <translation>ACCÉLÉRATION D&apos;UN DEUTÉRON</translation>
     </message>
     <message>
         <source>ACCELERATION OF AN ALPHA PARTICLE</source>
-        <translation>ACCÉLÉRATION D'UNE PARTICULE ALPHA</translation>
+        <translation>ACCÉLÉRATION D&apos;UNE PARTICULE ALPHA</translation>
     </message>
     <message>
         <source>U = %1 V</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la largeur de l'intervalle entre les dees, vaut %1 centimètres</translation>
+        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètres</translation>
     </message>
     <message>
         <source>Radius: %1 centimetres</source>
@@ -49,14 +49,14 @@
     </message>
     <message>
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, la largeur de l'intervalle entre les dees, vaut %1 millimètres</translation>
+        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètres</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Orbit in the apparatus</source>
-        <translation>Trajectoire dans l'appareil</translation>
+        <translation>Trajectoire dans l&apos;appareil</translation>
     </message>
     <message>
         <source>x (cm)</source>
@@ -115,8 +115,8 @@
         <translation>phase (degrés)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
-        <translation>aucune traversée du milieu de l'intervalle</translation>
+        <source>no crossing of the gap&apos;s middle</source>
+        <translation>aucune traversée du milieu de l&apos;intervalle</translation>
     </message>
     <message>
         <source>accelerating peak, 0°</source>
@@ -137,11 +137,11 @@
         <translation>Le générateur, la phase et les remèdes</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>Le labo choisit le générateur qui alimente l’intervalle. « Suit la particule » est celui de la fenêtre : le champ dans l’intervalle pointe toujours dans le sens qui accélère la particule, comme un commutateur idéal. « Sinusoïdal » donne U(t) = U·cos(2π·f·t + φ₀), t la durée du vol depuis le lâcher ; « Continu » garde U constant. Avec l’un ou l’autre, ou avec la relativité, un profil de champ ou un programme de fréquence, c’est un vrai cyclotron qui vole : le champ B remplit les dees et l’intervalle, la particule s’y déplace sous les deux champs, et la simulation s’arrête quand elle sort ou au bout d’une durée limite.</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>La phase d’une traversée est celle du générateur au moment où la particule franchit le milieu de l’intervalle, comptée depuis le maximum accélérateur : à 0° elle gagne tout q·U, à 90° rien, au-delà elle perd. Elle reste en phase quand f est la fréquence de révolution f = q·B / (2π·m), que règle le bouton d’accord. Désaccordée de δ = f / f₀ − 1, la phase se décale d’environ 180°·δ à chaque traversée : l’énergie monte jusqu’à un maximum puis redescend. Sous une tension continue, ce qu’une traversée donne, la suivante le reprend : l’énergie ne dépasse jamais q·U / 2.</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>Les vraies machines y remédient de deux façons. Un cyclotron isochrone fait croître le champ avec le rayon, B(r) = B·γ(r), pour que le demi-tour dure π·m / (q·B) à toute énergie. Un synchrocyclotron abaisse sa fréquence à mesure que la particule gagne de l’énergie, f = q·B / (2π·γ·m). Dans les deux cas, le proton sort des dees avec l’énergie de la quantité de mouvement q·B·R.</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>Les préréglages fixent la particule, la tension, l’appareil et le générateur pour une leçon chacun, et disent en une ligne ce qu’il faut observer. Le labo indique quel appareil vole, et les légendes de la fenêtre montrent son champ, son intervalle et son rayon ; un rayon de dee au-delà de 30 cm est dessiné plus petit, pour tenir dans l’image.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>Le proton de la fenêtre principale</translation>
     </message>
     <message>
@@ -193,15 +193,15 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>1 traversée de l'intervalle</translation>
+        <translation>1 traversée de l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation>%1 traversées de l'intervalle</translation>
+        <translation>%1 traversées de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
-        <translation>Énergie après chaque traversée : aucune traversée pour l'instant</translation>
+        <translation>Énergie après chaque traversée : aucune traversée pour l&apos;instant</translation>
     </message>
     <message>
         <source>%1 kiloelectronvolts below the ideal line at every passage</source>
@@ -276,10 +276,10 @@
     <name>LabWindow</name>
     <message>
         <source>The drawing could not be made.</source>
-        <translation>La figure n'a pas pu être tracée.</translation>
+        <translation>La figure n&apos;a pas pu être tracée.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>proton (fenêtre principale)</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns</source>
-        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm : %6 traversées de l'intervalle, énergie finale %7 keV, fréquence cyclotron %8 MHz, temps de vol %9 ns</translation>
+        <translation># %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm : %6 traversées de l&apos;intervalle, énergie finale %7 keV, fréquence cyclotron %8 MHz, temps de vol %9 ns</translation>
     </message>
     <message>
         <source># Helixar lab: the run below</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source># earlier runs kept, the newest first:</source>
-        <translation># simulations précédentes, la plus récente d'abord :</translation>
+        <translation># simulations précédentes, la plus récente d&apos;abord :</translation>
     </message>
 </context>
 <context>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Gap passages: %1, %2</source>
-        <translation>Traversées de l'intervalle : %1, %2</translation>
+        <translation>Traversées de l&apos;intervalle : %1, %2</translation>
     </message>
     <message>
         <source>Reset starts a new run</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
-        <translation>Aucune simulation en cours ; le bouton Lancer reste inactif jusqu'à un appui sur Effacer</translation>
+        <translation>Aucune simulation en cours ; le bouton Lancer reste inactif jusqu&apos;à un appui sur Effacer</translation>
     </message>
 </context>
 <context>
@@ -592,15 +592,15 @@
     </message>
     <message>
         <source>Accelerator picture</source>
-        <translation>Image de l'accélérateur</translation>
+        <translation>Image de l&apos;accélérateur</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>Les deux dees vus de dessus, les flèches du champ électrique dans l'intervalle et la trajectoire du proton. Le bouton droit, la touche Menu ou Maj+F10 ouvre un menu pour choisir la vitesse de défilement ou mettre en pause ; les touches 1 à 4 choisissent la vitesse et P met en pause, quelle que soit la commande active</translation>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <translation>Les deux dees vus de dessus, les flèches du champ électrique dans l&apos;intervalle et la trajectoire du proton. Le bouton droit, la touche Menu ou Maj+F10 ouvre un menu pour choisir la vitesse de défilement ou mettre en pause ; les touches 1 à 4 choisissent la vitesse et P met en pause, quelle que soit la commande active</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Libère le proton et le suit jusqu'à ce qu'il quitte l'image</translation>
+        <translation>Libère le proton et le suit jusqu&apos;à ce qu&apos;il quitte l&apos;image</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Saves the picture to %1</source>
-        <translation>Enregistre l'image dans %1</translation>
+        <translation>Enregistre l&apos;image dans %1</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -624,13 +624,13 @@
     </message>
     <message>
         <source>The folder %1 no longer exists.</source>
-        <translation>Le dossier %1 n'existe plus.</translation>
+        <translation>Le dossier %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1.
 
 %2</source>
-        <translation>L'image n'a pas pu être enregistrée dans %1.
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.
 
 %2</translation>
     </message>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
-        <translation>Efface l'image, redessine l'appareil et réactive le bouton Lancer</translation>
+        <translation>Efface l&apos;image, redessine l&apos;appareil et réactive le bouton Lancer</translation>
     </message>
     <message>
         <source>Run</source>
@@ -790,7 +790,7 @@
         <translation>Ce générateur ne peut pas fonctionner dans cet appareil : la particule atteindrait la vitesse de la lumière ou demanderait trop de pas.</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>C’est le modèle de la fenêtre qui vole : le champ dans l’intervalle accélère toujours la particule.</translation>
     </message>
     <message>
@@ -854,7 +854,7 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation>%1 (sur l'image)</translation>
+        <translation>%1 (sur l&apos;image)</translation>
     </message>
     <message>
         <source>Helixar</source>
@@ -862,11 +862,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar montre un proton dans un cyclotron, vu de dessus : deux électrodes creuses en forme de D, les dees (grisés), se font face de part et d'autre d'un étroit intervalle. Un champ magnétique B est perpendiculaire au plan de l'image et orienté vers l'arrière. Une tension U appliquée entre les dees accélère le proton à chaque traversée de l'intervalle. Le proton part sans vitesse initiale du milieu de l'intervalle ; sa trajectoire, tracée en bleu, est une spirale qui s'élargit jusqu'à ce qu'il sorte des dees et poursuive en ligne droite.</translation>
+        <translation>Helixar montre un proton dans un cyclotron, vu de dessus : deux électrodes creuses en forme de D, les dees (grisés), se font face de part et d&apos;autre d&apos;un étroit intervalle. Un champ magnétique B est perpendiculaire au plan de l&apos;image et orienté vers l&apos;arrière. Une tension U appliquée entre les dees accélère le proton à chaque traversée de l&apos;intervalle. Le proton part sans vitesse initiale du milieu de l&apos;intervalle ; sa trajectoire, tracée en bleu, est une spirale qui s&apos;élargit jusqu&apos;à ce qu&apos;il sorte des dees et poursuive en ligne droite.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
-        <translation>Les onze flèches magenta dans l'intervalle indiquent le sens du champ électrique qui accélère le proton : vers le haut quand il est dans la moitié droite, vers le bas dans la moitié gauche. L'échelle noire, le long du milieu de l'intervalle, est graduée en centimètres. L'affichage à côté de l'image donne la vitesse du proton en millions de mètres par seconde.</translation>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
+        <translation>Les onze flèches magenta dans l&apos;intervalle indiquent le sens du champ électrique qui accélère le proton : vers le haut quand il est dans la moitié droite, vers le bas dans la moitié gauche. L&apos;échelle noire, le long du milieu de l&apos;intervalle, est graduée en centimètres. L&apos;affichage à côté de l&apos;image donne la vitesse du proton en millions de mètres par seconde.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -874,11 +874,11 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>À l'intérieur d'un dee, seul le champ magnétique agit. La force magnétique, de valeur q·v·B, est perpendiculaire à la vitesse : le proton garde une vitesse de valeur constante et décrit un cercle de rayon r = m·v / (q·B). Un demi-tour dure T = π·m / (q·B), quelle que soit la vitesse : c'est pourquoi un cyclotron peut appliquer entre ses dees une tension alternative de fréquence fixe.</translation>
+        <translation>À l&apos;intérieur d&apos;un dee, seul le champ magnétique agit. La force magnétique, de valeur q·v·B, est perpendiculaire à la vitesse : le proton garde une vitesse de valeur constante et décrit un cercle de rayon r = m·v / (q·B). Un demi-tour dure T = π·m / (q·B), quelle que soit la vitesse : c&apos;est pourquoi un cyclotron peut appliquer entre ses dees une tension alternative de fréquence fixe.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Dans l'intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l'énergie q·U ; la première, qui part du milieu de l'intervalle, n'en apporte que la moitié. Après n traversées, ½·m·v² = q·U·(n − ½). Plus le proton est rapide, plus son cercle est grand, jusqu'à ce que le rayon atteigne le rayon R des dees : le proton sort alors avec une vitesse d'environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T, il sort après 8 traversées à 2,68×10⁶ m/s ; à 0,20 T, après 32 traversées à 5,48×10⁶ m/s.</translation>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <translation>Dans l&apos;intervalle, seul le champ électrique U/d agit. Chaque traversée apporte l&apos;énergie q·U ; la première, qui part du milieu de l&apos;intervalle, n&apos;en apporte que la moitié. Après n traversées, ½·m·v² = q·U·(n − ½). Plus le proton est rapide, plus son cercle est grand, jusqu&apos;à ce que le rayon atteigne le rayon R des dees : le proton sort alors avec une vitesse d&apos;environ v = q·B·R / m. Un champ plus intense donne des cercles plus serrés, davantage de traversées et un proton plus rapide : à 0,10 T, il sort après 8 traversées à 2,68×10⁶ m/s ; à 0,20 T, après 32 traversées à 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation>Libère le proton et le suit jusqu'à ce qu'il quitte l'image.</translation>
+        <translation>Libère le proton et le suit jusqu&apos;à ce qu&apos;il quitte l&apos;image.</translation>
     </message>
     <message>
         <source>STOP</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Ends the run. RUN stays off until RESET.</source>
-        <translation>Arrête la simulation. LANCER reste inactif jusqu'à EFFACER.</translation>
+        <translation>Arrête la simulation. LANCER reste inactif jusqu&apos;à EFFACER.</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>Efface l'image et redessine l'appareil ; réactive LANCER, même pendant une simulation, pour pouvoir lancer un second proton.</translation>
+        <translation>Efface l&apos;image et redessine l&apos;appareil ; réactive LANCER, même pendant une simulation, pour pouvoir lancer un second proton.</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Enregistre l'image dans le fichier Helixar.jpeg (au format bitmap Windows), dans le dossier à partir duquel Helixar a été lancé (actuellement %1), en remplaçant le fichier précédent.</translation>
+        <translation>Enregistre l&apos;image dans le fichier Helixar.jpeg (au format bitmap Windows), dans le dossier à partir duquel Helixar a été lancé (actuellement %1), en remplaçant le fichier précédent.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -933,8 +933,8 @@
         <translation>Quitte le programme.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
-        <translation>Le bouton droit de la souris sur l'image ouvre son menu : les vitesses, la pause, l'avance pas à pas, « Enregistrer l'image sous… », cette aide et « À propos ». « Enregistrer l'image sous… » propose d'enregistrer un fichier PNG ou BMP dans votre dossier Images (actuellement %1) et peut ajouter une légende avec l'appareil et le résultat de la simulation.</translation>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <translation>Le bouton droit de la souris sur l&apos;image ouvre son menu : les vitesses, la pause, l&apos;avance pas à pas, « Enregistrer l&apos;image sous… », cette aide et « À propos ». « Enregistrer l&apos;image sous… » propose d&apos;enregistrer un fichier PNG ou BMP dans votre dossier Images (actuellement %1) et peut ajouter une légende avec l&apos;appareil et le résultat de la simulation.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation>Passer d'une commande à l'autre.</translation>
+        <translation>Passer d&apos;une commande à l&apos;autre.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
@@ -973,8 +973,8 @@
         <translation>Menu, Maj+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
-        <translation>Ouvrir le menu de l'image quand elle a le focus.</translation>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
+        <translation>Ouvrir le menu de l&apos;image quand elle a le focus.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -989,24 +989,24 @@
         <translation>Un proton accéléré dans un accélérateur circulaire à deux dees, pour la classe.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Code source : &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Code source : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>À propos de Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L'appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le proton de la fenêtre a, par conception, un rapport q/m de 95 659 000 C/kg, inférieur d'environ 0,14 % à la valeur mesurée aujourd'hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Le mouvement est calculé par pas de temps de 2×10⁻¹⁰ s. L&apos;appareil : U = 5000 V, un intervalle de d = 4 cm, des dees de rayon R = 30 cm, B de 0,10 à 0,20 T. Le proton de la fenêtre a, par conception, un rapport q/m de 95 659 000 C/kg, inférieur d&apos;environ 0,14 % à la valeur mesurée aujourd&apos;hui ; le modèle est classique (non relativiste) : à ces vitesses, la relativité modifierait la durée du demi-tour de moins de 0,02 %.</translation>
     </message>
     <message>
         <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
         <translation>Helixar est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure (%1). Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Le texte de la licence : &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Le texte de la licence : &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,20 +1033,20 @@
         <translation>Le laboratoire</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
-        <translation>Le laboratoire (la touche L, ou « Laboratoire… » dans le menu de l'image) s'ouvre à côté de l'image pour les questions que pose une classe : une tension double ? un deutéron ? une particule alpha ? Entre deux simulations, il choisit la particule et la tension accélératrice U ; le champ reste sur le curseur. « Proton (fenêtre principale) » est le proton du programme, avec le q/m prévu ; les autres particules ont les valeurs CODATA 2018. L de nouveau, ou « Fermer le laboratoire », rend la fenêtre telle qu'elle était.</translation>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Le laboratoire (la touche L, ou « Laboratoire… » dans le menu de l&apos;image) s&apos;ouvre à côté de l&apos;image pour les questions que pose une classe : une tension double ? un deutéron ? une particule alpha ? Entre deux simulations, il choisit la particule et la tension accélératrice U ; le champ reste sur le curseur. « Proton (fenêtre principale) » est le proton du programme, avec le q/m prévu ; les autres particules ont les valeurs CODATA 2018. L de nouveau, ou « Fermer le laboratoire », rend la fenêtre telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
-        <translation>Pendant que la spirale grandit, le laboratoire affiche les traversées de l'intervalle, l'énergie cinétique, le rayon de l'orbite m·v/(q·B), le dernier demi-tour à côté de π·m/(q·B), la fréquence cyclotron q·B/(2π·m), le temps de vol et la vitesse. À côté de l'énergie finale figure q²·B²·R²/(2·m), l'énergie d'un arc aussi large que les dees : la particule sort depuis son dernier arc, un peu à l'intérieur de R, donc avec moins d'énergie. Une tension double donne environ deux fois moins de traversées, et la position du dernier arc décide alors de l'énergie finale.</translation>
+        <translation>Pendant que la spirale grandit, le laboratoire affiche les traversées de l&apos;intervalle, l&apos;énergie cinétique, le rayon de l&apos;orbite m·v/(q·B), le dernier demi-tour à côté de π·m/(q·B), la fréquence cyclotron q·B/(2π·m), le temps de vol et la vitesse. À côté de l&apos;énergie finale figure q²·B²·R²/(2·m), l&apos;énergie d&apos;un arc aussi large que les dees : la particule sort depuis son dernier arc, un peu à l&apos;intérieur de R, donc avec moins d&apos;énergie. Une tension double donne environ deux fois moins de traversées, et la position du dernier arc décide alors de l&apos;énergie finale.</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
-        <translation>Les graphiques montrent l'énergie après chaque traversée à côté de q·U·(n − ½), et la durée de chaque demi-tour à côté de π·m/(q·B). Les quatre dernières simulations restent derrière la plus récente, chacune avec sa couleur et son symbole, leurs valeurs dans un tableau, jusqu'à « Effacer les simulations précédentes ». « Exporter le tableau… » écrit les traversées en CSV, après des lignes commençant par # qui disent ce qui a été simulé ; « Exporter la figure… » écrit l'orbite et les deux graphiques en SVG ou PNG.</translation>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Les graphiques montrent l&apos;énergie après chaque traversée à côté de q·U·(n − ½), et la durée de chaque demi-tour à côté de π·m/(q·B). Les quatre dernières simulations restent derrière la plus récente, chacune avec sa couleur et son symbole, leurs valeurs dans un tableau, jusqu&apos;à « Effacer les simulations précédentes ». « Exporter le tableau… » écrit les traversées en CSV, après des lignes commençant par # qui disent ce qui a été simulé ; « Exporter la figure… » écrit l&apos;orbite et les deux graphiques en SVG ou PNG.</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
-        <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite fait avancer le proton jusqu'à sa prochaine traversée de l'intervalle et l'y arrête, quel que soit le contrôle qui a le focus, sauf le curseur. Le coin supérieur gauche de l'image signale la pause et toute vitesse ralentie. La dernière vitesse choisie est conservée au démarrage suivant.</translation>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle et l&apos;y arrête, quel que soit le contrôle qui a le focus, sauf le curseur. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie. La dernière vitesse choisie est conservée au démarrage suivant.</translation>
     </message>
 </context>
 <context>
@@ -1060,18 +1060,18 @@
     <name>helixar::LabWindow</name>
     <message>
         <source>“%1” is not a whole number of volts.</source>
-        <translation>« %1 » n'est pas un nombre entier de volts.</translation>
+        <translation>« %1 » n&apos;est pas un nombre entier de volts.</translation>
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation>%1 V n'est pas compris entre %2 et %3 V.</translation>
+        <translation>%1 V n&apos;est pas compris entre %2 et %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
         <translation>La tension reste à %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Proton (fenêtre principale)</translation>
     </message>
     <message>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>This apparatus cannot be flown.</source>
-        <translation>Ce réglage de l'appareil ne peut pas être simulé.</translation>
+        <translation>Ce réglage de l&apos;appareil ne peut pas être simulé.</translation>
     </message>
     <message>
         <source>Helixar lab</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Energy after each gap passage</source>
-        <translation>Énergie après chaque traversée de l'intervalle</translation>
+        <translation>Énergie après chaque traversée de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Time of each half-turn</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>Gap passages</source>
-        <translation>Traversées de l'intervalle</translation>
+        <translation>Traversées de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Kinetic energy</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation>Rayon de l'orbite</translation>
+        <translation>Rayon de l&apos;orbite</translation>
     </message>
     <message>
         <source>Last half-turn</source>
@@ -1234,7 +1234,7 @@
         <source>The file %1 could not be written.
 
 %2</source>
-        <translation>Le fichier %1 n'a pas pu être écrit.
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.
 
 %2</translation>
     </message>
@@ -1251,16 +1251,16 @@
         <translation>Simulations précédentes : %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Au bord des dees</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>Le proton de la fenêtre principale vole avec la charge massique du programme, 95 659 000 C/kg ; les autres particules avec les valeurs CODATA 2018.</translation>
     </message>
     <message>
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
-        <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l'intérieur de R = %2 cm, donc avec moins d'énergie.</translation>
+        <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l&apos;intérieur de R = %2 cm, donc avec moins d&apos;énergie.</translation>
     </message>
     <message>
         <source>%1: %2 passages, %3, %4, %5</source>
@@ -1284,7 +1284,7 @@
     </message>
     <message>
         <source>This run flies %1 V; the %2 V entered is taken when it has ended.</source>
-        <translation>Cette simulation se fait à %1 V ; les %2 V saisis s'appliqueront à sa fin.</translation>
+        <translation>Cette simulation se fait à %1 V ; les %2 V saisis s&apos;appliqueront à sa fin.</translation>
     </message>
     <message>
         <source>Close the lab</source>
@@ -1330,11 +1330,11 @@
     </message>
     <message>
         <source>Step to the next gap crossing</source>
-        <translation>Avancer jusqu'à la prochaine traversée</translation>
+        <translation>Avancer jusqu&apos;à la prochaine traversée</translation>
     </message>
     <message>
         <source>Stepping to the next gap crossing</source>
-        <translation>Avance jusqu'à la prochaine traversée</translation>
+        <translation>Avance jusqu&apos;à la prochaine traversée</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1353,7 +1353,7 @@
     <name>helixar::PictureCommands</name>
     <message>
         <source>Save picture as…</source>
-        <translation>Enregistrer l'image sous…</translation>
+        <translation>Enregistrer l&apos;image sous…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1384,11 +1384,11 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>1 traversée de l'intervalle</translation>
+        <translation>1 traversée de l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 gap passages</source>
-        <translation>%1 traversées de l'intervalle</translation>
+        <translation>%1 traversées de l&apos;intervalle</translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
@@ -1400,7 +1400,7 @@
     </message>
     <message>
         <source>Run in progress: %1 so far, speed %2</source>
-        <translation>Simulation en cours : %1 pour l'instant, vitesse %2</translation>
+        <translation>Simulation en cours : %1 pour l&apos;instant, vitesse %2</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -1412,11 +1412,11 @@
     </message>
     <message>
         <source>Save picture as</source>
-        <translation>Enregistrer l'image sous</translation>
+        <translation>Enregistrer l&apos;image sous</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
-        <translation>Ajouter une légende avec l'appareil et le résultat de la simulation</translation>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
+        <translation>Ajouter une légende avec l&apos;appareil et le résultat de la simulation</translation>
     </message>
     <message>
         <source>Saved to %1</source>

@@ -56,7 +56,7 @@
     <name>Chart</name>
     <message>
         <source>Orbit in the apparatus</source>
-        <translation>Traiettoria nell'apparato</translation>
+        <translation>Traiettoria nell&apos;apparato</translation>
     </message>
     <message>
         <source>x (cm)</source>
@@ -115,7 +115,7 @@
         <translation>fase (gradi)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>nessun passaggio per il centro della fessura</translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
         <translation>Il generatore, la fase e i rimedi</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>Il laboratorio sceglie il generatore che alimenta la fessura. «Segue la particella» è quello della finestra: il campo nella fessura punta sempre nel verso che accelera la particella, come un commutatore ideale. «Sinusoidale» dà U(t) = U·cos(2π·f·t + φ₀), t il tempo di volo dal rilascio; «Continua» tiene U costante. Con uno dei due, o con la relatività, un profilo di campo o un programma di frequenza, vola un ciclotrone reale: il campo B riempie i dee e la fessura, la particella vi si muove sotto entrambi i campi, e la simulazione finisce quando esce o a un tempo limite.</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>La fase di un attraversamento è quella del generatore quando la particella attraversa il centro della fessura, misurata dal massimo accelerante: a 0° guadagna tutto q·U, a 90° niente, oltre perde. Resta in sintonia quando f è la frequenza di rivoluzione f = q·B / (2π·m), che il pulsante di sintonia imposta. Fuori sintonia di δ = f / f₀ − 1, la fase si sposta di circa 180°·δ a ogni attraversamento: l’energia sale fino a un massimo e ridiscende. Con una tensione continua ciò che un attraversamento dà il successivo lo riprende, e l’energia non supera mai q·U / 2.</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>Le macchine reali vi rimediano in due modi. Un ciclotrone isocrono fa crescere il campo con il raggio, B(r) = B·γ(r), così che il mezzo giro duri π·m / (q·B) a ogni energia. Un sincrociclotrone abbassa la sua frequenza man mano che la particella guadagna energia, f = q·B / (2π·γ·m). In entrambi i casi il protone esce dai dee con l’energia della quantità di moto q·B·R.</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>I preset impostano particella, tensione, apparato e generatore per una lezione ciascuno e dicono in una riga cosa osservare. Il laboratorio dice quale apparato vola, e le didascalie della finestra ne mostrano campo, fessura e raggio; un raggio dei dee oltre 30 cm è disegnato più piccolo, per stare nell’immagine.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>Il protone della finestra principale</translation>
     </message>
     <message>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 nanoseconds</source>
-        <translation>Durata di ogni mezzo giro: %1, da %2 a %3 nanosecondi, l'ultimo %4; quella ideale è di %5 nanosecondi</translation>
+        <translation>Durata di ogni mezzo giro: %1, da %2 a %3 nanosecondi, l&apos;ultimo %4; quella ideale è di %5 nanosecondi</translation>
     </message>
     <message>
         <source>Figure exported to %1</source>
@@ -279,7 +279,7 @@
         <translation>Non è stato possibile realizzare il disegno.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>protone (della finestra principale)</translation>
     </message>
     <message>
@@ -592,15 +592,15 @@
     </message>
     <message>
         <source>Accelerator picture</source>
-        <translation>Immagine dell'acceleratore</translation>
+        <translation>Immagine dell&apos;acceleratore</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
-        <translation>I due D visti dall'alto, le frecce del campo elettrico nella fessura e la traiettoria del protone. Il tasto destro del mouse, il tasto Menu o Maiusc+F10 apre un menu con le velocità di simulazione e la pausa; i tasti da 1 a 4 scelgono la velocità e P mette in pausa, da qualsiasi comando</translation>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <translation>I due D visti dall&apos;alto, le frecce del campo elettrico nella fessura e la traiettoria del protone. Il tasto destro del mouse, il tasto Menu o Maiusc+F10 apre un menu con le velocità di simulazione e la pausa; i tasti da 1 a 4 scelgono la velocità e P mette in pausa, da qualsiasi comando</translation>
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the plot</source>
-        <translation>Rilascia il protone e lo segue finché non esce dall'immagine</translation>
+        <translation>Rilascia il protone e lo segue finché non esce dall&apos;immagine</translation>
     </message>
     <message>
         <source>Ends the run</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Saves the picture to %1</source>
-        <translation>Salva l'immagine in %1</translation>
+        <translation>Salva l&apos;immagine in %1</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -630,7 +630,7 @@
         <source>The picture could not be saved to %1.
 
 %2</source>
-        <translation>Non è stato possibile salvare l'immagine in %1.
+        <translation>Non è stato possibile salvare l&apos;immagine in %1.
 
 %2</translation>
     </message>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Clears the picture, draws the apparatus afresh and turns the Run button back on</source>
-        <translation>Cancella l'immagine, ridisegna l'apparato e riattiva il pulsante Avvia</translation>
+        <translation>Cancella l&apos;immagine, ridisegna l&apos;apparato e riattiva il pulsante Avvia</translation>
     </message>
     <message>
         <source>Run</source>
@@ -790,7 +790,7 @@
         <translation>Questo generatore non può funzionare in questo apparato: la particella raggiungerebbe la velocità della luce o richiederebbe troppi passi.</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>Vola il modello della finestra: il campo nella fessura accelera sempre la particella.</translation>
     </message>
     <message>
@@ -854,7 +854,7 @@
     <name>helixar::HelpWindow</name>
     <message>
         <source>%1 (on the picture)</source>
-        <translation>%1 (sull'immagine)</translation>
+        <translation>%1 (sull&apos;immagine)</translation>
     </message>
     <message>
         <source>Helixar</source>
@@ -862,11 +862,11 @@
     </message>
     <message>
         <source>Helixar shows a proton in a cyclotron, seen from above: two hollow D-shaped electrodes, the dees (shaded grey), face each other across a narrow gap. A magnetic field B stands perpendicular to the picture, into it. A voltage U across the gap speeds the proton up at every crossing. The proton starts at rest in the middle of the gap; its path, drawn in blue, is a growing spiral until it leaves the dees and flies off straight.</source>
-        <translation>Helixar mostra un protone in un ciclotrone, visto dall'alto: due elettrodi cavi a forma di D, detti «D» (in grigio), affacciati ai lati di una stretta fessura. Un campo magnetico B, perpendicolare all'immagine, è entrante nello schermo. Una tensione U applicata ai capi della fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché il protone esce dai D e prosegue in linea retta.</translation>
+        <translation>Helixar mostra un protone in un ciclotrone, visto dall&apos;alto: due elettrodi cavi a forma di D, detti «D» (in grigio), affacciati ai lati di una stretta fessura. Un campo magnetico B, perpendicolare all&apos;immagine, è entrante nello schermo. Una tensione U applicata ai capi della fessura accelera il protone a ogni attraversamento. Il protone parte da fermo al centro della fessura; la sua traiettoria, disegnata in blu, è una spirale che si allarga finché il protone esce dai D e prosegue in linea retta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
-        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l'alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L'indicatore accanto all'immagine riporta la velocità del protone in milioni di metri al secondo.</translation>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
+        <translation>Le undici frecce magenta nella fessura indicano il verso del campo elettrico che accelera il protone: verso l&apos;alto mentre è nella metà destra, verso il basso nella metà sinistra. La scala nera al centro della fessura è in centimetri. L&apos;indicatore accanto all&apos;immagine riporta la velocità del protone in milioni di metri al secondo.</translation>
     </message>
     <message>
         <source>The physics</source>
@@ -874,11 +874,11 @@
     </message>
     <message>
         <source>Inside a dee only the magnetic field acts. Its force q·v·B stands at right angles to the motion, so the proton keeps its speed and turns on a circle of radius r = m·v / (q·B). A half-turn takes T = π·m / (q·B), the same at every speed: this is why a cyclotron can drive its gap at one fixed frequency.</source>
-        <translation>All'interno di un D agisce solo il campo magnetico. La forza magnetica q·v·B è perpendicolare al moto, quindi il protone mantiene il modulo della velocità e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), qualunque sia la velocità: per questo un ciclotrone può alimentare la fessura con una tensione a frequenza fissa.</translation>
+        <translation>All&apos;interno di un D agisce solo il campo magnetico. La forza magnetica q·v·B è perpendicolare al moto, quindi il protone mantiene il modulo della velocità e percorre una circonferenza di raggio r = m·v / (q·B). Mezzo giro dura T = π·m / (q·B), qualunque sia la velocità: per questo un ciclotrone può alimentare la fessura con una tensione a frequenza fissa.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
-        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l'energia q·U (il primo, che parte dal centro della fessura, solo la metà); quindi dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio dell'orbita raggiunge il raggio R dei D e il protone esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <translation>Nella fessura agisce solo il campo elettrico U/d. Ogni attraversamento fornisce l&apos;energia q·U (il primo, che parte dal centro della fessura, solo la metà); quindi dopo n passaggi ½·m·v² = q·U·(n − ½). Un protone più veloce percorre una circonferenza più ampia, finché il raggio dell&apos;orbita raggiunge il raggio R dei D e il protone esce con circa v = q·B·R / m. Un campo più intenso dà circonferenze più strette, più attraversamenti e un protone più veloce: a 0,10 T esce dopo 8 passaggi a 2,68×10⁶ m/s, a 0,20 T dopo 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>Releases the proton and follows it until it leaves the picture.</source>
-        <translation>Rilascia il protone e lo segue finché non esce dall'immagine.</translation>
+        <translation>Rilascia il protone e lo segue finché non esce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>STOP</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Clears the picture and draws the apparatus afresh; turns RUN back on, also during a run, so that a second proton can be started.</source>
-        <translation>Cancella l'immagine e ridisegna l'apparato; riattiva AVVIA, anche durante una simulazione, così da poter lanciare un secondo protone.</translation>
+        <translation>Cancella l&apos;immagine e ridisegna l&apos;apparato; riattiva AVVIA, anche durante una simulazione, così da poter lanciare un secondo protone.</translation>
     </message>
     <message>
         <source>B [T]</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>The slider sets the magnetic field from 0.10 to 0.20 T between runs.</source>
-        <translation>Il cursore regola il campo magnetico da 0,10 a 0,20 T tra una simulazione e l'altra.</translation>
+        <translation>Il cursore regola il campo magnetico da 0,10 a 0,20 T tra una simulazione e l&apos;altra.</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Writes the picture to Helixar.jpeg (a Windows bitmap) in the folder Helixar was started from, now %1, replacing the last one.</source>
-        <translation>Scrive l'immagine in Helixar.jpeg (una bitmap di Windows) nella cartella da cui è stato avviato Helixar, ora %1, sostituendo la precedente.</translation>
+        <translation>Scrive l&apos;immagine in Helixar.jpeg (una bitmap di Windows) nella cartella da cui è stato avviato Helixar, ora %1, sostituendo la precedente.</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -933,8 +933,8 @@
         <translation>Chiude il programma.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
-        <translation>Il tasto destro del mouse sull'immagine apre il suo menu: le velocità, la pausa, l'avanzamento passo passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l'apparato e il risultato della simulazione.</translation>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
+        <translation>Il tasto destro del mouse sull&apos;immagine apre il suo menu: le velocità, la pausa, l&apos;avanzamento passo passo, il salvataggio con nome, questa guida e Informazioni. «Salva immagine come» propone un file PNG o BMP nella cartella Immagini, ora %1, e può aggiungere una didascalia con l&apos;apparato e il risultato della simulazione.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Move between the controls.</source>
-        <translation>Passare da un comando all'altro.</translation>
+        <translation>Passare da un comando all&apos;altro.</translation>
     </message>
     <message>
         <source>Space, Enter</source>
@@ -973,8 +973,8 @@
         <translation>Menu, Maiusc+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
-        <translation>Aprire il menu dell'immagine quando è selezionata.</translation>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
+        <translation>Aprire il menu dell&apos;immagine quando è selezionata.</translation>
     </message>
     <message>
         <source>Helixar Help</source>
@@ -986,27 +986,27 @@
     </message>
     <message>
         <source>A proton accelerated in a two-dee circular accelerator, for the classroom.</source>
-        <translation>Un protone accelerato in una macchina circolare a due D, per l'uso in classe.</translation>
+        <translation>Un protone accelerato in una macchina circolare a due D, per l&apos;uso in classe.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Codice sorgente: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Codice sorgente: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Informazioni su Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
-        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L'apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il protone della finestra ha per progetto un rapporto q/m di 95 659 000 C/kg, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <translation>Il moto è calcolato con passi temporali di 2×10⁻¹⁰ s. L&apos;apparato: U = 5000 V, una fessura di d = 4 cm, D di raggio R = 30 cm, B da 0,10 a 0,20 T. Il protone della finestra ha per progetto un rapporto q/m di 95 659 000 C/kg, circa lo 0,14% in meno del valore misurato oggi; il modello è classico, non relativistico: a queste velocità la relatività cambierebbe la durata del mezzo giro di meno dello 0,02%.</translation>
     </message>
     <message>
         <source>Helixar is free software: you may share and change it under the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
         <translation>Helixar è software libero: può essere ridistribuito e modificato secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva (%1). È fornito senza alcuna garanzia.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Il testo della licenza: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Il testo della licenza: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,20 +1033,20 @@
         <translation>Il laboratorio</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
-        <translation>Il laboratorio (il tasto L, oppure «Laboratorio…» nel menu dell'immagine) si apre accanto all'immagine per le domande che fa una classe: il doppio della tensione? un deutone? una particella alfa? Tra una simulazione e l'altra sceglie la particella e la tensione di accelerazione U; il campo resta sul cursore. «Protone (della finestra principale)» è il protone del programma, con il q/m previsto; le altre particelle hanno i valori CODATA 2018. Di nuovo L, oppure «Chiudi il laboratorio», restituisce la finestra com'era.</translation>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Il laboratorio (il tasto L, oppure «Laboratorio…» nel menu dell&apos;immagine) si apre accanto all&apos;immagine per le domande che fa una classe: il doppio della tensione? un deutone? una particella alfa? Tra una simulazione e l&apos;altra sceglie la particella e la tensione di accelerazione U; il campo resta sul cursore. «Protone (della finestra principale)» è il protone del programma, con il q/m previsto; le altre particelle hanno i valori CODATA 2018. Di nuovo L, oppure «Chiudi il laboratorio», restituisce la finestra com&apos;era.</translation>
     </message>
     <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
-        <translation>Mentre la spirale cresce, il laboratorio mostra i passaggi nella fessura, l'energia cinetica, il raggio dell'orbita m·v/(q·B), l'ultimo mezzo giro accanto a π·m/(q·B), la frequenza di ciclotrone q·B/(2π·m), il tempo di volo e la velocità. Accanto all'energia finale c'è q²·B²·R²/(2·m), l'energia di un arco largo quanto le D: la particella esce dal suo ultimo arco, un po' all'interno di R, e quindi con meno energia. Il doppio della tensione dà circa la metà dei passaggi, e dove cade allora l'ultimo arco decide l'energia finale.</translation>
+        <translation>Mentre la spirale cresce, il laboratorio mostra i passaggi nella fessura, l&apos;energia cinetica, il raggio dell&apos;orbita m·v/(q·B), l&apos;ultimo mezzo giro accanto a π·m/(q·B), la frequenza di ciclotrone q·B/(2π·m), il tempo di volo e la velocità. Accanto all&apos;energia finale c&apos;è q²·B²·R²/(2·m), l&apos;energia di un arco largo quanto le D: la particella esce dal suo ultimo arco, un po&apos; all&apos;interno di R, e quindi con meno energia. Il doppio della tensione dà circa la metà dei passaggi, e dove cade allora l&apos;ultimo arco decide l&apos;energia finale.</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
-        <translation>I grafici mostrano l'energia dopo ogni passaggio accanto a q·U·(n − ½), e la durata di ogni mezzo giro accanto a π·m/(q·B). Le ultime quattro simulazioni restano dietro la più recente, ognuna con il proprio colore e simbolo, con i loro valori in una tabella, fino a «Cancella le simulazioni precedenti». «Esporta tabella…» scrive i passaggi in CSV, dopo righe che iniziano con # e dicono che cosa è stato simulato; «Esporta grafico…» scrive l'orbita e i due grafici in SVG o PNG.</translation>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>I grafici mostrano l&apos;energia dopo ogni passaggio accanto a q·U·(n − ½), e la durata di ogni mezzo giro accanto a π·m/(q·B). Le ultime quattro simulazioni restano dietro la più recente, ognuna con il proprio colore e simbolo, con i loro valori in una tabella, fino a «Cancella le simulazioni precedenti». «Esporta tabella…» scrive i passaggi in CSV, dopo righe che iniziano con # e dicono che cosa è stato simulato; «Esporta grafico…» scrive l&apos;orbita e i due grafici in SVG o PNG.</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
-        <translation>La pausa blocca il protone e l'immagine. Durante una simulazione il tasto freccia destra porta il protone fino al successivo attraversamento della fessura e lo ferma lì, qualunque controllo sia selezionato, tranne il cursore. L'angolo in alto a sinistra dell'immagine segnala la pausa e una velocità ridotta. L'ultima velocità scelta resta valida al successivo avvio.</translation>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <translation>La pausa blocca il protone e l&apos;immagine. Durante una simulazione il tasto freccia destra porta il protone fino al successivo attraversamento della fessura e lo ferma lì, qualunque controllo sia selezionato, tranne il cursore. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta. L&apos;ultima velocità scelta resta valida al successivo avvio.</translation>
     </message>
 </context>
 <context>
@@ -1064,14 +1064,14 @@
     </message>
     <message>
         <source>%1 V lies outside %2 to %3 V.</source>
-        <translation>%1 V è fuori dall'intervallo da %2 a %3 V.</translation>
+        <translation>%1 V è fuori dall&apos;intervallo da %2 a %3 V.</translation>
     </message>
     <message>
         <source>The voltage stays %1 V.</source>
         <translation>La tensione resta %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Protone (della finestra principale)</translation>
     </message>
     <message>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Orbit radius</source>
-        <translation>Raggio dell'orbita</translation>
+        <translation>Raggio dell&apos;orbita</translation>
     </message>
     <message>
         <source>Last half-turn</source>
@@ -1251,16 +1251,16 @@
         <translation>Simulazioni precedenti: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Al bordo delle D</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>Il protone della finestra principale vola con la carica specifica del programma, 95 659 000 C/kg; le altre particelle con i valori CODATA 2018.</translation>
     </message>
     <message>
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
-        <translation>È uscita dal suo ultimo arco, di raggio r = %1 cm, all'interno di R = %2 cm, quindi con meno energia.</translation>
+        <translation>È uscita dal suo ultimo arco, di raggio r = %1 cm, all&apos;interno di R = %2 cm, quindi con meno energia.</translation>
     </message>
     <message>
         <source>%1: %2 passages, %3, %4, %5</source>
@@ -1415,8 +1415,8 @@
         <translation>Salva immagine come</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
-        <translation>Aggiungi una didascalia con l'apparato e il risultato della simulazione</translation>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
+        <translation>Aggiungi una didascalia con l&apos;apparato e il risultato della simulazione</translation>
     </message>
     <message>
         <source>Saved to %1</source>

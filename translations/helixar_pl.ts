@@ -115,7 +115,7 @@
         <translation>faza (stopnie)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>brak przejścia przez środek szczeliny</translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
         <translation>Generator, faza i lekarstwa</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>Laboratorium wybiera generator zasilający szczelinę. „Podąża za cząstką” to generator okna: pole w szczelinie zawsze wskazuje tak, by przyspieszać cząstkę, jak idealny przełącznik. „Sinusoidalny” daje U(t) = U·cos(2π·f·t + φ₀), t to czas lotu od startu; „Stały” utrzymuje stałe U. Z którymkolwiek z nich, albo z relatywistyką, profilem pola lub programem częstotliwości, leci prawdziwy cyklotron: pole B wypełnia duanty i szczelinę, cząstka porusza się w szczelinie pod działaniem obu pól, a symulacja kończy się, gdy cząstka wyleci, albo po upływie limitu czasu.</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>Faza przejścia to faza generatora w chwili, gdy cząstka przecina środek szczeliny, liczona od maksimum przyspieszającego: przy 0° zyskuje całe q·U, przy 90° nic, dalej traci. Pozostaje w takt, gdy f jest częstotliwością obiegu f = q·B / (2π·m), którą ustawia przycisk dostrajania. Przy rozstrojeniu δ = f / f₀ − 1 faza przesuwa się przy każdym przejściu o około 180°·δ: energia rośnie do największej wartości i spada z powrotem. Przy napięciu stałym następne przejście odbiera to, co dało poprzednie, więc energia nigdy nie przekracza q·U / 2.</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>Prawdziwe maszyny radzą sobie z tym na dwa sposoby. Cyklotron izochroniczny pozwala polu rosnąć z promieniem, B(r) = B·γ(r), tak że półobrót trwa π·m / (q·B) przy każdej energii. Synchrocyklotron obniża częstotliwość w miarę, jak cząstka zyskuje energię, f = q·B / (2π·γ·m). Tak czy inaczej proton opuszcza duanty z energią odpowiadającą pędowi q·B·R.</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>Ustawienia gotowe ustalają cząstkę, napięcie, urządzenie i generator, każde na jedną lekcję, i mówią w jednym wierszu, na co patrzeć. Laboratorium podaje, jakie urządzenie leci, a podpisy okna pokazują jego pole, szczelinę i promień; promień duantów powyżej 30 cm jest rysowany w pomniejszeniu, by zmieścił się na obrazie.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>Proton z okna głównego</translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
         <translation>Nie udało się utworzyć rysunku.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>proton (jak w oknie głównym)</translation>
     </message>
     <message>
@@ -595,7 +595,7 @@
         <translation>Obraz akceleratora</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Dwa duanty widziane z góry, strzałki pola w szczelinie i tor protonu. Prawy przycisk myszy, klawisz Menu lub Shift+F10 otwiera menu tempa symulacji i pauzy; klawisze od 1 do 4 wybierają tempo, a P włącza pauzę – działa to z każdego elementu okna</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>Ten generator nie może działać w tym urządzeniu: cząstka osiągnęłaby prędkość światła albo potrzebowałaby zbyt wielu kroków.</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>Leci model okna: pole w szczelinie zawsze przyspiesza cząstkę.</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@
         <translation>Helixar pokazuje proton w cyklotronie, widziany z góry: dwie wydrążone elektrody w kształcie litery D, duanty (zacieniowane na szaro), leżą naprzeciw siebie po obu stronach wąskiej szczeliny. Pole magnetyczne B jest prostopadłe do płaszczyzny rysunku i skierowane w jej głąb. Napięcie U między duantami przyspiesza proton przy każdym przejściu przez szczelinę. Proton startuje ze spoczynku w środku szczeliny; jego tor, narysowany na niebiesko, jest rozwijającą się spiralą, aż proton opuści duanty i odleci po linii prostej.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>Jedenaście purpurowych strzałek w szczelinie pokazuje zwrot pola elektrycznego, które przyspiesza proton: w górę, gdy proton jest w prawej połowie, w dół w lewej. Czarna podziałka wzdłuż środka szczeliny jest wyskalowana w centymetrach. Wskaźnik obok obrazu podaje prędkość protonu w milionach metrów na sekundę.</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@
         <translation>Wewnątrz duanta działa tylko pole magnetyczne. Siła magnetyczna q·v·B jest prostopadła do kierunku ruchu, więc proton zachowuje wartość prędkości i porusza się po okręgu o promieniu r = m·v / (q·B). Półobieg trwa T = π·m / (q·B), tyle samo przy każdej prędkości: dlatego cyklotron może zasilać szczelinę napięciem o stałej częstotliwości.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>W szczelinie działa tylko pole elektryczne U/d. Każde przejście zwiększa energię kinetyczną o q·U, a pierwsze, od środka szczeliny, o połowę tej wartości; zatem po n przejściach ½·m·v² = q·U·(n − ½). Szybszy proton porusza się po okręgu o większym promieniu, aż promień osiągnie promień duantów R i proton wyleci z prędkością około v = q·B·R / m. Przy silniejszym polu okręgi są ciaśniejsze, przejść jest więcej, a proton osiąga większą prędkość: przy 0,10 T wylatuje po 8 przejściach z prędkością 2,68×10⁶ m/s, przy 0,20 T po 32 z prędkością 5,48×10⁶ m/s.</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@
         <translation>Zamyka program.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Prawy przycisk myszy na obrazie otwiera jego menu: tempo, pauzę, krok, „Zapisz obraz jako”, tę pomoc oraz informacje o programie. „Zapisz obraz jako” proponuje plik PNG lub BMP w folderze Obrazy, obecnie %1, i może dodać podpis z opisem urządzenia i wynikiem symulacji.</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Otwarcie menu obrazu, gdy ma fokus.</translation>
     </message>
     <message>
@@ -989,15 +989,15 @@
         <translation>Proton przyspieszany w akceleratorze kołowym z dwoma duantami – program do zajęć szkolnych.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Kod źródłowy: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Kod źródłowy: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>O programie Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>Ruch jest obliczany w krokach czasowych 2×10⁻¹⁰ s. Urządzenie: U = 5000 V, szczelina d = 4 cm, duanty o promieniu R = 30 cm, B od 0,10 do 0,20 T. Proton w oknie ma z założenia ładunek właściwy q/m = 95 659 000 C/kg, o około 0,14% mniej niż obecnie zmierzona wartość; model jest klasyczny, nierelatywistyczny – efekty relatywistyczne przy tych prędkościach zmieniłyby czas półobiegu o mniej niż 0,02%.</translation>
     </message>
     <message>
@@ -1005,8 +1005,8 @@
         <translation>Helixar jest wolnym oprogramowaniem: można go rozpowszechniać i modyfikować na warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License) w wersji 3 lub dowolnej późniejszej (%1). Jest udostępniany bez jakiejkolwiek gwarancji.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Tekst licencji: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Tekst licencji: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,7 +1033,7 @@
         <translation>Laboratorium</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>Laboratorium (klawisz L albo „Laboratorium…” w menu obrazu) otwiera się obok obrazu na pytania, które zadaje klasa: dwa razy większe napięcie? deuteron? cząstka alfa? Między symulacjami wybiera się w nim cząstkę i napięcie między duantami U; pole zostaje na suwaku. „Proton (jak w oknie głównym)” to proton programu, z przyjętym w nim q/m; pozostałe cząstki mają wartości CODATA 2018. Ponowne L albo „Zamknij laboratorium” przywraca okno takie, jakie było.</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Gdy spirala rośnie, laboratorium pokazuje przejścia przez szczelinę, energię kinetyczną, promień toru m·v/(q·B), ostatni półobieg obok π·m/(q·B), częstotliwość cyklotronową q·B/(2π·m), czas lotu i prędkość. Obok energii końcowej stoi q²·B²·R²/(2·m), energia łuku tak szerokiego jak duanty: cząstka wylatuje ze swojego ostatniego łuku, nieco wewnątrz R, więc z mniejszą energią. Dwa razy większe napięcie daje mniej więcej o połowę mniej przejść, a o energii końcowej decyduje wtedy to, gdzie wypada ostatni łuk.</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
         <translation>Wykresy pokazują energię po każdym przejściu obok q·U·(n − ½) oraz czas każdego półobiegu obok π·m/(q·B). Cztery ostatnie symulacje zostają za najnowszą, każda we własnym kolorze i z własnym znacznikiem, z wartościami w tabeli, aż do „Usuń wcześniejsze symulacje”. „Eksportuj tabelę…” zapisuje przejścia jako CSV, po wierszach zaczynających się od #, które mówią, co symulowano; „Eksportuj rysunek…” zapisuje tor i oba wykresy jako SVG lub PNG.</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Pauza zatrzymuje proton i jego obraz. W czasie symulacji klawisz strzałki w prawo przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje, niezależnie od tego, który element ma fokus, z wyjątkiem suwaka. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo. Ostatnio wybrane tempo obowiązuje także przy następnym uruchomieniu.</translation>
     </message>
 </context>
@@ -1071,7 +1071,7 @@
         <translation>Napięcie pozostaje równe %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Proton (jak w oknie głównym)</translation>
     </message>
     <message>
@@ -1251,11 +1251,11 @@
         <translation>Wcześniejsze symulacje: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Na brzegu duantów</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>Proton jak w oknie głównym leci z ładunkiem właściwym programu, 95 659 000 C/kg; pozostałe cząstki z wartościami CODATA 2018.</translation>
     </message>
     <message>
@@ -1415,7 +1415,7 @@
         <translation>Zapisz obraz jako</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Dodaj podpis z opisem urządzenia i wynikiem symulacji</translation>
     </message>
     <message>

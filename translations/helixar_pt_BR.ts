@@ -115,7 +115,7 @@
         <translation>fase (graus)</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>nenhuma passagem pelo meio da fenda</translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
         <translation>O gerador, a fase e as curas</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>O laboratório escolhe o gerador que alimenta a fenda. “Segue a partícula” é o da janela: o campo na fenda aponta sempre para onde acelera a partícula, como uma chave ideal. “Senoidal” dá U(t) = U·cos(2π·f·t + φ₀), t o tempo de voo desde a largada; “Contínua” mantém U constante. Com qualquer um deles, ou com relatividade, um perfil de campo ou um programa de frequência, voa um cíclotron real: o campo B preenche os dês e a fenda, a partícula se move ali sob os dois campos, e a simulação termina quando ela sai ou num tempo limite.</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>A fase de uma travessia é a do gerador quando a partícula cruza o meio da fenda, medida a partir do pico acelerador: a 0° ela ganha todo o q·U, a 90° nada, além disso perde. Ela fica em sintonia quando f é a frequência de revolução f = q·B / (2π·m), que o botão de sintonia ajusta. Fora de sintonia por δ = f / f₀ − 1, a fase anda cerca de 180°·δ a cada travessia: a energia sobe até um máximo e volta a cair. Com tensão contínua, o que uma travessia dá a seguinte tira, e a energia nunca passa de q·U / 2.</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>As máquinas reais resolvem isso de duas formas. Um cíclotron isócrono faz o campo crescer com o raio, B(r) = B·γ(r), para que a meia-volta dure π·m / (q·B) em qualquer energia. Um sincrociclotron baixa sua frequência conforme a partícula ganha energia, f = q·B / (2π·γ·m). De qualquer modo, o próton sai dos dês com a energia do momento q·B·R.</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>As predefinições ajustam a partícula, a tensão, o aparelho e o gerador para uma aula cada uma e dizem numa linha o que observar. O laboratório diz qual aparelho voa, e as legendas da janela mostram seu campo, sua fenda e seu raio; um raio dos dês acima de 30 cm é desenhado menor, para caber na imagem.</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>O próton da janela principal</translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
         <translation>Não foi possível fazer o desenho.</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>próton (como na janela principal)</translation>
     </message>
     <message>
@@ -595,7 +595,7 @@
         <translation>Imagem do acelerador</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>Os dois dês vistos de cima, as setas do campo elétrico na fenda e a trajetória do próton. O botão direito do mouse, a tecla Menu ou Shift+F10 abre um menu com as velocidades da simulação e a pausa; as teclas 1 a 4 escolhem a velocidade e a tecla P pausa, com o foco em qualquer controle</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>Este gerador não pode funcionar neste aparelho: a partícula atingiria a velocidade da luz ou precisaria de passos demais.</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>Voa o modelo da janela: o campo na fenda sempre acelera a partícula.</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@
         <translation>O Helixar mostra um próton em um cíclotron, visto de cima: dois eletrodos ocos em forma de D, os dês (sombreados de cinza), ficam frente a frente separados por uma fenda estreita. Um campo magnético B é perpendicular à imagem, entrando nela. Uma tensão U aplicada entre os dês acelera o próton a cada travessia da fenda. O próton parte do repouso no meio da fenda; sua trajetória, desenhada em azul, é uma espiral crescente até ele sair dos dês e seguir em linha reta.</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>As onze setas magenta na fenda mostram o sentido do campo elétrico que acelera o próton: para cima enquanto ele está na metade direita, para baixo na metade esquerda. A escala preta ao longo do meio da fenda é graduada em centímetros. O mostrador ao lado da imagem indica a velocidade do próton em milhões de metros por segundo.</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@
         <translation>Dentro de um dê só o campo magnético atua. Sua força q·v·B é perpendicular ao movimento, então o próton mantém o módulo da velocidade e descreve uma circunferência de raio r = m·v / (q·B). Cada meia-volta dura T = π·m / (q·B), o mesmo tempo em qualquer velocidade: é por isso que, num cíclotron, a tensão entre os dês pode oscilar com uma única frequência fixa.</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>Na fenda só o campo elétrico U/d atua. Cada travessia acrescenta a energia q·U; a primeira, que começa no meio da fenda, acrescenta só a metade; assim, após n passagens, ½·m·v² = q·U·(n − ½). Um próton mais rápido descreve uma circunferência maior, até que o raio atinja o raio R dos dês e ele sai com cerca de v = q·B·R / m. Um campo mais intenso produz circunferências mais fechadas, mais travessias e um próton mais rápido: com 0,10 T ele sai após 8 passagens a 2,68×10⁶ m/s, com 0,20 T após 32 a 5,48×10⁶ m/s.</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@
         <translation>Fecha o programa.</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>Clicar com o botão direito do mouse na imagem abre o menu dela: as velocidades, a pausa, o passo a passo, Salvar imagem como, esta ajuda e Sobre. “Salvar imagem como” permite salvar um arquivo PNG ou BMP na sua pasta Imagens (atualmente %1) e pode acrescentar uma legenda com o aparelho e o resultado da simulação.</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>Menu, Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>Abrir o menu da imagem quando ela estiver em foco.</translation>
     </message>
     <message>
@@ -989,15 +989,15 @@
         <translation>Um próton acelerado num cíclotron de dois dês, para uso em sala de aula.</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Código-fonte: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Código-fonte: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>Sobre o Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>O movimento é calculado em passos de tempo de 2×10⁻¹⁰ s. O aparelho: U = 5000 V, uma fenda de d = 4 cm, dês de raio R = 30 cm, B de 0,10 a 0,20 T. O próton da janela tem, por projeto, a razão q/m de 95 659 000 C/kg, cerca de 0,14% abaixo do valor medido hoje; o modelo é clássico, sem efeitos relativísticos, que nessas velocidades alterariam a duração da meia-volta em menos de 0,02%.</translation>
     </message>
     <message>
@@ -1005,8 +1005,8 @@
         <translation>O Helixar é software livre: você pode redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior (%1). Ele é fornecido sem nenhuma garantia.</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>O texto da licença: &lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>O texto da licença: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,19 +1033,19 @@
         <translation>O laboratório</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
-        <translation>O laboratório (a tecla L, ou "Laboratório…" no menu da imagem) abre ao lado da imagem para as perguntas que uma turma faz: o dobro da tensão? um dêuteron? uma partícula alfa? Entre as simulações ele escolhe a partícula e a tensão entre os dês U; o campo continua no controle deslizante. "Próton (como na janela principal)" é o próton do programa, com o q/m do projeto; as outras partículas têm os valores do CODATA 2018. L de novo, ou "Fechar o laboratório", devolve a janela como estava.</translation>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>O laboratório (a tecla L, ou &quot;Laboratório…&quot; no menu da imagem) abre ao lado da imagem para as perguntas que uma turma faz: o dobro da tensão? um dêuteron? uma partícula alfa? Entre as simulações ele escolhe a partícula e a tensão entre os dês U; o campo continua no controle deslizante. &quot;Próton (como na janela principal)&quot; é o próton do programa, com o q/m do projeto; as outras partículas têm os valores do CODATA 2018. L de novo, ou &quot;Fechar o laboratório&quot;, devolve a janela como estava.</translation>
     </message>
     <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Enquanto a espiral cresce, o laboratório mostra as passagens pela fenda, a energia cinética, o raio da órbita m·v/(q·B), a última meia-volta ao lado de π·m/(q·B), a frequência de cíclotron q·B/(2π·m), o tempo de voo e a velocidade. Ao lado da energia final está q²·B²·R²/(2·m), a energia de um arco tão largo quanto os dês: a partícula sai do seu último arco, um pouco dentro de R, e por isso com menos energia. O dobro da tensão dá cerca de metade das passagens, e onde fica então o último arco decide a energia final.</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
-        <translation>Os gráficos mostram a energia depois de cada passagem ao lado de q·U·(n − ½), e a duração de cada meia-volta ao lado de π·m/(q·B). As quatro últimas simulações ficam atrás da mais recente, cada uma com sua cor e seu marcador, com seus valores numa tabela, até "Apagar simulações anteriores". "Exportar tabela…" grava as passagens em CSV, depois de linhas começadas por # que dizem o que foi simulado; "Exportar figura…" grava a órbita e os dois gráficos em SVG ou PNG.</translation>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
+        <translation>Os gráficos mostram a energia depois de cada passagem ao lado de q·U·(n − ½), e a duração de cada meia-volta ao lado de π·m/(q·B). As quatro últimas simulações ficam atrás da mais recente, cada uma com sua cor e seu marcador, com seus valores numa tabela, até &quot;Apagar simulações anteriores&quot;. &quot;Exportar tabela…&quot; grava as passagens em CSV, depois de linhas começadas por # que dizem o que foi simulado; &quot;Exportar figura…&quot; grava a órbita e os dois gráficos em SVG ou PNG.</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>A pausa congela o próton e a imagem. Durante uma simulação, a tecla de seta para a direita leva o próton até a próxima travessia da fenda e o pausa ali, seja qual for o controle em foco, exceto o controle deslizante. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta. A última velocidade escolhida vale também na próxima vez que o programa for aberto.</translation>
     </message>
 </context>
@@ -1071,7 +1071,7 @@
         <translation>A tensão continua em %1 V.</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>Próton (como na janela principal)</translation>
     </message>
     <message>
@@ -1251,11 +1251,11 @@
         <translation>Simulações anteriores: %1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>Na borda dos dês</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>O próton da janela principal voa com a carga específica do programa, 95 659 000 C/kg; as outras partículas, com os valores do CODATA 2018.</translation>
     </message>
     <message>
@@ -1415,7 +1415,7 @@
         <translation>Salvar imagem como</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>Acrescentar uma legenda com o aparelho e o resultado da simulação</translation>
     </message>
     <message>

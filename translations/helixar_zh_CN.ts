@@ -115,7 +115,7 @@
         <translation>相位（度）</translation>
     </message>
     <message>
-        <source>no crossing of the gap's middle</source>
+        <source>no crossing of the gap&apos;s middle</source>
         <translation>未经过狭缝中线</translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
         <translation>振荡器、相位及其解决办法</translation>
     </message>
     <message>
-        <source>The lab chooses the generator that drives the gap. "Follows the particle" is the window's own: the field in the gap always points the way that speeds the particle up, like an ideal switch. "Sinusoidal" gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; "Direct" keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
+        <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
         <translation>实验室可以选择驱动缝隙的振荡器。“跟随粒子”是窗口自己的：缝隙中的电场总是指向使粒子加速的方向，就像一个理想开关。“正弦”给出 U(t) = U·cos(2π·f·t + φ₀)，t 为释放以来的飞行时间；“直流”使 U 保持不变。选用其中任何一种，或选用相对论、磁场分布或频率程序时，运行的是真实的回旋加速器：磁场 B 充满 D 形盒和缝隙，粒子在缝隙中同时受两种场的作用，当粒子离开或达到时间上限时运行结束。</translation>
     </message>
     <message>
-        <source>The phase of a crossing is the generator's phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
+        <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
         <translation>一次穿过的相位，是粒子穿过缝隙中线时振荡器的相位，从加速峰值算起：0° 时获得全部 q·U，90° 时什么也得不到，超过后则失去能量。当 f 等于回旋频率 f = q·B / (2π·m) 时粒子保持同步，调谐按钮就设置这个值。失谐 δ = f / f₀ − 1 时，相位每次穿过约移动 180°·δ：能量升到最高值后又回落。在直流电压下，一次穿过得到的，下一次又失去，所以能量从不超过 q·U / 2。</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@
         <translation>真实的加速器用两种办法解决这个问题。等时性回旋加速器让磁场随半径增大，B(r) = B·γ(r)，使半周时间在任何能量下都保持 π·m / (q·B)。同步回旋加速器则随粒子能量的增加而降低频率，f = q·B / (2π·γ·m)。无论哪种方式，质子都以动量 q·B·R 对应的能量离开 D 形盒。</translation>
     </message>
     <message>
-        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window's captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
+        <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
         <translation>预设按钮各为一节课设置粒子、电压、装置和振荡器，并用一行字说明要观察什么。实验室会说明运行的是哪个装置，窗口的标注会显示它的磁场、缝隙和半径；D 形盒半径超过 30 cm 时按比例缩小绘制，以便放进画面。</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>LabSpeech</name>
     <message>
-        <source>The window's proton</source>
+        <source>The window&apos;s proton</source>
         <translation>主窗口的质子</translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
         <translation>无法生成图形。</translation>
     </message>
     <message>
-        <source>proton (the window's)</source>
+        <source>proton (the window&apos;s)</source>
         <translation>质子（主窗口所用）</translation>
     </message>
     <message>
@@ -595,7 +595,7 @@
         <translation>加速器图示</translation>
     </message>
     <message>
-        <source>The two dees seen from above, the field arrows in the gap and the proton's path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
+        <source>The two dees seen from above, the field arrows in the gap and the proton&apos;s path. The right button, the Menu key or Shift+F10 opens a menu of run speeds and pause; keys 1 to 4 choose the speed and P pauses, from any control</source>
         <translation>俯视图：两个D形盒、狭缝中的电场箭头和质子的轨迹。鼠标右键、菜单键或 Shift+F10 打开运行速度和暂停菜单；在任何控件上，按 1 至 4 键选择速度，按 P 键暂停</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>此振荡器无法在该装置中运行：粒子会达到光速，或需要的步数太多。</translation>
     </message>
     <message>
-        <source>The window's model flies: the field in the gap always speeds the particle up.</source>
+        <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
         <translation>运行的是窗口的模型：缝隙中的电场总是使粒子加速。</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@
         <translation>Helixar 展示回旋加速器中的一个质子（俯视图）：两个中空的D形电极，即D形盒（灰色阴影），隔着一条很窄的狭缝相对放置。磁场 B 垂直于图面向里。加在狭缝两侧的电压 U 使质子每次经过狭缝时都被加速。质子从狭缝中央由静止出发；它的轨迹（蓝色）是一条逐渐扩大的螺旋线，直到离开D形盒后沿直线飞出。</translation>
     </message>
     <message>
-        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton's speed in millions of metres a second.</source>
+        <source>The eleven magenta arrows in the gap show the direction of the electric field that speeds the proton up: up while it is in the right half, down in the left half. The black scale along the middle of the gap is in centimetres. The readout beside the picture gives the proton&apos;s speed in millions of metres a second.</source>
         <translation>狭缝中的十一个品红色箭头表示加速质子的电场方向：质子在右半边时向上，在左半边时向下。狭缝中央的黑色刻度以厘米为单位。图像旁的读数给出质子的速度，单位为 10⁶ m/s。</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@
         <translation>在D形盒内只有磁场起作用。洛伦兹力 q·v·B 与运动方向垂直，所以质子的速率不变，做半径为 r = m·v / (q·B) 的匀速圆周运动。半周所需时间 T = π·m / (q·B)，与速率无关：这就是回旋加速器可以用固定频率的交变电压加速的原因。</translation>
     </message>
     <message>
-        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees' radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
+        <source>In the gap only the electric field U/d acts. Every crossing adds the energy q·U, the first one, from the middle of the gap, half of it; so after n passages ½·m·v² = q·U·(n − ½). A faster proton turns on a wider circle, until the radius reaches the dees&apos; radius R and it leaves with about v = q·B·R / m. A stronger field gives tighter circles, more crossings and a faster proton: at 0.10 T it leaves after 8 passages at 2.68×10⁶ m/s, at 0.20 T after 32 at 5.48×10⁶ m/s.</source>
         <translation>在狭缝中只有电场 U/d 起作用。每经过一次狭缝，质子获得能量 q·U；第一次从狭缝中央出发，只获得一半；因此经过狭缝 n 次后 ½·m·v² = q·U·(n − ½)。质子越快，圆周半径越大，直到半径达到D形盒的半径 R，质子以约 v = q·B·R / m 的速度离开。磁场越强，圆周半径越小，经过狭缝的次数越多，质子最终也越快：B = 0.10 T 时，质子经过狭缝 8 次后以 2.68×10⁶ m/s 离开；B = 0.20 T 时，经过 32 次后以 5.48×10⁶ m/s 离开。</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@
         <translation>退出程序。</translation>
     </message>
     <message>
-        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. "Save picture as" offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run's result.</source>
+        <source>The right mouse button on the picture opens its menu: the speeds, pause, step, saving as, this help and About. &quot;Save picture as&quot; offers a PNG or BMP file in your Pictures folder, now %1, and can add a caption with the apparatus and the run&apos;s result.</source>
         <translation>在图像上单击鼠标右键可打开菜单：速度、暂停、单步、另存为、本帮助和“关于”。“图像另存为”会在“图片”文件夹（当前为 %1）中保存 PNG 或 BMP 文件，并可附加一行说明，写明装置参数和运行结果。</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>菜单键、Shift+F10</translation>
     </message>
     <message>
-        <source>Open the picture's menu when it has the focus.</source>
+        <source>Open the picture&apos;s menu when it has the focus.</source>
         <translation>在图像获得焦点时打开图像菜单。</translation>
     </message>
     <message>
@@ -989,15 +989,15 @@
         <translation>课堂演示：质子在双D形盒回旋加速器中被加速。</translation>
     </message>
     <message>
-        <source>Source: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>源代码：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Source: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>源代码：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Helixar</source>
         <translation>关于 Helixar</translation>
     </message>
     <message>
-        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window's proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today's measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
+        <source>The motion is computed in time steps of 2×10⁻¹⁰ s. The apparatus: U = 5000 V, a gap of d = 4 cm, dees of radius R = 30 cm, B from 0.10 to 0.20 T. The window&apos;s proton has the designed q/m of 95 659 000 C/kg, about 0.14% below today&apos;s measured value; the model is classical, without relativity, which at these speeds would change the half-turn by less than 0.02%.</source>
         <translation>运动按 2×10⁻¹⁰ s 的时间步长计算。装置参数：U = 5000 V，狭缝宽 d = 4 cm，D形盒半径 R = 30 cm，B 为 0.10 至 0.20 T。窗口中质子的比荷 q/m 按设计取 95 659 000 C/kg，比今天的测量值约低 0.14%；本模型采用经典力学，不考虑相对论效应，在这样的速度下，相对论效应对半周时间的影响小于 0.02%。</translation>
     </message>
     <message>
@@ -1005,8 +1005,8 @@
         <translation>Helixar 是自由软件：您可以依据 GNU 通用公共许可证（GNU General Public License）第 3 版或任何更新版本（%1）的条款再发布和修改它。本软件不提供任何担保。</translation>
     </message>
     <message>
-        <source>The licence: &lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>许可证全文：&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>The licence: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>许可证全文：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1033,7 +1033,7 @@
         <translation>实验室</translation>
     </message>
     <message>
-        <source>The lab (the key L, or "Lab…" in the picture's menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. "Proton (the window's)" is the window's own proton, with the designed q/m; the other particles have CODATA 2018's values. L again, or "Close the lab", gives the window back as it was.</source>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子和加速电压 U；磁场仍由滑块设定。“质子（主窗口所用）”是程序自己的质子，采用设计的比荷；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>螺旋线增长时，实验室显示经过狭缝次数、动能、轨道半径 m·v/(q·B)、上一个半周（旁边是 π·m/(q·B)）、回旋频率 q·B/(2π·m)、飞行时间和速度。末动能旁边是 q²·B²·R²/(2·m)，即半径等于D形盒半径的圆弧所对应的能量：粒子从最后一段圆弧离开，该圆弧略在 R 以内，所以能量较低。电压加倍时经过次数约减半，此时最后一段圆弧的位置决定末动能。</translation>
     </message>
     <message>
-        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until "Clear earlier runs". "Export table…" writes the passages as CSV, after lines starting with # that say what was flown; "Export figure…" writes the orbit and both charts as SVG or PNG.</source>
+        <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
         <translation>图表显示每次经过后的能量（旁边是 q·U·(n − ½)）以及每个半周的时间（旁边是 π·m/(q·B)）。最近四次运行保留在最新一次的后面，各有自己的颜色和标记，数值列在表中，直到点“清除之前的运行”。“导出表格…”把各次经过写成 CSV，前面以 # 开头的几行说明所模拟的内容；“导出图表…”把轨道和两个图表写成 SVG 或 PNG。</translation>
     </message>
     <message>
-        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture's upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
+        <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>暂停会使质子和图像静止。运行过程中，无论焦点在哪个控件上（滑块除外），按右方向键都可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。上次选择的速度在下次启动时仍然有效。</translation>
     </message>
 </context>
@@ -1071,7 +1071,7 @@
         <translation>电压保持为 %1 V。</translation>
     </message>
     <message>
-        <source>Proton (the window's)</source>
+        <source>Proton (the window&apos;s)</source>
         <translation>质子（主窗口所用）</translation>
     </message>
     <message>
@@ -1251,11 +1251,11 @@
         <translation>之前的运行：%1</translation>
     </message>
     <message>
-        <source>At the dees' edge</source>
+        <source>At the dees&apos; edge</source>
         <translation>在D形盒边缘</translation>
     </message>
     <message>
-        <source>The window's proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018's values.</source>
+        <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
         <translation>主窗口所用的质子采用程序设定的比荷 95 659 000 C/kg；其他粒子采用 CODATA 2018 的数值。</translation>
     </message>
     <message>
@@ -1415,7 +1415,7 @@
         <translation>图像另存为</translation>
     </message>
     <message>
-        <source>Add a caption with the apparatus and the run's result</source>
+        <source>Add a caption with the apparatus and the run&apos;s result</source>
         <translation>附加一行说明：装置参数和运行结果</translation>
     </message>
     <message>
