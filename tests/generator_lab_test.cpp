@@ -1,6 +1,7 @@
 // The lab's generator: its controls, its presets and what a real
 // cyclotron's run shows, against the model's own flight.
 
+#include "apparatus.h"
 #include "generator_controls.h"
 #include "lab_window.h"
 #include "captions.h"
@@ -156,6 +157,44 @@ private slots:
         QVERIFY2(w.text("highestEnergy").contains(highest >= 1e6 ? MeV : keV), qPrintable(w.text("highestEnergy")));
         QVERIFY(phase);
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
+    }
+
+    // A flight cut short by its time limit says where it is, and why only
+    // where that is the generator's doing.
+    void endSaysWhereTheParticleIs_data() {
+        QTest::addColumn<int>("generator");
+        QTest::addColumn<double>("frequency");  // Hz
+        QTest::addColumn<double>("timeLimit");  // s
+        QTest::addColumn<float>("U");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("outOfStep");
+        const double tuned = Tuned(Particle::Proton, 0.5f);
+        const int sine = int(Generator::Sinusoidal);
+        // Within the first passage, and a generator a hundred times too fast: never across.
+        QTest::addRow("cut short at the start") << sine << tuned << 1e-9 << 5000.0f << "still in the gap after" << false;
+        QTest::addRow("far too fast") << sine << 1e8 << 2e-6 << 500.0f << "still in the gap after" << false;
+        QTest::addRow("out of tune") << sine << 1.02 * tuned << 2e-6 << 5000.0f << "still inside after" << true;
+        QTest::addRow("direct") << int(Generator::Direct) << 0.0 << 2e-7 << 5000.0f << "still inside the dees after" << false;
+    }
+    void endSaysWhereTheParticleIs() {
+        QFETCH(int, generator);
+        QFETCH(double, frequency);
+        QFETCH(double, timeLimit);
+        QFETCH(float, U);
+        QFETCH(QString, says);
+        QFETCH(bool, outOfStep);
+        const ParameterSet p = ParametersFor(0.5f, U, 0.002f, 0.3f, DataOf(Particle::Proton).qm);
+        GeneratorSettings g;
+        g.generator = Generator(generator);
+        g.frequency = frequency;
+        g.timeLimit = timeLimit;
+        CyclotronFlight flight(p, g);
+        flight.Run();
+        QCOMPARE(flight.End(), FlightEnd::TimeLimit);
+        const QString words = GeneratorControls::EndWords(flight);
+        QVERIFY2(words.startsWith(says), qPrintable(words));
+        QVERIFY2(words.contains(QLocale().toString(timeLimit * 1e6, 'g', 3) + " µs"), qPrintable(words));
+        QCOMPARE(words.contains("out of step"), outOfStep);
     }
 
     // The tune button sets q·B/(2π·m) of the apparatus that flies.

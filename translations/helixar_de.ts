@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>nach %1 µs noch im Spalt: hat keinen Duanten erreicht</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>nach %1 µs noch in den Duanten</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

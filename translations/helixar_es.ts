@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>todavía en la rendija tras %1 µs: no ha llegado a ninguna de</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>todavía dentro de las des tras %1 µs</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>toujours dans l’intervalle après %1 µs : n’a atteint aucun dee</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>toujours dans les dees après %1 µs</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

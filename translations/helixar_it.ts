@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>ancora nella fessura dopo %1 µs: non ha raggiunto nessun dee</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>ancora nei dee dopo %1 µs</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

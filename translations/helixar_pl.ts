@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>nadal w szczelinie po %1 µs: nie dotarł do żadnego duantu</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>nadal w duantach po %1 µs</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

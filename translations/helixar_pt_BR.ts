@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>ainda na fenda após %1 µs: não chegou a nenhum dê</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>ainda nos dês após %1 µs</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

@@ -849,6 +849,14 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>%1 µs 后仍在狭缝中：从未进入 D 形盒</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>%1 µs 后仍在 D 形盒内</translation>
+    </message>
 </context>
 <context>
     <name>helixar::HelpWindow</name>

@@ -112,7 +112,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
 
     frequency_ = new QDoubleSpinBox(this);
     frequency_->setObjectName(QStringLiteral("frequency"));
-    frequency_->setRange(0.1, 100);
+    frequency_->setRange(kFrequencyRange.least / 1e6, kFrequencyRange.most / 1e6);
     frequency_->setDecimals(4);
     frequency_->setSingleStep(0.01);
     frequency_->setKeyboardTracking(false);
@@ -126,7 +126,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
 
     phase_ = new QDoubleSpinBox(this);
     phase_->setObjectName(QStringLiteral("phase"));
-    phase_->setRange(-180, 180);
+    phase_->setRange(kPhaseRange.least, kPhaseRange.most);
     phase_->setDecimals(1);
     phase_->setSingleStep(15);
     phase_->setKeyboardTracking(false);
@@ -387,14 +387,20 @@ void GeneratorControls::showNumbers(const RunView& run, bool ended) {
                              ? tr("%1 MHz, q·B/(2π·m) = %2 MHz")
                                    .arg(Number(1e-6 / (*halfTurn + *previousHalfTurn), 4), ideal)
                              : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
-    const std::optional<FlightEnd> end = flight->End();
-    if (!end)
+    if (!flight->End())
         end_->setText(ended ? tr("stopped") : none);
-    else if (*end == FlightEnd::Left)
-        end_->setText(tr("left the dees"));
     else
-        end_->setText(tr("still inside after %1 µs: out of step with the generator")
-                          .arg(Number(flight->State().t * 1e6, 0)));
+        end_->setText(EndWords(*flight));
+}
+
+QString GeneratorControls::EndWords(const CyclotronFlight& flight) {
+    if (flight.End() == FlightEnd::Left) return tr("left the dees");
+    const QString time = QLocale().toString(flight.State().t * 1e6, 'g', 3);
+    // A generator far off the revolution may only shake the particle where it starts.
+    if (flight.Passages().empty()) return tr("still in the gap after %1 µs: it never reached a dee").arg(time);
+    if (flight.Settings().generator == Generator::Sinusoidal)
+        return tr("still inside after %1 µs: out of step with the generator").arg(time);
+    return tr("still inside the dees after %1 µs").arg(time);
 }
 
 }  // namespace helixar

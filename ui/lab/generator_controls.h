@@ -36,6 +36,9 @@ public:
     // The choices follow whether the window takes them now.
     void openChoice();
 
+    // How a flight that has ended ended, in words for the lab's numbers.
+    static QString EndWords(const CyclotronFlight& flight);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
