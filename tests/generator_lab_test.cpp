@@ -71,7 +71,7 @@ private slots:
         QTest::addRow("direct") << "presetDirect" << 5000 << 0.1f << 0.04f << 0.3f << int(Generator::Direct)
                                 << 0.0 << false << uniform << fixed << 100e-6;
         QTest::addRow("relativity") << "presetRelativity" << 5000 << 1.0f << 0.002f << 0.5f << sine << 0.0
-                                    << true << uniform << fixed << 100e-6;
+                                    << true << uniform << fixed << 30e-6;
         QTest::addRow("isochronous") << "presetIsochronous" << 20000 << 1.0f << 0.002f << 0.5f << sine << 0.0
                                      << true << int(FieldProfile::Isochronous) << fixed << 100e-6;
         QTest::addRow("synchro") << "presetSynchro" << 20000 << 1.0f << 0.002f << 0.5f << sine << 0.0 << true
@@ -125,13 +125,17 @@ private slots:
     void presetRunEndsAsItsFlight_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("leaves");
-        QTest::addRow("in tune") << "presetInTune" << true;
-        QTest::addRow("out of tune") << "presetOutOfTune" << false;
-        QTest::addRow("direct") << "presetDirect" << true;
+        // The highest energy its line tells the class to watch, in MeV; 0 for none.
+        QTest::addColumn<double>("watchedMeV");
+        QTest::addRow("in tune") << "presetInTune" << true << 0.0;
+        QTest::addRow("out of tune") << "presetOutOfTune" << false << 0.0;
+        QTest::addRow("direct") << "presetDirect" << true << 0.0;
+        QTest::addRow("relativity") << "presetRelativity" << false << 1.6;
     }
     void presetRunEndsAsItsFlight() {
         QFETCH(QString, button);
         QFETCH(bool, leaves);
+        QFETCH(double, watchedMeV);
         GeneratorLab w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
@@ -155,6 +159,7 @@ private slots:
         const QString keV = QLocale().toString(highest / 1e3, 'f', 1);
         const QString MeV = QLocale().toString(highest / 1e6, 'f', 3);
         QVERIFY2(w.text("highestEnergy").contains(highest >= 1e6 ? MeV : keV), qPrintable(w.text("highestEnergy")));
+        if (watchedMeV > 0) QVERIFY2(std::fabs(highest / 1e6 - watchedMeV) < 0.05, qPrintable(MeV));
         QVERIFY(phase);
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
     }

@@ -61,8 +61,10 @@ const PresetRow kPresets[] = {
      QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Relativity at a fixed frequency"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
                        "Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV."),
+     // One rise and fall: back near rest after 29 µs, the proton is caught
+     // again at another phase, and its next peak is another's.
      {kProton, 5000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Uniform,
-     FrequencyProgramme::Fixed, 100e-6},
+     FrequencyProgramme::Fixed, 30e-6},
     {P::Isochronous, "presetIsochronous",
      QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The isochronous cure"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
