@@ -122,6 +122,22 @@
         <source>accelerating peak, 0°</source>
         <translation>maksimum przyspieszające, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Napięcie generatora U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>czas lotu (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>przejście przez środek szczeliny</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>

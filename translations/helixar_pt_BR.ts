@@ -122,6 +122,22 @@
         <source>accelerating peak, 0°</source>
         <translation>pico acelerador, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensão do gerador U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>tempo de voo (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>passagem pelo meio da fenda</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
