@@ -25,9 +25,9 @@ using helixar::testing::Window;
 
 namespace {
 
-struct GeneratorLab : Window {
+struct GeneratorPage : Window {
     LabWindow* lab = nullptr;
-    GeneratorLab() {
+    GeneratorPage() {
         if (!openLab()) return;
         lab = form.findChild<LabWindow*>("labWindow");
         // The generator's page, as a teacher opens it.
@@ -89,7 +89,7 @@ private slots:
         QFETCH(int, profile);
         QFETCH(int, programme);
         QFETCH(double, timeLimit);
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
 
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, leaves);
         QFETCH(double, watchedMeV);
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
         const ParameterSet p = w.form.parameterSet();
@@ -164,50 +164,37 @@ private slots:
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
     }
 
-    // A flight cut short by its time limit says where it is, and why only
-    // where that is the generator's doing.
-    void endSaysWhereTheParticleIs_data() {
-        QTest::addColumn<int>("generator");
-        QTest::addColumn<double>("frequency");  // Hz
-        QTest::addColumn<double>("timeLimit");  // s
-        QTest::addColumn<float>("U");
+    // Each end in words: where the particle is, and why only where that is
+    // the generator's doing, with the flight's time in microseconds.
+    void endWordsSayHowTheRunEnded_data() {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<double>("flightTime");  // s
         QTest::addColumn<QString>("says");
-        QTest::addColumn<bool>("outOfStep");
-        const double tuned = Tuned(Particle::Proton, 0.5f);
-        const int sine = int(Generator::Sinusoidal);
-        // Within the first passage, and a generator a hundred times too fast: never across.
-        QTest::addRow("cut short at the start") << sine << tuned << 1e-9 << 5000.0f << "still in the gap after" << false;
-        QTest::addRow("far too fast") << sine << 1e8 << 2e-6 << 500.0f << "still in the gap after" << false;
-        QTest::addRow("out of tune") << sine << 1.02 * tuned << 2e-6 << 5000.0f << "still inside after" << true;
-        QTest::addRow("direct") << int(Generator::Direct) << 0.0 << 2e-7 << 5000.0f << "still inside the dees after" << false;
+        QTest::addRow("stopped") << int(GeneratorRunEnd::Stopped) << 3e-6 << "stopped";
+        QTest::addRow("left") << int(GeneratorRunEnd::Left) << 14e-6 << "left the dees";
+        QTest::addRow("out of step") << int(GeneratorRunEnd::OutOfStep) << 20e-6
+                                     << "still inside after 20 µs: out of step with the generator";
+        QTest::addRow("still inside") << int(GeneratorRunEnd::StillInside) << 100e-6
+                                      << "still inside the dees after 100 µs";
+        QTest::addRow("in the gap") << int(GeneratorRunEnd::InTheGap) << 1e-8
+                                    << "still in the gap after 0.010 µs: it never reached a dee";
     }
-    void endSaysWhereTheParticleIs() {
-        QFETCH(int, generator);
-        QFETCH(double, frequency);
-        QFETCH(double, timeLimit);
-        QFETCH(float, U);
+    void endWordsSayHowTheRunEnded() {
+        QFETCH(int, end);
+        QFETCH(double, flightTime);
         QFETCH(QString, says);
-        QFETCH(bool, outOfStep);
-        const ParameterSet p = ParametersFor(0.5f, U, 0.002f, 0.3f, DataOf(Particle::Proton).qm);
-        GeneratorSettings g;
-        g.generator = Generator(generator);
-        g.frequency = frequency;
-        g.timeLimit = timeLimit;
-        CyclotronFlight flight(p, g);
-        flight.Run();
-        QCOMPARE(flight.End(), FlightEnd::TimeLimit);
-        const QString words = GeneratorControls::EndWords(flight);
-        QVERIFY2(words.startsWith(says), qPrintable(words));
-        QVERIFY2(words.contains(QLocale().toString(timeLimit * 1e6, 'g', 3) + " µs"), qPrintable(words));
-        QCOMPARE(words.contains("out of step"), outOfStep);
+        GeneratorNumbers n;
+        n.end = GeneratorRunEnd(end);
+        n.flightTime = flightTime;
+        QCOMPARE(GeneratorControls::EndWords(n), says);
     }
 
     // The tune button sets q·B/(2π·m) of the apparatus that flies.
     void tuneSetsTheCyclotronFrequency() {
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::Sinusoidal));
-        w.find<QDoubleSpinBox>("frequency")->setValue(3);
+        w.find<QDoubleSpinBox>("generatorFrequency")->setValue(3);
         QCOMPARE(w.form.generator().settings.frequency, 3e6);
         w.find<QPushButton>("tuneFrequency")->click();
         const double tuned = Tuned(w.form.choice().particle, w.form.parameterSet().B);
@@ -220,7 +207,7 @@ private slots:
 
     // Off during a run, like the lab's other choices.
     void controlsAreOffDuringARun() {
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>("presetInTune")->click();
         bool offDuring = false;
