@@ -288,8 +288,8 @@ void GeneratorControls::take() {
         showControls();
         return;
     }
-    // Back at the window's model, the window's apparatus too.
-    if (!g.RealCyclotron()) g = {};
+    // Back at the window's model, in the lab's apparatus.
+    if (!g.RealCyclotron()) g = {.settings = {}, .B = g.B, .d = g.d, .R = g.R};
     refused_->hide();
     preset_.reset();
     watchNote_->hide();

@@ -26,6 +26,7 @@ class QPushButton;
 
 namespace helixar {
 
+class ApparatusControls;
 class LabHost;
 class VoltageBox;
 class Zoom;
@@ -126,6 +127,7 @@ private:
     QLabel* voltageLabel_ = nullptr;
     VoltageBox* voltage_ = nullptr;
     QLabel* refused_ = nullptr;
+    ApparatusControls* apparatus_ = nullptr;
     QGroupBox* numbersBox_ = nullptr;
     struct Number {
         QLabel* caption;
