@@ -184,7 +184,7 @@ void ApparatusControls::showTexts() {
     labels_[1]->setText(tr("Gap d:"));
     labels_[2]->setText(tr("Dee radius R:"));
     fromSlider_->setText(tr("B from the slider"));
-    box(ApparatusEntry::Field)->setAccessibleName(tr("Magnetic field B in tesla"));
+    box(ApparatusEntry::Field)->setAccessibleName(tr("The lab's magnetic field B in tesla"));
     box(ApparatusEntry::Gap)->setAccessibleName(tr("Gap d between the dees in millimetres"));
     box(ApparatusEntry::Radius)->setAccessibleName(tr("Dee radius R in centimetres"));
     for (const auto& row : kEntries) box(row.entry)->setSuffix(QLatin1Char(' ') + Unit(row.entry));
@@ -280,7 +280,7 @@ void ApparatusControls::fromSlider(bool on) {
     }
     // The lab's own field, starting from the one that flies now.
     box(ApparatusEntry::Field)->setEnabled(host_.choiceOpen());
-    take(ApparatusEntry::Field, box(ApparatusEntry::Field)->si());
+    take(ApparatusEntry::Field, host_.parameterSet().B);
 }
 
 void ApparatusControls::refuse(EntryBox* entered, const QString& reason) {
