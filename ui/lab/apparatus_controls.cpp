@@ -233,12 +233,11 @@ QString ApparatusControls::reason(ApparatusEntry entry, float value) const {
     switch (CheckLabApparatus(host_.choice(), WithEntry(host_.generator(), entry, value))) {
     case EntryRefusal::None: return {};
     case EntryRefusal::StartsBeyondDees:
-        return tr("The %1 would start outside the dees: at %2 V the field is too weak or the dees too small.")
-            .arg(LabSpeech::ParticleName(host_.choice().particle).toLower(),
-                 QLocale().toString(qlonglong(std::lround(host_.choice().U))));
+        return tr("At %1 V the particle would start outside the dees: the field is too weak or the dees too small.")
+            .arg(QLocale().toString(qlonglong(std::lround(host_.choice().U))));
     case EntryRefusal::FasterThanLight:
-        return tr("The particle would leave the dees at the speed of light or faster; the lab's model "
-                  "needs relativity, a weaker field or smaller dees.");
+        return tr("The particle would leave the dees at the speed of light or faster: choose relativity, a "
+                  "weaker field or smaller dees.");
     case EntryRefusal::TooManySteps: return tr("The run would take more steps than a run may.");
     case EntryRefusal::NotANumber:
     case EntryRefusal::BelowRange:

@@ -204,15 +204,13 @@ QString LabReason(const ApparatusChoice& choice, const GeneratorChoice& g) {
     switch (CheckLabApparatus(choice, g)) {
     case EntryRefusal::None: return {};
     case EntryRefusal::StartsBeyondDees:
-        return LabWindow::tr("At %1 V the %2 would start outside the dees of this apparatus.")
-            .arg(double(choice.U), 0, 'f', 0)
-            .arg(ParticleName(choice.particle));
+        return LabWindow::tr("At %1 V the particle would start outside the dees of this apparatus.")
+            .arg(double(choice.U), 0, 'f', 0);
     case EntryRefusal::TooManySteps:
         return LabWindow::tr("At %1 V the run would take more steps than a run may.")
             .arg(double(choice.U), 0, 'f', 0);
     case EntryRefusal::FasterThanLight:
-        return LabWindow::tr("The %1 would leave the dees at the speed of light or faster.")
-            .arg(ParticleName(choice.particle));
+        return LabWindow::tr("The particle would leave the dees at the speed of light or faster.");
     case EntryRefusal::NotANumber:
     case EntryRefusal::BelowRange:
     case EntryRefusal::AboveRange:
