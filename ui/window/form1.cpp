@@ -282,7 +282,7 @@ void Form1::showFixedCaptions() {
 
 void Form1::DrawApparatus() { session_.showApparatus(); }
 
-bool Form1::fieldFromLab() const { return session_.generator().B > 0; }
+bool Form1::fieldFromLab() const { return session_.generator().SetsField(); }
 
 void Form1::showScaleLegend(const ParameterSet& p) {
     const PictureScale scale = PictureScaleOf(p);
