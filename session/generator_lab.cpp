@@ -50,8 +50,7 @@ GeneratorRefusal GeneratorLab::take(const GeneratorSettings& controls) {
     ApplyGenerator(p, g);
     if (g.RealCyclotron() && CheckCyclotron(p, FlownSettings(p, g)) != CyclotronFault::None)
         return GeneratorRefusal::CannotFly;
-    // Back at the window's model, in the lab's apparatus.
-    if (!g.RealCyclotron()) g = {.settings = {}, .B = g.B, .d = g.d, .R = g.R};
+    if (!g.RealCyclotron()) g = {};
     if (!host_.setGenerator(g)) return GeneratorRefusal::ChoiceClosed;
     preset_.reset();
     return GeneratorRefusal::None;

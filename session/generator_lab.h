@@ -76,7 +76,7 @@ public:
     // The controls' generator, frequency (Hz), phase, relativity, profile
     // and programme, flown in the apparatus the last preset set, with its
     // time limit. The frequency and phase are the sinusoidal generator's
-    // alone. Back at the window's model, in the lab's apparatus still.
+    // alone. Back at the window's model, the window's apparatus too.
     GeneratorRefusal take(const GeneratorSettings& controls);
     // The particle, voltage, apparatus and generator of the preset.
     GeneratorRefusal apply(GeneratorPreset preset);

@@ -134,9 +134,8 @@ TEST(GeneratorPresets, EachOnceInTheLessonsOrder) {
     EXPECT_EQ(names.size(), GeneratorPresets().size());
 }
 
-// The controls change the generator in the apparatus the preset set, and
-// back at the window's model it flies in that apparatus still, as the lab's
-// apparatus entries show it; the window's own comes back with theirs.
+// The controls change the generator in the apparatus the preset set, until
+// they are back at the window's model, which brings its apparatus back.
 TEST(GeneratorLab, ControlsKeepThePresetsApparatusUntilTheWindowsModel) {
     Driven d;
     const ParameterSet window = d.s.parameters();
@@ -159,13 +158,7 @@ TEST(GeneratorLab, ControlsKeepThePresetsApparatusUntilTheWindowsModel) {
 
     controls = {};
     ASSERT_EQ(d.lab.take(controls), GeneratorRefusal::None);
-    EXPECT_EQ(d.s.generator(), (GeneratorChoice{.settings = {}, .B = 0.5f, .d = 0.002f, .R = 0.3f}));
-    EXPECT_FALSE(d.s.generator().RealCyclotron());
-    EXPECT_TRUE(d.s.generator().SetsField());
-    EXPECT_EQ(d.s.parameters().B, 0.5f);
-    EXPECT_EQ(d.s.parameters().d, 0.002f);
-
-    ASSERT_TRUE(d.s.setGenerator({}));
+    EXPECT_EQ(d.s.generator(), GeneratorChoice{});
     EXPECT_FALSE(d.s.generator().SetsField());
     EXPECT_EQ(d.s.parameters().B, window.B);
     EXPECT_EQ(d.s.parameters().d, window.d);

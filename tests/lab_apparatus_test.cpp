@@ -9,6 +9,7 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -188,6 +189,26 @@ private slots:
         w.type("labGap", "3");
         QCOMPARE(w.form.parameterSet().d, 0.003f);
         QVERIFY(!refused->isVisibleTo(w.lab));
+    }
+
+    // A preset's apparatus shows in the entries; back at the window's model
+    // the window's apparatus comes back, and the entries say so.
+    void entriesShowThePresetsApparatus() {
+        ApparatusLab w;
+        QVERIFY(w.lab);
+        w.find<QPushButton>("presetRelativity")->click();
+        QCOMPARE(qRound(w.box("labField")->value() * 100), 100);
+        QCOMPARE(qRound(w.box("labGap")->value()), 2);
+        QCOMPARE(qRound(w.box("labRadius")->value()), 50);
+        QVERIFY(!w.fromSlider()->isChecked());
+        QVERIFY(w.showsLabsField(1.0f));
+        w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::FollowsParticle));
+        w.find<QCheckBox>("relativity")->setChecked(false);
+        QCOMPARE(w.form.generator(), GeneratorChoice{});
+        QVERIFY(w.fromSlider()->isChecked());
+        QCOMPARE(qRound(w.box("labGap")->value()), 40);
+        QCOMPARE(qRound(w.box("labRadius")->value()), 30);
+        QVERIFY(w.showsSlidersField());
     }
 
     // Off during a run, as the lab's other choices are.
