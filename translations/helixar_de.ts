@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># frühere Simulationen, die neueste zuerst:</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   sein Generator, als Optionen von helixar-orbit: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>

@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># simulaciones anteriores, la más reciente primero:</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   su generador, como opciones de helixar-orbit: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>

@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># simulations précédentes, la plus récente d&apos;abord :</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   son générateur, en options de helixar-orbit : %1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>

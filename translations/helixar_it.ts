@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># simulazioni precedenti, la più recente per prima:</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   il suo generatore, come opzioni di helixar-orbit: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>

@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># wcześniejsze symulacje, od najnowszej:</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   jej generator jako opcje helixar-orbit: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>

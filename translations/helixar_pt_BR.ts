@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># simulações anteriores, a mais recente primeiro:</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   seu gerador, como opções do helixar-orbit: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>

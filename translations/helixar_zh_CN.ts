@@ -362,6 +362,10 @@
         <source># earlier runs kept, the newest first:</source>
         <translation># 保留的之前运行，最新的在前：</translation>
     </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   其发生器，以 helixar-orbit 的选项表示：%1</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>
