@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, mit %5 Millionen Metern pro Sekunde</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang: noch kein Durchgang durch die Spaltmitte</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang: %1, von %2 bis %3 Grad, zuletzt %4 Grad; 0 Grad ist das beschleunigende Maximum</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 Durchgänge</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Generatorspannung über %1 Mikrosekunden, Scheitelwert %2 Kilovolt: noch kein Durchgang</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Generatorspannung über %1 Mikrosekunden, Scheitelwert %2 Kilovolt: %3, dabei in Flugrichtung %4 bis %5 Kilovolt, zuletzt %6 Kilovolt</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>Das Teilchen würde die Duanten mit Lichtgeschwindigkeit oder schneller verlassen.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Phase und Spannung</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Generatorspannung U(t)</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 voltios: %3, %4 kiloelectronvoltios, a %5 millones de metros por segundo</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Fase del generador en cada cruce: todavía ningún cruce por el centro de la rendija</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Fase del generador en cada cruce: %1, de %2 a %3 grados, el último a %4 grados; 0 grados es el máximo acelerador</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 cruce</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 cruces</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Tensión del generador durante %1 microsegundos, con un pico de %2 kilovoltios: todavía ningún cruce</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Tensión del generador durante %1 microsegundos, con un pico de %2 kilovoltios: %3, de %4 a %5 kilovoltios en el sentido de la partícula, el último a %6 kilovoltios</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>La partícula saldría de las des a la velocidad de la luz o más rápido.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Fase y tensión</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generador en cada cruce</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensión del generador U(t)</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 volts : %3, %4 kiloélectronvolts, à %5 millions de mètres par seconde</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Phase du générateur à chaque traversée : aucune traversée du milieu de l&apos;intervalle pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Phase du générateur à chaque traversée : %1, de %2 à %3 degrés, la dernière à %4 degrés ; 0 degré est le maximum accélérateur</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 traversée</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 traversées</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Tension du générateur sur %1 microsecondes, de crête %2 kilovolts : aucune traversée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Tension du générateur sur %1 microsecondes, de crête %2 kilovolts : %3, de %4 à %5 kilovolts dans le sens du mouvement, la dernière à %6 kilovolts</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>La particule quitterait les dees à la vitesse de la lumière ou plus vite.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Phase et tension</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tension du générateur U(t)</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 volt: %3, %4 kiloelettronvolt, a %5 milioni di metri al secondo</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Fase del generatore a ogni passaggio: ancora nessun passaggio per il centro della fessura</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Fase del generatore a ogni passaggio: %1, da %2 a %3 gradi, l&apos;ultimo a %4 gradi; 0 gradi è il massimo accelerante</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 passaggio</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 passaggi</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Tensione del generatore in %1 microsecondi, di picco %2 kilovolt: ancora nessun passaggio</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Tensione del generatore in %1 microsecondi, di picco %2 kilovolt: %3, da %4 a %5 kilovolt nel verso della particella, l&apos;ultimo a %6 kilovolt</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>La particella lascerebbe i dee alla velocità della luce o più velocemente.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Fase e tensione</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generatore a ogni passaggio</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensione del generatore U(t)</translation>
     </message>
 </context>
 <context>

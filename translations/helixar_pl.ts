@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, napięcie w woltach: %2; %3, energia %4 kiloelektronowolta, prędkość %5 miliona metrów na sekundę</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Faza generatora przy każdym przejściu: jeszcze brak przejścia przez środek szczeliny</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Faza generatora przy każdym przejściu: %1, w stopniach od %2 do %3, ostatnio %4; 0 stopni to maksimum przyspieszające</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 przejście</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>liczba przejść: %1</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Napięcie generatora, czas w mikrosekundach: %1, amplituda w kilowoltach: %2; jeszcze brak przejścia</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Napięcie generatora, czas w mikrosekundach: %1, amplituda w kilowoltach: %2; %3, napięcie w kierunku ruchu cząstki w kilowoltach od %4 do %5, ostatnio %6</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>Cząstka opuściłaby duanty z prędkością światła lub większą.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Faza i napięcie</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Faza generatora przy każdym przejściu</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Napięcie generatora U(t)</translation>
     </message>
 </context>
 <context>

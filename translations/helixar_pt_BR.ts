@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 volts: %3, %4 quiloelétron-volts, a %5 milhões de metros por segundo</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Fase do gerador em cada passagem: ainda nenhuma passagem pelo meio da fenda</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Fase do gerador em cada passagem: %1, de %2 a %3 graus, a última a %4 graus; 0 grau é o máximo que acelera</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 passagem</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 passagens</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Tensão do gerador ao longo de %1 microssegundos, com pico de %2 quilovolts: ainda nenhuma passagem</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Tensão do gerador ao longo de %1 microssegundos, com pico de %2 quilovolts: %3, de %4 a %5 quilovolts no sentido da partícula, a última a %6 quilovolts</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>A partícula sairia dos dês à velocidade da luz ou mais rápido.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Fase e tensão</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase do gerador em cada passagem</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensão do gerador U(t)</translation>
     </message>
 </context>
 <context>

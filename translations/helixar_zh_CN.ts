@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1，%2 伏：%3，%4 千电子伏，速度 %5 百万米每秒</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>每次经过狭缝时高频电源的相位：尚未经过狭缝中线</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>每次经过狭缝时高频电源的相位：%1，从 %2 度到 %3 度，最后一次 %4 度；0 度为加速峰值</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>经过 1 次</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>经过 %1 次</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>高频电源电压，历时 %1 微秒，峰值 %2 千伏：尚未经过</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>高频电源电压，历时 %1 微秒，峰值 %2 千伏：%3，粒子运动方向上的电压为 %4 至 %5 千伏，最后一次 %6 千伏</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1464,6 +1488,18 @@
     <message>
         <source>The particle would leave the dees at the speed of light or faster.</source>
         <translation>粒子将以光速或更快的速度离开 D 形盒。</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>相位与电压</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>每次经过狭缝时高频电源的相位</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>高频电源电压 U(t)</translation>
     </message>
 </context>
 <context>

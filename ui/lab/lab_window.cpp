@@ -395,6 +395,29 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     halfTurns_ = chart(&DrawHalfTurnPanel, "halfTurnChart");
     charts->addWidget(energy_);
     charts->addWidget(halfTurns_);
+    // A real cyclotron's run adds its generator's phase and voltage.
+    phase_ = new ChartView(
+        [this](QPainter& painter, QRectF frame, double scale) {
+            return DrawPhasePanel(painter, frame, latest_, scale, QLocale());
+        },
+        this);
+    phase_->setObjectName(QStringLiteral("phaseChart"));
+    voltageChart_ = new ChartView(
+        [this](QPainter& painter, QRectF frame, double scale) {
+            return DrawVoltagePanel(painter, frame, strip_, scale, QLocale());
+        },
+        this);
+    voltageChart_->setObjectName(QStringLiteral("voltageChart"));
+    // On a page of their own, shown only for such a run.
+    auto* generatorCharts = new QWidget(pages);
+    generatorCharts->setObjectName(QStringLiteral("generatorCharts"));
+    auto* phaseAndVoltage = new QVBoxLayout(generatorCharts);
+    phaseAndVoltage->setContentsMargins(0, 0, 0, 0);
+    phaseAndVoltage->addWidget(phase_, 3);
+    phaseAndVoltage->addWidget(voltageChart_, 2);
+    pages->addTab(generatorCharts, QString());
+    pages->setTabVisible(kGeneratorChartsPage, false);
+    pages_ = pages;
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("earlierRuns"));
     legend_->setTextFormat(Qt::RichText);
@@ -405,7 +428,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     exports->addStretch();
     exports->addWidget(clear_);
     whole->addLayout(exports);
-    layouts_ = {whole, heading, columns, left, charts, exports, particleLayout, voltageRow, numbers};
+    layouts_ = {whole, heading, columns, left, charts, phaseAndVoltage, exports, particleLayout, voltageRow, numbers};
 
     latest_.p = form_.parameterSet();
     // Heard before anything is named: a control's reading is made once.
@@ -480,10 +503,15 @@ void LabWindow::showTexts() {
     exportFigure_->setText(tr("Export figure\u2026"));
     energy_->setAccessibleName(tr("Energy after each gap passage"));
     halfTurns_->setAccessibleName(tr("Time of each half-turn"));
+    pages_->setTabText(kGeneratorChartsPage, tr("Phase and voltage"));
+    phase_->setAccessibleName(tr("Generator phase at each passage"));
+    voltageChart_->setAccessibleName(tr("Generator voltage U(t)"));
     showNumbers();
     showEarlierRuns();
     energy_->update();
     halfTurns_->update();
+    phase_->update();
+    voltageChart_->update();
 }
 
 void LabWindow::showNumbers() {
@@ -511,14 +539,29 @@ void LabWindow::showNumbers() {
     edgeNote_->setVisible(!note.isEmpty());
 }
 
-void LabWindow::showSeries(const PassageLog& log) {
-    ChartSeries series = SeriesOf(log);
+void LabWindow::showSeries(const RunView& run) {
+    ChartSeries series = SeriesOf(run.passages);
     const bool energyChanged = series.energyKeV != latest_.energyKeV;
     const bool halfTurnsChanged = series.halfTurnNs != latest_.halfTurnNs;
     latest_.energyKeV = std::move(series.energyKeV);
     latest_.halfTurnNs = std::move(series.halfTurnNs);
     if (energyChanged) energy_->update();
     if (halfTurnsChanged) halfTurns_->update();
+    if (!run.cyclotron) return;
+    std::vector<double> phases;
+    for (const GapPassage& g : run.cyclotron->Passages())
+        if (g.phaseDeg) phases.push_back(*g.phaseDeg);
+    if (phases != latest_.phaseDeg) {
+        latest_.phaseDeg = std::move(phases);
+        phase_->update();
+    }
+    strip_ = VoltageStripOf(run.p, run.cyclotron->Settings(), run.cyclotron->Passages(), run.cyclotron->State().t);
+    voltageChart_->update();
+}
+
+void LabWindow::describeCharts(const RunView& run) {
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
+    if (run.cyclotron) DescribeGeneratorCharts(*phase_, *voltageChart_, *run.cyclotron, run.p);
 }
 
 void LabWindow::showEarlierRuns() {
@@ -610,8 +653,7 @@ void LabWindow::setZoom(double factor) {
         if (layout != layouts_.front() && layout->parentWidget() == this) continue;
         layout->setContentsMargins(spacing, spacing, spacing, spacing);
     }
-    energy_->setScale(factor);
-    halfTurns_->setScale(factor);
+    for (ChartView* view : {energy_, halfTurns_, phase_, voltageChart_}) view->setScale(factor);
     showTexts();
 }
 
@@ -620,12 +662,15 @@ void LabWindow::follow(const RunView& run) {
     latest_.p = run.p;
     latest_.charge = run.passages.charge();
     latest_.label = ApparatusLabel(run.p, run.particle);
+    latest_.withGenerator = run.cyclotron != nullptr;
+    strip_ = VoltageStrip{};
+    pages_->setTabVisible(kGeneratorChartsPage, latest_.withGenerator);
     followedParticle_ = run.particle;
     shown_.invalidate();
     numbersShown_ = NumbersOf(run);
     showNumbers();
-    showSeries(run.passages);
-    DescribeCharts(*energy_, *halfTurns_, run.passages);
+    showSeries(run);
+    describeCharts(run);
     energy_->update();
     halfTurns_->update();
 }
@@ -648,7 +693,7 @@ void LabWindow::framePresented(const RunView& run) {
     shown_.start();
     numbersShown_ = NumbersOf(run);
     showNumbers();
-    showSeries(run.passages);
+    showSeries(run);
 }
 
 void LabWindow::runEnded(const RunView& run, RunEnd how) {
@@ -657,8 +702,8 @@ void LabWindow::runEnded(const RunView& run, RunEnd how) {
     if (followed) {
         numbersShown_ = NumbersOf(run);
         showNumbers();
-        showSeries(run.passages);
-        DescribeCharts(*energy_, *halfTurns_, run.passages);
+        showSeries(run);
+        describeCharts(run);
         const bool finished = record_.finished().has_value();
         exportTable_->setEnabled(finished);
         exportFigure_->setEnabled(finished);
