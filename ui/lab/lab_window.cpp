@@ -1,6 +1,8 @@
 #include "lab_window.h"
 
 #include "apparatus.h"
+#include "apparatus_controls.h"
+#include "lab_apparatus.h"
 #include "generator_controls.h"
 #include "lab_host.h"
 #include "lab_speech.h"
@@ -197,8 +199,30 @@ QStringList NumberTexts(const LabNumbers& n) {
 }
 
 
-// Why a choice cannot be flown at every position of the slider, in words.
-QString Reason(const ApparatusChoice& choice) {
+// Why a choice cannot be flown in the lab's apparatus, in words.
+QString LabReason(const ApparatusChoice& choice, const GeneratorChoice& g) {
+    switch (CheckLabApparatus(choice, g)) {
+    case EntryRefusal::None: return {};
+    case EntryRefusal::StartsBeyondDees:
+        return LabWindow::tr("At %1 V the particle would start outside the dees of this apparatus.")
+            .arg(double(choice.U), 0, 'f', 0);
+    case EntryRefusal::TooManySteps:
+        return LabWindow::tr("At %1 V the run would take more steps than a run may.")
+            .arg(double(choice.U), 0, 'f', 0);
+    case EntryRefusal::FasterThanLight:
+        return LabWindow::tr("The particle would leave the dees at the speed of light or faster.");
+    case EntryRefusal::NotANumber:
+    case EntryRefusal::BelowRange:
+    case EntryRefusal::AboveRange:
+    case EntryRefusal::CannotFly: break;
+    }
+    return LabWindow::tr("This apparatus cannot be flown.");
+}
+
+// Why a choice cannot be flown at every position of the slider, in words;
+// in an apparatus of the lab's own, there.
+QString Reason(const ApparatusChoice& choice, const GeneratorChoice& g) {
+    if (g.B > 0 || g.d > 0 || g.R > 0) return LabReason(choice, g);
     const ApparatusFault fault = CheckChoice(choice);
     switch (fault) {
     case ApparatusFault::None: return {};
@@ -273,7 +297,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     auto* voltageRow = new QFormLayout;
     voltage_ = new VoltageBox(
         [this](int volts) {
-            return Reason({Particle(particles_->checkedId()), float(volts)});
+            return Reason({Particle(particles_->checkedId()), float(volts)}, form_.generator());
         },
         [this](const QString& why) { refuse(why); },
         [this] {
@@ -295,11 +319,14 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     refused_->setWordWrap(true);
     refused_->hide();
     left->addWidget(refused_);
+    apparatus_ = new ApparatusControls(form_, this);
+    left->addWidget(apparatus_);
     auto* generator = new GeneratorControls(form_, this);
-    // A preset's particle and voltage, shown as chosen.
+    // A preset's particle, voltage and apparatus, shown as chosen.
     connect(generator, &GeneratorControls::choiceSet, this, [this] {
         particles_->button(int(form_.choice().particle))->setChecked(true);
         voltage_->setValue(int(form_.choice().U));
+        apparatus_->showChoice();
     });
 
     numbersBox_ = new QGroupBox(this);
@@ -606,6 +633,7 @@ void LabWindow::closeLab() {
         if (back) back->setFocus(Qt::OtherFocusReason);
     }
     hide();
+    apparatus_->fieldToSlider();
 }
 
 void LabWindow::setZoom(double factor) {
@@ -687,6 +715,7 @@ void LabWindow::openChoice() {
     const bool open = form_.choiceOpen();
     for (QAbstractButton* b : particles_->buttons()) b->setEnabled(open);
     voltage_->setEnabled(open);
+    apparatus_->openChoice();
     // A voltage entered while the run went on is taken now.
     if (open && typedVolts_) {
         const int volts = *typedVolts_;
@@ -697,7 +726,7 @@ void LabWindow::openChoice() {
 
 void LabWindow::chooseParticle(int id) {
     const ApparatusChoice choice{Particle(id), form_.choice().U};
-    const QString why = Reason(choice);
+    const QString why = Reason(choice, form_.generator());
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         // Before any run the charts' ideal lines are the choice's; a run's
@@ -714,7 +743,7 @@ void LabWindow::chooseParticle(int id) {
 
 void LabWindow::chooseVoltage(int volts) {
     const ApparatusChoice choice{form_.choice().particle, float(volts)};
-    const QString why = Reason(choice);
+    const QString why = Reason(choice, form_.generator());
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));

@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace helixar {
 
+class ApparatusControls;
 class LabHost;
 class VoltageBox;
 class Zoom;
@@ -128,6 +129,7 @@ private:
     QLabel* voltageLabel_ = nullptr;
     VoltageBox* voltage_ = nullptr;
     QLabel* refused_ = nullptr;
+    ApparatusControls* apparatus_ = nullptr;
     QGroupBox* numbersBox_ = nullptr;
     struct Number {
         QLabel* caption;
