@@ -292,6 +292,23 @@ for (const [name, viewport] of [
   });
 }
 
+test('the help names every control under the picture, and what the box beside Save as does', async () => {
+  const page = await open();
+  const bar = await page.evaluate(() => [
+    ...[...document.querySelectorAll('#pageBar button')].map((b) => b.textContent),
+    document.getElementById('languageMenu').getAttribute('aria-label'),
+  ]);
+  await page.keyboard.press('F1');
+  const help = await page.$eval('#helpText', (h) => ({
+    named: [...h.querySelectorAll('th')].map((th) => th.textContent),
+    text: h.textContent,
+  }));
+  for (const caption of bar) assert.ok(help.named.includes(caption), `the help has no row for "${caption}"`);
+  const box = await page.$eval('#saveAsCaptionText', (t) => t.textContent);
+  assert.ok(help.text.includes(`“${box}”`), `the help does not say what "${box}" does`);
+  await page.close();
+});
+
 test('Tab goes through the controls in the design\'s order, each showing its focus', async () => {
   const page = await open();
   const order = [];
