@@ -139,6 +139,9 @@ private:
 // crossings, as the particle passes the dees' centre line.
 double GeneratorVoltage(const ParameterSet& p, const GeneratorSettings& g,
                         const std::vector<GapPassage>& passages, double t);
+// The same at count even times from 0 to seconds.
+std::vector<double> GeneratorVoltages(const ParameterSet& p, const GeneratorSettings& g,
+                                      const std::vector<GapPassage>& passages, double seconds, int count);
 
 // The release on the gap's middle line, x in m: r0 short of the window's,
 // by the drift of the orbits' centre over the first passages, so that the

@@ -190,6 +190,67 @@ private slots:
         QVERIFY(w.find<QComboBox>("generator")->isEnabled());
         QVERIFY(w.find<QPushButton>("presetDirect")->isEnabled());
     }
+
+    // A real cyclotron's run adds the phase at each passage and the
+    // voltage with the particle's crossings to the lab's charts, named and
+    // described for a screen reader; the window's model shows neither.
+    // With SCREENSHOTS set, the lab is kept there after the run.
+    void generatorChartsShowTheFlight_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addRow("in tune") << "presetInTune";
+        QTest::addRow("out of tune") << "presetOutOfTune";
+    }
+    void generatorChartsShowTheFlight() {
+        QFETCH(QString, button);
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        auto* phase = w.find<ChartView>("phaseChart");
+        auto* voltage = w.find<ChartView>("voltageChart");
+        QVERIFY(phase && voltage);
+        w.runToTheEnd();
+        QVERIFY(!phase->isVisibleTo(w.lab) && !voltage->isVisibleTo(w.lab));
+        QVERIFY(!w.lab->findChild<QTabWidget*>("labPages")->isTabVisible(2));
+
+        Window::click(w.btnReset);
+        w.find<QPushButton>(button.toLatin1().constData())->click();
+        const ParameterSet p = w.form.parameterSet();
+        CyclotronFlight flight(p, FlownSettings(p, w.form.generator()));
+        flight.Run();
+        std::vector<double> phases;
+        for (const GapPassage& g : flight.Passages())
+            if (g.phaseDeg) phases.push_back(*g.phaseDeg);
+        w.runToTheEnd();
+        // On a page of their own, the class's to open.
+        auto* pages = w.lab->findChild<QTabWidget*>("labPages");
+        const int page = pages->indexOf(w.find<QWidget>("generatorCharts"));
+        QVERIFY(pages->isTabVisible(page));
+        pages->setCurrentIndex(page);
+        QVERIFY(phase->isVisible() && voltage->isVisible());
+        QCOMPARE(w.lab->latestRun().phaseDeg, phases);
+        QVERIFY(w.lab->latestRun().withGenerator);
+        phase->grab();
+        voltage->grab();
+        QStringList texts;
+        for (const ChartView* chart : {phase, voltage})
+            for (const PanelText& t : chart->texts()) texts << t.text;
+        QVERIFY2(texts.contains("Generator phase at each passage") && texts.contains("Generator voltage U(t)"),
+                 qPrintable(texts.join(" | ")));
+        const QString crossings = QString("%1 crossings").arg(phases.size());
+        QVERIFY2(phase->accessibleDescription().contains(crossings), qPrintable(phase->accessibleDescription()));
+        QVERIFY2(voltage->accessibleDescription().contains(crossings), qPrintable(voltage->accessibleDescription()));
+        if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty()) {
+            QVERIFY(w.lab->grab().save(QString("%1/lab-generator-%2-phase.png").arg(folder, button)));
+            pages->setCurrentIndex(0);
+            QVERIFY(w.lab->grab().save(QString("%1/lab-generator-%2-charts.png").arg(folder, button)));
+        }
+
+        // Back to the window's model, the charts as before.
+        Window::click(w.btnReset);
+        w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::FollowsParticle));
+        w.runToTheEnd();
+        QVERIFY(!pages->isTabVisible(page));
+        QVERIFY(!w.lab->latestRun().withGenerator);
+    }
 };
 
 QTEST_MAIN(GeneratorLabTest)

@@ -287,6 +287,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 Volt: %3, %4 Kiloelektronenvolt, mit %5 Millionen Metern pro Sekunde</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang: noch kein Durchgang durch die Spaltmitte</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang: %1, von %2 bis %3 Grad, zuletzt %4 Grad; 0 Grad ist das beschleunigende Maximum</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 Durchgänge</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Generatorspannung über %1 Mikrosekunden, Scheitelwert %2 Kilovolt: noch kein Durchgang</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Generatorspannung über %1 Mikrosekunden, Scheitelwert %2 Kilovolt: %3, dabei in Flugrichtung %4 bis %5 Kilovolt, zuletzt %6 Kilovolt</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -337,6 +361,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># frühere Simulationen, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   sein Generator, als Optionen von helixar-orbit: %1</translation>
     </message>
 </context>
 <context>
@@ -508,6 +536,14 @@
         <source>one</source>
         <translation>eins</translation>
     </message>
+    <message>
+        <source>millimetre</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>Millimeter</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -574,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Es läuft keine Simulation; die Schaltfläche Start bleibt inaktiv, bis Neu gedrückt wird</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>„%1“ ist kein Wert in Tesla mit höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>„%1“ ist kein ganzzahliger Wert in Millimetern.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>„%1“ ist kein ganzzahliger Wert in Zentimetern.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs von %3 bis %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Das Feld bleibt %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>Der Spalt bleibt %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Der Radius bleibt %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Feld B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Spalt d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Duantenradius R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B vom Schieberegler</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Magnetische Flussdichte B des Labors in Tesla</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Spalt d zwischen den Duanten in Millimetern</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Duantenradius R in Zentimetern</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>Der Lauf bräuchte mehr Schritte, als ein Lauf haben darf.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Mit diesem Aufbau kann kein Lauf gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>Der Aufbau wartet, bis der Lauf beendet ist.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Mit den Feldern des Schiebereglers kann dieser Aufbau nicht laufen; das Feld bleibt das des Labors.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Magnetische Flussdichte B vom Schieberegler</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Magnetische Flussdichte B: %1 Tesla</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Spalt d: %1 Millimeter</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Duantenradius R: %1 Zentimeter</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>Bei %1 V würde das Teilchen außerhalb der Duanten starten: Das Feld ist zu schwach oder die Duanten sind zu klein.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>Das Teilchen würde die Duanten mit Lichtgeschwindigkeit oder schneller verlassen: Wählen Sie Relativität, ein schwächeres Feld oder kleinere Duanten.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +828,18 @@
     <message>
         <source>Quit</source>
         <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Ruler: one mark is %1 cm</source>
+        <translation>Maßstab: ein Strich sind %1 cm</translation>
+    </message>
+    <message>
+        <source>Gap not to scale: %1 mm wide</source>
+        <translation>Spalt nicht maßstäblich: %1 mm breit</translation>
+    </message>
+    <message>
+        <source>Trail: one turn in %1 drawn</source>
+        <translation>Bahn: jeder %1. Umlauf gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1480,26 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Seiten nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees of this apparatus.</source>
+        <translation>Bei %1 V würde das Teilchen außerhalb der Duanten dieses Aufbaus starten.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster.</source>
+        <translation>Das Teilchen würde die Duanten mit Lichtgeschwindigkeit oder schneller verlassen.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Phase und Spannung</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase des Generators bei jedem Spaltdurchgang</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Generatorspannung U(t)</translation>
     </message>
 </context>
 <context>

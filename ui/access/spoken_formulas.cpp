@@ -46,6 +46,8 @@ constexpr Unit kUnits[] = {
      QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolts")},
     {u"MHz", QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz"),
      QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz")},
+    {u"mm", QT_TRANSLATE_NOOP("SpokenFormulas", "millimetre"),
+     QT_TRANSLATE_NOOP("SpokenFormulas", "millimetres")},
     {u"cm", QT_TRANSLATE_NOOP("SpokenFormulas", "centimetre"),
      QT_TRANSLATE_NOOP("SpokenFormulas", "centimetres")},
     {u"kV", QT_TRANSLATE_NOOP("SpokenFormulas", "kilovolt"),

@@ -255,6 +255,8 @@ void GeneratorControls::take() {
     controls.programme = FrequencyProgramme(programme_->currentIndex());
     refuse(lab_.take(controls));
     showControls();
+    // Back at the window's model, its apparatus came back too.
+    emit choiceSet();
 }
 
 void GeneratorControls::refuse(GeneratorRefusal why) {

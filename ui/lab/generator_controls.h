@@ -38,7 +38,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 signals:
-    // A preset changed the particle or the voltage.
+    // What the window flies changed: a preset's particle, voltage and
+    // apparatus, or the window's apparatus back with its model.
     void choiceSet();
 
 private:

@@ -1,6 +1,8 @@
 #include "lab_window.h"
 
 #include "apparatus.h"
+#include "apparatus_controls.h"
+#include "lab_apparatus.h"
 #include "generator_controls.h"
 #include "lab_host.h"
 #include "lab_speech.h"
@@ -184,7 +186,7 @@ QStringList NumberTexts(const LabNumbers& n) {
         locale.toString(n.passages),
         Energy(n.energyKeV),
         // A formula, the same in every language.
-        QStringLiteral("%1 = q\u00b2B\u00b2R\u00b2/(2m)").arg(Energy(n.edgeKeV)),
+        QStringLiteral("%1 = %2").arg(Energy(n.edgeKeV), QString::fromUtf8(EdgeFormulaText(n.edgeFormula))),
         LabWindow::tr("%1 cm").arg(locale.toString(100 * n.radius, 'f', 2)),
         n.lastHalfTurnNs ? LabWindow::tr("%1 ns (ideal %2 ns)")
                                .arg(locale.toString(*n.lastHalfTurnNs, 'f', 1), ideal)
@@ -197,8 +199,30 @@ QStringList NumberTexts(const LabNumbers& n) {
 }
 
 
-// Why a choice cannot be flown at every position of the slider, in words.
-QString Reason(const ApparatusChoice& choice) {
+// Why a choice cannot be flown in the lab's apparatus, in words.
+QString LabReason(const ApparatusChoice& choice, const GeneratorChoice& g) {
+    switch (CheckLabApparatus(choice, g)) {
+    case EntryRefusal::None: return {};
+    case EntryRefusal::StartsBeyondDees:
+        return LabWindow::tr("At %1 V the particle would start outside the dees of this apparatus.")
+            .arg(double(choice.U), 0, 'f', 0);
+    case EntryRefusal::TooManySteps:
+        return LabWindow::tr("At %1 V the run would take more steps than a run may.")
+            .arg(double(choice.U), 0, 'f', 0);
+    case EntryRefusal::FasterThanLight:
+        return LabWindow::tr("The particle would leave the dees at the speed of light or faster.");
+    case EntryRefusal::NotANumber:
+    case EntryRefusal::BelowRange:
+    case EntryRefusal::AboveRange:
+    case EntryRefusal::CannotFly: break;
+    }
+    return LabWindow::tr("This apparatus cannot be flown.");
+}
+
+// Why a choice cannot be flown at every position of the slider, in words;
+// in an apparatus of the lab's own, there.
+QString Reason(const ApparatusChoice& choice, const GeneratorChoice& g) {
+    if (g.B > 0 || g.d > 0 || g.R > 0) return LabReason(choice, g);
     const ApparatusFault fault = CheckChoice(choice);
     switch (fault) {
     case ApparatusFault::None: return {};
@@ -273,7 +297,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     auto* voltageRow = new QFormLayout;
     voltage_ = new VoltageBox(
         [this](int volts) {
-            return Reason({Particle(particles_->checkedId()), float(volts)});
+            return Reason({Particle(particles_->checkedId()), float(volts)}, form_.generator());
         },
         [this](const QString& why) { refuse(why); },
         [this] {
@@ -295,11 +319,14 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     refused_->setWordWrap(true);
     refused_->hide();
     left->addWidget(refused_);
+    apparatus_ = new ApparatusControls(form_, this);
+    left->addWidget(apparatus_);
     auto* generator = new GeneratorControls(form_, this);
-    // A preset's particle and voltage, shown as chosen.
+    // A preset's particle, voltage and apparatus, shown as chosen.
     connect(generator, &GeneratorControls::choiceSet, this, [this] {
         particles_->button(int(form_.choice().particle))->setChecked(true);
         voltage_->setValue(int(form_.choice().U));
+        apparatus_->showChoice();
     });
 
     numbersBox_ = new QGroupBox(this);
@@ -328,7 +355,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     exportTable_->setEnabled(false);
     exportFigure_->setEnabled(false);
     connect(clear_, &QPushButton::clicked, this, [this] {
-        kept_.clear();
+        record_.clearKept();
         showEarlierRuns();
     });
     connect(exportTable_, &QPushButton::clicked, this, [this] { exportAs(false); });
@@ -368,6 +395,29 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     halfTurns_ = chart(&DrawHalfTurnPanel, "halfTurnChart");
     charts->addWidget(energy_);
     charts->addWidget(halfTurns_);
+    // A real cyclotron's run adds its generator's phase and voltage.
+    phase_ = new ChartView(
+        [this](QPainter& painter, QRectF frame, double scale) {
+            return DrawPhasePanel(painter, frame, latest_, scale, QLocale());
+        },
+        this);
+    phase_->setObjectName(QStringLiteral("phaseChart"));
+    voltageChart_ = new ChartView(
+        [this](QPainter& painter, QRectF frame, double scale) {
+            return DrawVoltagePanel(painter, frame, strip_, scale, QLocale());
+        },
+        this);
+    voltageChart_->setObjectName(QStringLiteral("voltageChart"));
+    // On a page of their own, shown only for such a run.
+    auto* generatorCharts = new QWidget(pages);
+    generatorCharts->setObjectName(QStringLiteral("generatorCharts"));
+    auto* phaseAndVoltage = new QVBoxLayout(generatorCharts);
+    phaseAndVoltage->setContentsMargins(0, 0, 0, 0);
+    phaseAndVoltage->addWidget(phase_, 3);
+    phaseAndVoltage->addWidget(voltageChart_, 2);
+    pages->addTab(generatorCharts, QString());
+    pages->setTabVisible(kGeneratorChartsPage, false);
+    pages_ = pages;
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("earlierRuns"));
     legend_->setTextFormat(Qt::RichText);
@@ -378,7 +428,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     exports->addStretch();
     exports->addWidget(clear_);
     whole->addLayout(exports);
-    layouts_ = {whole, heading, columns, left, charts, exports, particleLayout, voltageRow, numbers};
+    layouts_ = {whole, heading, columns, left, charts, phaseAndVoltage, exports, particleLayout, voltageRow, numbers};
 
     latest_.p = form_.parameterSet();
     // Heard before anything is named: a control's reading is made once.
@@ -389,7 +439,10 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     openChoice();
     form_.watch().add(*this);
     // Opened during a run, the lab shows it at once.
-    if (const std::optional<RunView> run = form_.watch().shown()) follow(*run);
+    if (const std::optional<RunView> run = form_.watch().shown()) {
+        record_.follow(*run);
+        follow(*run);
+    }
 }
 
 LabWindow::~LabWindow() { form_.watch().remove(*this); }
@@ -450,10 +503,15 @@ void LabWindow::showTexts() {
     exportFigure_->setText(tr("Export figure\u2026"));
     energy_->setAccessibleName(tr("Energy after each gap passage"));
     halfTurns_->setAccessibleName(tr("Time of each half-turn"));
+    pages_->setTabText(kGeneratorChartsPage, tr("Phase and voltage"));
+    phase_->setAccessibleName(tr("Generator phase at each passage"));
+    voltageChart_->setAccessibleName(tr("Generator voltage U(t)"));
     showNumbers();
     showEarlierRuns();
     energy_->update();
     halfTurns_->update();
+    phase_->update();
+    voltageChart_->update();
 }
 
 void LabWindow::showNumbers() {
@@ -470,7 +528,8 @@ void LabWindow::showNumbers() {
     }
     // Why a run ends below the energy of an arc as wide as the dees.
     QString note;
-    if (numbersShown_ && runEndedShown_ && numbersShown_->passages > 0) {
+    // The generator says how a real cyclotron's run ended otherwise.
+    if (numbersShown_ && record_.endedBelowEdge() && numbersShown_->passages > 0) {
         const QLocale locale;
         note = tr("It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.")
                    .arg(locale.toString(100 * numbersShown_->radius, 'f', 1),
@@ -480,14 +539,29 @@ void LabWindow::showNumbers() {
     edgeNote_->setVisible(!note.isEmpty());
 }
 
-void LabWindow::showSeries(const PassageLog& log) {
-    ChartSeries series = SeriesOf(log);
+void LabWindow::showSeries(const RunView& run) {
+    ChartSeries series = SeriesOf(run.passages);
     const bool energyChanged = series.energyKeV != latest_.energyKeV;
     const bool halfTurnsChanged = series.halfTurnNs != latest_.halfTurnNs;
     latest_.energyKeV = std::move(series.energyKeV);
     latest_.halfTurnNs = std::move(series.halfTurnNs);
     if (energyChanged) energy_->update();
     if (halfTurnsChanged) halfTurns_->update();
+    if (!run.cyclotron) return;
+    std::vector<double> phases;
+    for (const GapPassage& g : run.cyclotron->Passages())
+        if (g.phaseDeg) phases.push_back(*g.phaseDeg);
+    if (phases != latest_.phaseDeg) {
+        latest_.phaseDeg = std::move(phases);
+        phase_->update();
+    }
+    strip_ = VoltageStripOf(run.p, run.cyclotron->Settings(), run.cyclotron->Passages(), run.cyclotron->State().t);
+    voltageChart_->update();
+}
+
+void LabWindow::describeCharts(const RunView& run) {
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
+    if (run.cyclotron) DescribeGeneratorCharts(*phase_, *voltageChart_, *run.cyclotron, run.p);
 }
 
 void LabWindow::showEarlierRuns() {
@@ -495,7 +569,7 @@ void LabWindow::showEarlierRuns() {
     QString rows;
     QStringList plain;
     const QLocale locale;
-    for (const KeptRun& k : kept_.runs()) {
+    for (const KeptRun& k : record_.kept().runs()) {
         ChartSeries series;
         series.p = k.p;
         series.charge = k.charge;
@@ -559,6 +633,7 @@ void LabWindow::closeLab() {
         if (back) back->setFocus(Qt::OtherFocusReason);
     }
     hide();
+    apparatus_->fieldToSlider();
 }
 
 void LabWindow::setZoom(double factor) {
@@ -578,8 +653,7 @@ void LabWindow::setZoom(double factor) {
         if (layout != layouts_.front() && layout->parentWidget() == this) continue;
         layout->setContentsMargins(spacing, spacing, spacing, spacing);
     }
-    energy_->setScale(factor);
-    halfTurns_->setScale(factor);
+    for (ChartView* view : {energy_, halfTurns_, phase_, voltageChart_}) view->setScale(factor);
     showTexts();
 }
 
@@ -588,57 +662,51 @@ void LabWindow::follow(const RunView& run) {
     latest_.p = run.p;
     latest_.charge = run.passages.charge();
     latest_.label = ApparatusLabel(run.p, run.particle);
-    followed_ = run.depth;
+    latest_.withGenerator = run.cyclotron != nullptr;
+    strip_ = VoltageStrip{};
+    pages_->setTabVisible(kGeneratorChartsPage, latest_.withGenerator);
     followedParticle_ = run.particle;
     shown_.invalidate();
-    numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
-    runEndedShown_ = false;
+    numbersShown_ = NumbersOf(run);
     showNumbers();
-    showSeries(run.passages);
-    DescribeCharts(*energy_, *halfTurns_, run.passages);
+    showSeries(run);
+    describeCharts(run);
     energy_->update();
     halfTurns_->update();
 }
 
 void LabWindow::runStarted(const RunView& run) {
-    if (!latest_.energyKeV.empty() && numbersShown_) {
-        kept_.keep({.p = latest_.p,
-                    .particle = followedParticle_,
-                    .charge = latest_.charge,
-                    .energyKeV = latest_.energyKeV,
-                    .halfTurnNs = latest_.halfTurnNs,
-                    .numbers = *numbersShown_});
-        showEarlierRuns();
-    }
+    const long kept = record_.kept().keptSoFar();
+    record_.runStarted(run);
+    if (record_.kept().keptSoFar() != kept) showEarlierRuns();
     follow(run);
     openChoice();
 }
 
 void LabWindow::framePresented(const RunView& run) {
-    if (run.depth != followed_ || !isVisible()) return;
+    record_.framePresented(run);
+    if (run.depth != record_.followed() || !isVisible()) return;
     // Numbers that change faster than this cannot be read, and every
     // update costs the screen a second window's frame; a paused run's are
     // shown as they are.
     if (!form_.pace().paused() && shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
     shown_.start();
-    numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
+    numbersShown_ = NumbersOf(run);
     showNumbers();
-    showSeries(run.passages);
+    showSeries(run);
 }
 
-void LabWindow::runEnded(const RunView& run, RunEnd) {
-    if (run.depth == followed_) {
-        numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
-        // The edge note is for a particle that left; the generator says
-        // how a real cyclotron's run ended otherwise.
-        runEndedShown_ = !run.cyclotron || run.cyclotron->End() == FlightEnd::Left;
+void LabWindow::runEnded(const RunView& run, RunEnd how) {
+    const bool followed = run.depth == record_.followed();
+    record_.runEnded(run, how);
+    if (followed) {
+        numbersShown_ = NumbersOf(run);
         showNumbers();
-        showSeries(run.passages);
-        finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbersShown_};
-        DescribeCharts(*energy_, *halfTurns_, run.passages);
-        followed_ = 0;
-        exportTable_->setEnabled(true);
-        exportFigure_->setEnabled(true);
+        showSeries(run);
+        describeCharts(run);
+        const bool finished = record_.finished().has_value();
+        exportTable_->setEnabled(finished);
+        exportFigure_->setEnabled(finished);
     }
     openChoice();
 }
@@ -647,6 +715,7 @@ void LabWindow::openChoice() {
     const bool open = form_.choiceOpen();
     for (QAbstractButton* b : particles_->buttons()) b->setEnabled(open);
     voltage_->setEnabled(open);
+    apparatus_->openChoice();
     // A voltage entered while the run went on is taken now.
     if (open && typedVolts_) {
         const int volts = *typedVolts_;
@@ -657,12 +726,12 @@ void LabWindow::openChoice() {
 
 void LabWindow::chooseParticle(int id) {
     const ApparatusChoice choice{Particle(id), form_.choice().U};
-    const QString why = Reason(choice);
+    const QString why = Reason(choice, form_.generator());
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         // Before any run the charts' ideal lines are the choice's; a run's
         // stay its own.
-        if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
+        if (!record_.finished() && record_.followed() == 0) latest_.p = form_.parameterSet();
         energy_->update();
         halfTurns_->update();
         return;
@@ -674,11 +743,11 @@ void LabWindow::chooseParticle(int id) {
 
 void LabWindow::chooseVoltage(int volts) {
     const ApparatusChoice choice{form_.choice().particle, float(volts)};
-    const QString why = Reason(choice);
+    const QString why = Reason(choice, form_.generator());
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));
-        if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
+        if (!record_.finished() && record_.followed() == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
     }
@@ -709,18 +778,12 @@ void LabWindow::accept() {
 }
 
 QString LabWindow::ExportName(const FinishedRun& run, const QString& suffix) {
-    const ParameterSet& p = run.passages.parameters();
-    QString name = QStringLiteral("helixar-");
-    // The window's proton goes unnamed, as helixar-orbit names it.
-    const QString particle = QString::fromLatin1(DataOf(run.particle).key);
-    if (!particle.isEmpty()) name += particle + QLatin1Char('-');
-    // A point whatever the language, as file names are typed.
-    name += QStringLiteral("%1T-%2V.%3").arg(QString::number(p.B, 'f', 2)).arg(qlonglong(std::lround(p.U))).arg(suffix);
-    return name;
+    return QString::fromStdString(helixar::ExportName(run, suffix.toStdString()));
 }
 
 void LabWindow::exportAs(bool figure) {
-    if (!finished_) return;
+    const std::optional<FinishedRun>& finished = record_.finished();
+    if (!finished) return;
     if (!dialog_) {
         dialog_ = new QFileDialog(this);
         dialog_->setObjectName(QStringLiteral("exportDialog"));
@@ -732,7 +795,7 @@ void LabWindow::exportAs(bool figure) {
             const QString suffix =
                 filter.contains(QLatin1String("*.png")) ? QStringLiteral("png") : QStringLiteral("svg");
             dialog_->setDefaultSuffix(suffix);
-            if (finished_) dialog_->selectFile(ExportName(*finished_, suffix));
+            if (record_.finished()) dialog_->selectFile(ExportName(*record_.finished(), suffix));
         });
     }
     dialog_->disconnect(this);
@@ -740,16 +803,16 @@ void LabWindow::exportAs(bool figure) {
         dialog_->setWindowTitle(tr("Export the figure"));
         dialog_->setNameFilters({tr("SVG figure (*.svg)"), tr("PNG image (*.png)")});
         dialog_->setDefaultSuffix(QStringLiteral("svg"));
-        dialog_->selectFile(ExportName(*finished_, QStringLiteral("svg")));
+        dialog_->selectFile(ExportName(*finished, QStringLiteral("svg")));
     } else {
         dialog_->setWindowTitle(tr("Export the passage table"));
         dialog_->setNameFilters({tr("CSV table (*.csv)")});
         dialog_->setDefaultSuffix(QStringLiteral("csv"));
-        dialog_->selectFile(ExportName(*finished_, QStringLiteral("csv")));
+        dialog_->selectFile(ExportName(*finished, QStringLiteral("csv")));
     }
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
-            figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
+            figure ? ExportFigure(file, *record_.finished()) : ExportTable(file, *record_.finished(), record_.kept());
         if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });

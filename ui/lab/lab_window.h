@@ -3,7 +3,7 @@
 #include "accelerator.h"
 #include "figure.h"
 #include "lab_export.h"
-#include "lab_runs.h"
+#include "lab_record.h"
 #include "run_watch.h"
 
 #include <QElapsedTimer>
@@ -23,9 +23,11 @@ class QLabel;
 class QLayout;
 class QMessageBox;
 class QPushButton;
+class QTabWidget;
 
 namespace helixar {
 
+class ApparatusControls;
 class LabHost;
 class VoltageBox;
 class Zoom;
@@ -72,10 +74,10 @@ public:
 
     // The earlier runs as the charts draw them, the newest first.
     const std::vector<ChartSeries>& earlierRuns() const { return earlier_; }
-    const KeptRuns& keptRuns() const { return kept_; }
+    const KeptRuns& keptRuns() const { return record_.kept(); }
     const ChartSeries& latestRun() const { return latest_; }
     // The last run that ended, once one has.
-    const std::optional<FinishedRun>& finishedRun() const { return finished_; }
+    const std::optional<FinishedRun>& finishedRun() const { return record_.finished(); }
 
     // Shows the lab with the focus on its choice of particle, and says so.
     void open();
@@ -99,7 +101,8 @@ private:
     void setZoom(double factor);
     void buildNumbers(QGridLayout* grid);
     void showNumbers();
-    void showSeries(const PassageLog& log);
+    void showSeries(const RunView& run);
+    void describeCharts(const RunView& run);
     void showEarlierRuns();
     void follow(const RunView& run);
     void openChoice();
@@ -126,6 +129,7 @@ private:
     QLabel* voltageLabel_ = nullptr;
     VoltageBox* voltage_ = nullptr;
     QLabel* refused_ = nullptr;
+    ApparatusControls* apparatus_ = nullptr;
     QGroupBox* numbersBox_ = nullptr;
     struct Number {
         QLabel* caption;
@@ -136,6 +140,10 @@ private:
     QLabel* edgeNote_ = nullptr;  // why the run ends below the energy at the dees' edge
     ChartView* energy_ = nullptr;
     ChartView* halfTurns_ = nullptr;
+    static constexpr int kGeneratorChartsPage = 2;
+    QTabWidget* pages_ = nullptr;
+    ChartView* phase_ = nullptr;
+    ChartView* voltageChart_ = nullptr;
     QLabel* legend_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* exportTable_ = nullptr;
@@ -143,17 +151,15 @@ private:
     QFileDialog* dialog_ = nullptr;
     QMessageBox* failure_ = nullptr;
 
-    int followed_ = 0;  // depth of the run shown; 0 when none goes on
     Particle followedParticle_ = Particle::WindowProton;
     static constexpr int kShowEveryMs = 100;
     QElapsedTimer shown_;  // since the numbers were last shown
     std::optional<LabNumbers> numbersShown_;
-    bool runEndedShown_ = false;
     std::optional<int> typedVolts_;  // entered while a run went on, taken after it
     ChartSeries latest_;
-    KeptRuns kept_;
-    std::vector<ChartSeries> earlier_;  // kept_ as the charts draw them
-    std::optional<FinishedRun> finished_;
+    VoltageStrip strip_;  // of the run shown, when it flies a real cyclotron
+    LabRecord record_;
+    std::vector<ChartSeries> earlier_;  // the kept runs as the charts draw them
 };
 
 }  // namespace helixar

@@ -4,6 +4,7 @@
 // download. The numbers are the desktop lab's, computed by its own code in
 // the WebAssembly; this only writes them in the page's language.
 import { tr, trc, setApparatus } from './texts.js';
+import { GeneratorControls } from './generator.js';
 
 // As the session numbers them.
 const kParticles = ['particleWindowProton', 'particleProton', 'particleDeuteron', 'particleAlpha'];
@@ -55,6 +56,7 @@ export class Lab {
     id('labButton').addEventListener('click', () => this.toggle());
     id('labClose').addEventListener('click', () => this.close());
     id('exportTable').addEventListener('click', () => this.exportTable());
+    this.generator = new GeneratorControls(this, doc);
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
       if ((event.key === 'l' || event.key === 'L') && !event.target.closest?.('input[type=text], input:not([type])')) {
@@ -85,6 +87,7 @@ export class Lab {
     });
     this.doc.getElementById('exportTable').textContent = trc('helixar::LabWindow', 'Export table…');
     this.doc.getElementById('labClose').textContent = tr('Close');
+    this.generator.caption();
     this.showNumbers(true);
   }
 
@@ -116,12 +119,14 @@ export class Lab {
     for (const radio of this.particles) radio.disabled = !open;
     this.voltage.disabled = !open;
     this.particles[this.choice.particle].checked = true;
+    this.generator.showState();
   }
 
   showNumbers(always = false) {
     this.showState();
     const at = this.core._hx_lab_numbers();
     const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 10)) : null;
+    this.generator.showNumbers(always);
     if (!always && JSON.stringify(shown) === JSON.stringify(this.shown)) return;
     this.shown = shown;
     const texts = shown ? this.texts(shown) : this.numbers.map(() => trc('helixar::LabWindow', '–'));
@@ -161,18 +166,27 @@ export class Lab {
   choose(choice) {
     const why = this.reason(choice);
     if (!why && this.core._hx_session_set_choice(choice.particle, choice.volts)) {
-      this.choice = choice;
       this.refused.hidden = true;
       this.refused.textContent = '';
-      setApparatus(choice.particle, choice.volts);
-      this.form.caption();
-      this.form.showApparatus();
-      this.showNumbers(true);
+      this.showChoice();
       return true;
     }
     this.refuse(why || trc('helixar::LabWindow', 'The choice waits until the run has ended.'));
     this.particles[this.choice.particle].checked = true;
     return false;
+  }
+
+  // The particle, the voltage and the apparatus as the session has them, a
+  // preset's too, here and in the window.
+  showChoice() {
+    const core = this.core;
+    this.choice = { particle: core._hx_session_particle(), volts: core._hx_session_volts() };
+    this.voltage.value = String(this.choice.volts);
+    setApparatus(this.choice.particle, this.choice.volts, core._hx_session_gap(), core._hx_session_radius());
+    this.form.caption();
+    this.form.showApparatus();
+    this.form.showControls();
+    this.showNumbers(true);
   }
 
   reason({ particle, volts }) {
@@ -190,13 +204,38 @@ export class Lab {
     this.refused.hidden = false;
   }
 
+  // The table's texts in the page's language: the core writes the table
+  // with them as the desktop's export does.
+  tableTexts() {
+    return [
+      trc('LabWindow', '# Helixar lab: the run below'),
+      trc('LabWindow', '# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, ' +
+                       'final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns'),
+      trc('LabWindow', "#   its generator, as helixar-orbit's options: %1"),
+      trc('LabWindow', '# earlier runs kept, the newest first:'),
+      trc('LabWindow', 'passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)'),
+      ...[0, 1, 2, 3].map(particleName),
+    ];
+  }
+
+  // The last ended run's table, as the desktop exports it, and its file's name.
+  table() {
+    const at = this.core._hx_lab_text();
+    const size = this.core._hx_lab_text_size();
+    this.tableTexts().forEach((text, which) => {
+      this.core.stringToUTF8(text, at, size);
+      this.core._hx_lab_set_table_text(which);
+    });
+    return { name: this.core.UTF8ToString(this.core._hx_lab_export_name()),
+             text: this.core.UTF8ToString(this.core._hx_lab_table()) };
+  }
+
   exportTable() {
-    const rows = this.core.UTF8ToString(this.core._hx_lab_table_rows());
-    if (!rows) return;
-    const head = trc('LabWindow', 'passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)');
+    const { name, text } = this.table();
+    if (!text) return;
     const link = this.doc.createElement('a');
-    link.download = `helixar-${['proton', 'proton', 'deuteron', 'alpha'][this.choice.particle]}-passages.csv`;
-    link.href = URL.createObjectURL(new Blob([`${head}\n${rows}`], { type: 'text/csv' }));
+    link.download = name;
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
