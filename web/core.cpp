@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "chart_commands.h"
 #include "chart_drawing.h"
 #include "generator_lab.h"
 #include "lab_record.h"
@@ -42,6 +43,25 @@ struct Flight {
     GapArrows arrows;
 };
 static_assert(offsetof(Flight, proton) == 0 && sizeof(ParticleState) == 4 * sizeof(float));
+
+// The apparatus as last drawn, kept: RESET and the slider draw the same dees
+// again, which at a phone's resolution takes long enough to hold up input.
+struct DrawnApparatus {
+    RasterCanvas::Geometry geometry;
+    float d, R;  // all the drawing depends on besides the geometry
+    RasterCanvas pixels;
+};
+std::optional<DrawnApparatus> drawnApparatus;
+
+void DrawApparatusOn(RasterCanvas& canvas, const ParameterSet& p) {
+    if (drawnApparatus && drawnApparatus->geometry == canvas.geometry() && drawnApparatus->d == p.d &&
+        drawnApparatus->R == p.R) {
+        canvas.copyPixels(drawnApparatus->pixels);
+        return;
+    }
+    DrawApparatusPicture(canvas, p);
+    drawnApparatus.emplace(DrawnApparatus{canvas.geometry(), p.d, p.R, canvas});
+}
 
 }  // namespace
 
@@ -101,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, parameters); }
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, parameters); }
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
@@ -130,7 +150,7 @@ struct PageView : SessionView {
     void controlsChanged(const Controls& c) override { controls = c; }
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
-        if (picture) DrawApparatusPicture(*picture, p);
+        if (picture) DrawApparatusOn(*picture, p);
         apparatus = p;
         drawn.clear();
     }
@@ -171,6 +191,8 @@ std::string labTable;
 // The table's texts in the page's language, as the page gives them.
 PassageTableTexts tableTexts;
 std::array<char, 4096> labText;
+
+const ChartCommands* chartCommands = nullptr;  // as last drawn
 
 const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
 
@@ -387,7 +409,7 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
 EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
     SetPlotScale(*picture);
-    DrawApparatusPicture(*picture, view.apparatus);
+    DrawApparatusOn(*picture, view.apparatus);
     view.drawn.replay([](const PassRecord::Pass& pass) {
         passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
     });
@@ -501,5 +523,48 @@ EMSCRIPTEN_KEEPALIVE int hx_session_field_from_lab() { return session.generator(
 EMSCRIPTEN_KEEPALIVE int hx_session_choice_open() { return session.choiceOpen(); }
 // Whether a real cyclotron flies, not the window's model.
 EMSCRIPTEN_KEEPALIVE int hx_generator_real() { return session.generator().RealCyclotron(); }
+
+// The lab's charts as commands for the page's canvas (chart_commands.h):
+// which 0 the energy after each passage, 1 the time of each half-turn, of
+// the run the lab follows, or else of the last to end, with the earlier runs
+// kept behind; in a frame width by height CSS pixels at a scale. Returns how
+// many numbers it gave.
+EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, double scale) {
+    static ChartCommands commands;
+    commands.clear();
+    ChartRun run;
+    const std::optional<RunView> shown = session.watch().shown();
+    if (shown && lab.followed()) {
+        run.p = shown->p;
+        run.charge = shown->passages.charge();
+        run.withGenerator = shown->cyclotron != nullptr;
+    } else if (const std::optional<FinishedRun>& finished = lab.finished()) {
+        run.p = finished->passages.parameters();
+        run.charge = finished->passages.charge();
+        run.withGenerator = finished->generator.has_value();
+    } else {
+        // Before any run, the ideal lines of what is chosen.
+        run.p = session.parameters();
+        run.charge = DataOf(session.choice().particle).charge;
+    }
+    run.energyKeV = lab.energyKeV();
+    run.halfTurnNs = lab.halfTurnNs();
+    std::vector<ChartRun> kept;
+    for (const KeptRun& k : lab.kept().runs())
+        kept.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
+                        .mark = k.mark});
+    std::vector<const ChartRun*> earlier;
+    for (const ChartRun& k : kept) earlier.push_back(&k);
+    const ChartBox frame{0, 0, width, height};
+    const PageChartWords words;
+    if (which == 0)
+        DrawEnergyChart(commands, frame, run, earlier, scale, words);
+    else
+        DrawHalfTurnChart(commands, frame, run, earlier, scale, words);
+    chartCommands = &commands;
+    return int(commands.numbers().size());
+}
+EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands->numbers().data(); }
+EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands->texts().data(); }
 
 }  // extern "C"
