@@ -4,6 +4,7 @@
 #include "apparatus.h"
 #include "apparatus_drawing.h"
 #include "generator_lab.h"
+#include "lab_apparatus.h"
 #include "lab_record.h"
 #include "pass_layers.h"
 #include "pass_record.h"
@@ -119,6 +120,9 @@ EMSCRIPTEN_KEEPALIVE float hx_pass(Flight* flight) {
 
 namespace {
 
+// The session the page drives, below.
+Session& PageSession();
+
 // What the session asks of the page, kept for the page to read.
 struct PageView : SessionView {
     Controls controls;
@@ -129,16 +133,26 @@ struct PageView : SessionView {
     void controlsChanged(const Controls& c) override { controls = c; }
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
-        if (picture) DrawApparatusPicture(*picture, p);
+        if (picture) DrawApparatusPicture(*picture, PictureScaleOf(p).drawn);
         apparatus = p;
         drawn.clear();
     }
     void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
-        const PassRecord::Pass pass{xCm, yCm, side, ArrowsFor(atStart)};
-        passes.draw(*picture, pass.arrows, xCm, yCm, side);
+        // As the desktop draws it: to scale, one turn in TrailEvery of a
+        // spiral too close to read, and the way out beyond the dees.
+        const PictureScale scale = PictureScaleOf(atStart);
+        bool marked = true;
+        if (const int every = TrailEvery(atStart); every > 1) {
+            const auto shown = PageSession().watch().shown();
+            const int turn = shown ? int(shown->passages.passages().size()) / 2 : 0;
+            const double r = 100.0 * atStart.R;
+            marked = turn % every == 0 || double(xCm) * xCm + double(yCm) * yCm > r * r;
+        }
+        const PicturePoint at = scale.toPicture(xCm, yCm);
+        const PassRecord::Pass pass{at.x, at.y, side, ArrowsFor(scale.drawn), marked};
+        passes.draw(*picture, pass.arrows, at.x, at.y, side, marked);
         drawn.add(pass);
     }
-
     // What the picture shows, to draw it again at another resolution: the
     // apparatus as last drawn, and the passes since.
     ParameterSet apparatus;
@@ -159,6 +173,7 @@ Notice taken;
 Session session(view, [] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
 });
+Session& PageSession() { return session; }
 
 // The lab's record of the runs: the one followed, the last to end, whose
 // passages the table is made of, and the earlier runs kept.
@@ -360,9 +375,9 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
 EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
     SetPlotScale(*picture);
-    DrawApparatusPicture(*picture, view.apparatus);
+    DrawApparatusPicture(*picture, PictureScaleOf(view.apparatus).drawn);
     view.drawn.replay([](const PassRecord::Pass& pass) {
-        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side, pass.marked);
     });
     return picture->width();
 }
@@ -465,5 +480,41 @@ EMSCRIPTEN_KEEPALIVE int hx_session_field_from_lab() { return session.generator(
 EMSCRIPTEN_KEEPALIVE int hx_session_choice_open() { return session.choiceOpen(); }
 // Whether a real cyclotron flies, not the window's model.
 EMSCRIPTEN_KEEPALIVE int hx_generator_real() { return session.generator().RealCyclotron(); }
+
+}  // extern "C"
+
+extern "C" {
+
+// The lab's apparatus entries, as ApparatusEntry numbers them (0 the field
+// in tesla, 1 the gap and 2 the dees' radius in metres): why a typed value
+// lies outside its range, as EntryRefusal numbers it (0 when it does not).
+EMSCRIPTEN_KEEPALIVE int hx_apparatus_check(int entry, double value) {
+    return static_cast<int>(CheckEntry(static_cast<ApparatusEntry>(entry), value));
+}
+
+// Takes an entry (a field of 0 follows the slider again) when the particle
+// can be flown in the apparatus it makes; else EntryRefusal's number why,
+// or -1 while the choice is closed.
+EMSCRIPTEN_KEEPALIVE int hx_apparatus_take(int entry, float value) {
+    const GeneratorChoice g = WithEntry(session.generator(), static_cast<ApparatusEntry>(entry), value);
+    const EntryRefusal why = CheckLabApparatus(session.choice(), g);
+    if (why != EntryRefusal::None) return static_cast<int>(why);
+    return session.setGenerator(g) ? 0 : -1;
+}
+
+// What an entry flies: the lab's value, 0 for a field that follows the slider.
+EMSCRIPTEN_KEEPALIVE float hx_apparatus_value(int entry) {
+    return EntryValue(session.generator(), static_cast<ApparatusEntry>(entry));
+}
+
+// What the picture draws otherwise than to scale, for its legend: the
+// picture's length per true length, whether the gap is drawn wider, and
+// the trail's one turn in so many.
+EMSCRIPTEN_KEEPALIVE const double* hx_picture_scale() {
+    static std::array<double, 3> facts;
+    const PictureScale scale = PictureScaleOf(session.parameters());
+    facts = {scale.k, scale.gapWidened() ? 1.0 : 0.0, double(TrailEvery(session.parameters()))};
+    return facts.data();
+}
 
 }  // extern "C"

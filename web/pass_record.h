@@ -22,6 +22,7 @@ public:
     struct Pass {
         float px, py, side;
         GapArrows arrows;
+        bool marked = true;  // false for a turn of the trail left out
         friend bool operator==(const Pass&, const Pass&) = default;
     };
 

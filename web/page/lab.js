@@ -5,6 +5,7 @@
 // the WebAssembly; this only writes them in the page's language.
 import { tr, trc, setApparatus } from './texts.js';
 import { GeneratorControls } from './generator.js';
+import { ApparatusControls } from './apparatus.js';
 
 // As the session numbers them.
 const kParticles = ['particleWindowProton', 'particleProton', 'particleDeuteron', 'particleAlpha'];
@@ -56,6 +57,7 @@ export class Lab {
     id('labButton').addEventListener('click', () => this.toggle());
     id('labClose').addEventListener('click', () => this.close());
     id('exportTable').addEventListener('click', () => this.exportTable());
+    this.apparatus = new ApparatusControls(this, doc);
     this.generator = new GeneratorControls(this, doc);
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
@@ -87,6 +89,7 @@ export class Lab {
     });
     this.doc.getElementById('exportTable').textContent = trc('helixar::LabWindow', 'Export table…');
     this.doc.getElementById('labClose').textContent = tr('Close');
+    this.apparatus.caption();
     this.generator.caption();
     this.showNumbers(true);
   }
@@ -110,6 +113,7 @@ export class Lab {
     this.window.hidden = true;
     this.onToggle();
     clearInterval(this.timer);
+    this.apparatus.fieldToSlider();
     this.opener?.focus();
   }
 
@@ -119,6 +123,7 @@ export class Lab {
     for (const radio of this.particles) radio.disabled = !open;
     this.voltage.disabled = !open;
     this.particles[this.choice.particle].checked = true;
+    this.apparatus.showState();
     this.generator.showState();
   }
 
@@ -182,6 +187,7 @@ export class Lab {
     const core = this.core;
     this.choice = { particle: core._hx_session_particle(), volts: core._hx_session_volts() };
     this.voltage.value = String(this.choice.volts);
+    this.apparatus.showChoice();
     setApparatus(this.choice.particle, this.choice.volts, core._hx_session_gap(), core._hx_session_radius());
     this.form.caption();
     this.form.showApparatus();
