@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "chart_drawing.h"
 #include "generator_lab.h"
 #include "lab_apparatus.h"
 #include "lab_record.h"
@@ -42,6 +43,25 @@ struct Flight {
     GapArrows arrows;
 };
 static_assert(offsetof(Flight, proton) == 0 && sizeof(ParticleState) == 4 * sizeof(float));
+
+// The apparatus as last drawn, kept: RESET and the slider draw the same dees
+// again, which at a phone's resolution takes long enough to hold up input.
+struct DrawnApparatus {
+    RasterCanvas::Geometry geometry;
+    float d, R;  // all the drawing depends on besides the geometry
+    RasterCanvas pixels;
+};
+std::optional<DrawnApparatus> drawnApparatus;
+
+void DrawApparatusOn(RasterCanvas& canvas, const ParameterSet& p) {
+    if (drawnApparatus && drawnApparatus->geometry == canvas.geometry() && drawnApparatus->d == p.d &&
+        drawnApparatus->R == p.R) {
+        canvas.copyPixels(drawnApparatus->pixels);
+        return;
+    }
+    DrawApparatusPicture(canvas, p);
+    drawnApparatus.emplace(DrawnApparatus{canvas.geometry(), p.d, p.R, canvas});
+}
 
 }  // namespace
 
@@ -101,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, parameters); }
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, parameters); }
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
@@ -133,7 +153,7 @@ struct PageView : SessionView {
     void controlsChanged(const Controls& c) override { controls = c; }
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
-        if (picture) DrawApparatusPicture(*picture, PictureScaleOf(p).drawn);
+        if (picture) DrawApparatusOn(*picture, PictureScaleOf(p).drawn);
         apparatus = p;
         drawn.clear();
     }
@@ -189,6 +209,23 @@ std::array<char, 4096> labText;
 const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
 
 }  // namespace
+
+// The runs the lab's charts show: the one followed, or else the last to end
+// (its apparatus the window's now before any run), then the kept ones, the
+// newest first, each with its mark.
+std::vector<helixar::ChartRun> LabChartRuns() {
+    using namespace helixar;
+    std::vector<ChartRun> runs(1);
+    ChartRun& latest = runs.front();
+    latest.p = lab.numbers() ? lab.parameters() : session.parameters();
+    latest.charge = lab.numbers() ? lab.charge() : DataOf(session.choice().particle).charge;
+    latest.energyKeV = lab.energyKeV();
+    latest.halfTurnNs = lab.halfTurnNs();
+    for (const KeptRun& k : lab.kept().runs())
+        runs.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
+                        .mark = k.mark, .withGenerator = k.generator.has_value(), .phaseDeg = {}});
+    return runs;
+}
 
 extern "C" {
 
@@ -319,6 +356,15 @@ EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_energies(int i) { return Points(l
 EMSCRIPTEN_KEEPALIVE int hx_lab_kept_half_turn_count(int i) { return int(lab.kept().runs().at(std::size_t(i)).halfTurnNs.size()); }
 EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_half_turns(int i) { return Points(lab.kept().runs().at(std::size_t(i)).halfTurnNs); }
 
+// A kept run's colour (0xAARRGGBB) and marker, as the charts draw it and a
+// legend writes it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t hx_lab_mark_colour(int mark) { return EarlierRunRgba(std::size_t(mark)); }
+EMSCRIPTEN_KEEPALIVE const char* hx_lab_mark_symbol(int mark) {
+    static std::string symbol;
+    symbol = EarlierRunSymbol(std::size_t(mark));
+    return symbol.c_str();
+}
+
 // Where the page writes a text for the table, in UTF-8, ending in a zero.
 EMSCRIPTEN_KEEPALIVE char* hx_lab_text() { return labText.data(); }
 EMSCRIPTEN_KEEPALIVE int hx_lab_text_size() { return int(labText.size()); }
@@ -375,7 +421,7 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
 EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
     SetPlotScale(*picture);
-    DrawApparatusPicture(*picture, PictureScaleOf(view.apparatus).drawn);
+    DrawApparatusOn(*picture, PictureScaleOf(view.apparatus).drawn);
     view.drawn.replay([](const PassRecord::Pass& pass) {
         passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side, pass.marked);
     });
@@ -449,11 +495,20 @@ EMSCRIPTEN_KEEPALIVE const double* hx_generator_settings() {
     return generatorSettings.data();
 }
 
+// A generator setting's range, as the desktop's controls and helixar-orbit
+// take it: which 0, the frequency (Hz), 1, the phase (degrees); its most when
+// most is 1, else its least.
+EMSCRIPTEN_KEEPALIVE double hx_generator_range(int which, int most) {
+    const SettingRange& range = which == 0 ? kFrequencyRange : kPhaseRange;
+    return most ? range.most : range.least;
+}
+
 // The real cyclotron's numbers: passages, the phase at the last crossing
 // (degrees), the highest energy (eV), the revolution frequency (Hz), q·B/(2π·m)
 // (Hz), the energy now (eV), the flight time (s) and how it ended, as
-// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left, 3 at the time
-// limit); NaN for a number not yet had. Null for the window's model.
+// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left; at the time
+// limit 3 out of step, 4 still inside, 5 never out of the gap); NaN for a
+// number not yet had. Null for the window's model.
 EMSCRIPTEN_KEEPALIVE const double* hx_generator_numbers() {
     std::optional<GeneratorNumbers> n;
     if (const auto shown = session.watch().shown())
