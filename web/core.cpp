@@ -121,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, parameters); }
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, PictureScaleOf(parameters).drawn); }
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
