@@ -39,6 +39,8 @@ public:
     Form1();
     ~Form1() override;
 
+    // The commands' states, the slider and the runs this window shows.
+    const Session& session() const { return session_; }
     // Time steps computed by every run since start-up.
     long stepsTaken() const { return session_.stepsTaken(); }
     // Steps the last run to end had taken.
