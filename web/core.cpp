@@ -122,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, PictureScaleOf(parameters).drawn); }
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, parameters); }
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
@@ -141,9 +141,6 @@ EMSCRIPTEN_KEEPALIVE float hx_pass(Flight* flight) {
 
 namespace {
 
-// The session the page drives, below.
-Session& PageSession();
-
 // What the session asks of the page, kept for the page to read.
 struct PageView : SessionView {
     Controls controls;
@@ -158,22 +155,10 @@ struct PageView : SessionView {
         apparatus = p;
         drawn.clear();
     }
-    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
-        // As the desktop draws it: to scale, one turn in TrailEvery of a
-        // spiral too close to read, and the way out beyond the dees.
-        const PictureScale scale = PictureScaleOf(atStart);
-        bool marked = true;
-        if (const int every = TrailEvery(atStart); every > 1) {
-            const auto shown = PageSession().watch().shown();
-            const int turn = shown ? int(shown->passages.passages().size()) / 2 : 0;
-            const double r = 100.0 * atStart.R;
-            marked = turn % every == 0 || double(xCm) * xCm + double(yCm) * yCm > r * r;
-        }
-        const PicturePoint at = scale.toPicture(xCm, yCm);
-        const PassRecord::Pass pass{at.x, at.y, side, ArrowsFor(scale.drawn), marked};
-        passes.draw(*picture, pass.arrows, at.x, at.y, side, marked);
-        drawn.add(pass);
-    }
+    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override;
+    // Where the passes go on the picture, to scale.
+    PassPlacement placement;
+
     // What the picture shows, to draw it again at another resolution: the
     // apparatus as last drawn, and the passes since.
     ParameterSet apparatus;
@@ -194,7 +179,15 @@ Notice taken;
 Session session(view, [] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
 });
-Session& PageSession() { return session; }
+
+void PageView::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
+    const std::optional<RunView> run = session.watch().shown();
+    const PassPlacement::Placed placed =
+        placement.place(atStart, xCm, yCm, run ? int(run->passages.passages().size()) : 0);
+    const PassRecord::Pass pass{placed.at.x, placed.at.y, side, placement.arrows(), placed.marked};
+    passes.draw(*picture, pass.arrows, pass.px, pass.py, side, pass.marked);
+    drawn.add(pass);
+}
 
 // The lab's record of the runs: the one followed, the last to end, whose
 // passages the table is made of, and the earlier runs kept.
@@ -418,6 +411,16 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
     return shown ? static_cast<int>(shown->passages.passages().size()) : -1;
 }
 
+// How the picture shows the apparatus drawn last: plot length per true
+// length, whether the gap is drawn wider than to scale (1), and the trail's
+// one turn in so many.
+EMSCRIPTEN_KEEPALIVE const double* hx_picture_scale() {
+    static std::array<double, 3> scale;
+    const PictureScale s = PictureScaleOf(view.apparatus);
+    scale = {s.k, double(s.gapWidened()), double(TrailEvery(view.apparatus))};
+    return scale.data();
+}
+
 // The picture at another device pixel ratio, with the apparatus and every
 // pass drawn on it since, as the desktop's zoom draws it afresh; returns its
 // width in device pixels.
@@ -606,16 +609,6 @@ EMSCRIPTEN_KEEPALIVE int hx_apparatus_take(int entry, float value) {
 // What an entry flies: the lab's value, 0 for a field that follows the slider.
 EMSCRIPTEN_KEEPALIVE float hx_apparatus_value(int entry) {
     return EntryValue(session.generator(), static_cast<ApparatusEntry>(entry));
-}
-
-// What the picture draws otherwise than to scale, for its legend: the
-// picture's length per true length, whether the gap is drawn wider, and
-// the trail's one turn in so many.
-EMSCRIPTEN_KEEPALIVE const double* hx_picture_scale() {
-    static std::array<double, 3> facts;
-    const PictureScale scale = PictureScaleOf(session.parameters());
-    facts = {scale.k, scale.gapWidened() ? 1.0 : 0.0, double(TrailEvery(session.parameters()))};
-    return facts.data();
 }
 
 }  // extern "C"

@@ -3,7 +3,7 @@
 // WebAssembly): it keeps the state tables and the runs, this shows them. A
 // run goes on from display frame to display frame; a run started inside
 // another (RESET, then RUN) holds the outer one until it ends.
-import { texts, formatField, formatSpeed, textLocale, trc } from './texts.js';
+import { texts, formatField, formatSpeed, scaleLegend, textLocale } from './texts.js';
 import { RunPace, Speed } from './pace.js';
 import { windowsBitmap } from './bitmap.js';
 import { PaceMenu } from './pace_menu.js';
@@ -171,24 +171,12 @@ export class Form1 {
     const field = formatField(this.core._hx_session_field(), this.locale);
     this.lblB.textContent = field;
     this.scrB.setAttribute('aria-valuetext', texts.fieldValue(field));
-    this.showScaleLegend();
-    this.showChanges();
-  }
-
-  // What the picture draws otherwise than to scale, as the desktop says it.
-  showScaleLegend() {
-    const legend = this.doc.getElementById('scaleLegend');
     const at = this.core._hx_picture_scale() / 8;
-    const [k, widened, every] = this.core.HEAPF64.subarray(at, at + 3);
-    const number = (value, digits) => new Intl.NumberFormat(this.locale, { minimumFractionDigits: digits,
-                                                                            maximumFractionDigits: digits }).format(value);
-    const lines = [];
-    if (k < 1) lines.push(trc('helixar::Form1', 'Ruler: one mark is %1 cm', number(1 / k, 1)));
-    if (widened) lines.push(trc('helixar::Form1', 'Gap not to scale: %1 mm wide', number(Math.round(this.core._hx_session_gap() * 1000), 0)));
-    if (every > 1) lines.push(trc('helixar::Form1', 'Trail: one turn in %1 drawn', every));
-    legend.replaceChildren(...lines.flatMap((line, i) => [
-      ...(i ? [this.doc.createElement('br')] : []), Object.assign(this.doc.createElement('div'), { textContent: line })]));
-    legend.hidden = lines.length === 0;
+    const [k, gapWidened, trailEvery] = this.core.HEAPF64.subarray(at, at + 3);
+    const legend = this.doc.getElementById('scaleLegend');
+    legend.textContent = scaleLegend(k, gapWidened !== 0, trailEvery).join('\n');
+    legend.hidden = !legend.textContent;
+    this.showChanges();
   }
 
   // RUN's button and the slider as the session has them.
