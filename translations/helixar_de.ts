@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Radius: %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 Volt</translation>
+        <translation>
+            <numerusform>U = %1 Volt</numerusform>
+            <numerusform>U = %1 Volt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</translation>
+        <translation>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</numerusform>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Radius: %1 Zentimeter</translation>
+        <translation>
+            <numerusform>Radius: %1 Zentimeter</numerusform>
+            <numerusform>Radius: %1 Zentimeter</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (Duanten) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</translation>
+        <translation>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</numerusform>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,9 +207,12 @@
         <source>1 gap passage</source>
         <translation>1 Spaltdurchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 Spaltdurchgänge</translation>
+        <translation>
+            <numerusform>%1 Spaltdurchgang</numerusform>
+            <numerusform>%1 Spaltdurchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -231,9 +246,12 @@
         <source>1 passage</source>
         <translation>1 Durchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 Durchgänge</translation>
+        <translation>
+            <numerusform>%1 Durchgang</numerusform>
+            <numerusform>%1 Durchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -243,9 +261,12 @@
         <source>1 half-turn</source>
         <translation>1 halber Umlauf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 halbe Umläufe</translation>
+        <translation>
+            <numerusform>%1 halber Umlauf</numerusform>
+            <numerusform>%1 halbe Umläufe</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -263,9 +284,12 @@
         <source>Table exported to %1</source>
         <translation>Tabelle exportiert nach %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Beschleunigungsspannung: %1 Volt</translation>
+        <translation>
+            <numerusform>Beschleunigungsspannung: %1 Volt</numerusform>
+            <numerusform>Beschleunigungsspannung: %1 Volt</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -341,15 +365,7 @@
         <translation>Coulomb pro Kilogramm</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>Coulomb pro Kilogramm</translation>
-    </message>
-    <message>
         <source>metre per second</source>
-        <translation>Meter pro Sekunde</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
         <translation>Meter pro Sekunde</translation>
     </message>
     <message>
@@ -357,23 +373,11 @@
         <translation>Mikrosekunde</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>Mikrosekunden</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>Nanosekunde</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>Nanosekunden</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
-        <translation>Kiloelektronenvolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
         <translation>Kiloelektronenvolt</translation>
     </message>
     <message>
@@ -385,23 +389,11 @@
         <translation>Zentimeter</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>Zentimeter</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>Kilovolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>Kilovolt</translation>
-    </message>
-    <message>
         <source>volt</source>
-        <translation>Volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
         <translation>Volt</translation>
     </message>
     <message>
@@ -413,15 +405,7 @@
         <translation>Sekunde</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
         <source>metre</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>metres</source>
         <translation>Meter</translation>
     </message>
     <message>
@@ -477,10 +461,6 @@
         <translation>Megaelektronenvolt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>Megaelektronenvolt</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>die Wurzel aus</translation>
     </message>
@@ -491,6 +471,298 @@
     <message>
         <source>one</source>
         <translation>eins</translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Meter pro Sekunde</numerusform>
+            <numerusform>Meter pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Mikrosekunde</numerusform>
+            <numerusform>Mikrosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Nanosekunde</numerusform>
+            <numerusform>Nanosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Megaelektronenvolt</numerusform>
+            <numerusform>Megaelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Kiloelektronenvolt</numerusform>
+            <numerusform>Kiloelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Megahertz</numerusform>
+            <numerusform>Megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Zentimeter</numerusform>
+            <numerusform>Zentimeter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Millimeter</numerusform>
+            <numerusform>Millimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Kilovolt</numerusform>
+            <numerusform>Kilovolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Volt</numerusform>
+            <numerusform>Volt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Tesla</numerusform>
+            <numerusform>Tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Meter</numerusform>
+            <numerusform>Meter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Grad</numerusform>
+            <numerusform>Grad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>Pluszeichen</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>Minuszeichen</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>Gleichheitszeichen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Meter pro Sekunde</numerusform>
+            <numerusform>Meter pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Mikrosekunde</numerusform>
+            <numerusform>Mikrosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Nanosekunde</numerusform>
+            <numerusform>Nanosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Megaelektronenvolt</numerusform>
+            <numerusform>Megaelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Kiloelektronenvolt</numerusform>
+            <numerusform>Kiloelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Megahertz</numerusform>
+            <numerusform>Megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Zentimeter</numerusform>
+            <numerusform>Zentimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Millimeter</numerusform>
+            <numerusform>Millimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Kilovolt</numerusform>
+            <numerusform>Kilovolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Volt</numerusform>
+            <numerusform>Volt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Tesla</numerusform>
+            <numerusform>Tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Meter</numerusform>
+            <numerusform>Meter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Grad</numerusform>
+            <numerusform>Grad</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,32 +1217,16 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Umschalt+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Zwischen den Bedienelementen wechseln.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Leertaste, Eingabetaste</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Die Schaltfläche mit dem Fokus betätigen.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Pfeil links, Pfeil rechts</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Den Regler für das Magnetfeld verschieben, wenn er den Fokus hat.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1047,6 +1303,18 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Eine Pause hält das Proton und das Bild an. Während einer Simulation bringt die Pfeiltaste rechts das Proton bis zum nächsten Spaltdurchgang und hält es dort an, gleich welches Bedienelement außer dem Regler den Fokus hat. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt. Die zuletzt gewählte Geschwindigkeit gilt auch beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Erhöht oder senkt das Feld um 0,01 T, wenn der Schieberegler den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Erhöht oder senkt das Feld um zehn Stufen, 0,10 T, wenn der Schieberegler den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Stellt das Feld auf 0,10 T oder 0,20 T, wenn der Schieberegler den Fokus hat.</translation>
     </message>
 </context>
 <context>
@@ -1262,9 +1530,12 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Es verließ die Duanten von seinem letzten Bogen mit r = %1 cm aus, innerhalb von R = %2 cm, also mit weniger Energie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1: %2 Spaltdurchgänge, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1: %2 Spaltdurchgang, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 Spaltdurchgänge, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1305,6 +1576,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Seiten nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1: 1 Spaltdurchgang, %2, %3, %4</translation>
     </message>
 </context>
 <context>

@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Rayon : %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 volts</translation>
+        <translation>
+            <numerusform>U = %1 volt</numerusform>
+            <numerusform>U = %1 volts</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètres</translation>
+        <translation>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètre</numerusform>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Rayon : %1 centimètres</translation>
+        <translation>
+            <numerusform>Rayon : %1 centimètre</numerusform>
+            <numerusform>Rayon : %1 centimètres</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (DEES) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètres</translation>
+        <translation>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètre</numerusform>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,9 +207,12 @@
         <source>1 gap passage</source>
         <translation>1 traversée de l&apos;intervalle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 traversées de l&apos;intervalle</translation>
+        <translation>
+            <numerusform>%1 traversée de l&apos;intervalle</numerusform>
+            <numerusform>%1 traversées de l&apos;intervalle</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -231,9 +246,12 @@
         <source>1 passage</source>
         <translation>1 traversée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 traversées</translation>
+        <translation>
+            <numerusform>%1 traversée</numerusform>
+            <numerusform>%1 traversées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -243,9 +261,12 @@
         <source>1 half-turn</source>
         <translation>1 demi-tour</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 demi-tours</translation>
+        <translation>
+            <numerusform>%1 demi-tour</numerusform>
+            <numerusform>%1 demi-tours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -263,9 +284,12 @@
         <source>Table exported to %1</source>
         <translation>Tableau exporté dans %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Tension accélératrice : %1 volts</translation>
+        <translation>
+            <numerusform>Tension accélératrice : %1 volt</numerusform>
+            <numerusform>Tension accélératrice : %1 volts</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -341,40 +365,20 @@
         <translation>coulomb par kilogramme</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>coulombs par kilogramme</translation>
-    </message>
-    <message>
         <source>metre per second</source>
         <translation>mètre par seconde</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>mètres par seconde</translation>
     </message>
     <message>
         <source>microsecond</source>
         <translation>microseconde</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>microsecondes</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>nanoseconde</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>nanosecondes</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
         <translation>kiloélectronvolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>kiloélectronvolts</translation>
     </message>
     <message>
         <source>megahertz</source>
@@ -385,24 +389,12 @@
         <translation>centimètre</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>centimètres</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>kilovolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>kilovolts</translation>
-    </message>
-    <message>
         <source>volt</source>
         <translation>volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>volts</translation>
     </message>
     <message>
         <source>tesla</source>
@@ -413,16 +405,8 @@
         <translation>seconde</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secondes</translation>
-    </message>
-    <message>
         <source>metre</source>
         <translation>mètre</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>mètres</translation>
     </message>
     <message>
         <source>pi</source>
@@ -477,10 +461,6 @@
         <translation>mégaélectronvolt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>mégaélectronvolts</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>la racine carrée de</translation>
     </message>
@@ -491,6 +471,298 @@
     <message>
         <source>one</source>
         <translation>un</translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>coulomb par kilogramme</numerusform>
+            <numerusform>coulombs par kilogramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mètre par seconde</numerusform>
+            <numerusform>mètres par seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>microseconde</numerusform>
+            <numerusform>microsecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>nanoseconde</numerusform>
+            <numerusform>nanosecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mégaélectronvolt</numerusform>
+            <numerusform>mégaélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kiloélectronvolt</numerusform>
+            <numerusform>kiloélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mégahertz</numerusform>
+            <numerusform>mégahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>centimètre</numerusform>
+            <numerusform>centimètres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>millimètre</translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>millimètre</numerusform>
+            <numerusform>millimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kilovolt</numerusform>
+            <numerusform>kilovolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mètre</numerusform>
+            <numerusform>mètres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>degré</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>degré</numerusform>
+            <numerusform>degrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>signe plus</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>signe moins</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>signe égal</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Majuscule</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>coulomb par kilogramme</numerusform>
+            <numerusform>coulombs par kilogramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mètre par seconde</numerusform>
+            <numerusform>mètres par seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>microseconde</numerusform>
+            <numerusform>microsecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>nanoseconde</numerusform>
+            <numerusform>nanosecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mégaélectronvolt</numerusform>
+            <numerusform>mégaélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kiloélectronvolt</numerusform>
+            <numerusform>kiloélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mégahertz</numerusform>
+            <numerusform>mégahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>centimètre</numerusform>
+            <numerusform>centimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>millimètre</numerusform>
+            <numerusform>millimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kilovolt</numerusform>
+            <numerusform>kilovolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mètre</numerusform>
+            <numerusform>mètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>degré</numerusform>
+            <numerusform>degrés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,32 +1217,16 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Passer d&apos;une commande à l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Espace, Entrée</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Appuyer sur le bouton qui a le focus.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Gauche, Droite</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Déplacer le curseur du champ quand il a le focus.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Maj+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1047,6 +1303,18 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle et l&apos;y arrête, quel que soit le contrôle qui a le focus, sauf le curseur. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie. La dernière vitesse choisie est conservée au démarrage suivant.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Augmente ou diminue le champ de 0,01 T quand le curseur a le focus.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Augmente ou diminue le champ de dix crans, 0,10 T, quand le curseur a le focus.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Règle le champ sur 0,10 T ou 0,20 T quand le curseur a le focus.</translation>
     </message>
 </context>
 <context>
@@ -1262,9 +1530,12 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l&apos;intérieur de R = %2 cm, donc avec moins d&apos;énergie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1 : %2 traversées, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1 : %2 traversée, %3, %4, %5</numerusform>
+            <numerusform>%1 : %2 traversées, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1305,6 +1576,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Faire défiler les pages vers la droite</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1 : 1 traversée, %2, %3, %4</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,17 @@ QString Keys(const QList<QKeySequence>& keys) {
 
 }  // namespace
 
+QList<QKeySequence> HelpWindow::ListedKeys(const QWidget* window) {
+    QList<QKeySequence> keys;
+    QList<QAction*> actions = window->actions();
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        for (QAction* action : child->actions())
+            if (!actions.contains(action)) actions << action;
+    for (const QAction* action : actions) keys += action->shortcuts();
+    for (const KeyRow& row : ControlKeys()) keys += row.keys;
+    return keys;
+}
+
 QString HelpWindow::CommandKeys(const QWidget* window) {
     QString rows;
     QList<QAction*> actions = window->actions();
@@ -47,6 +58,30 @@ QString HelpWindow::CommandKeys(const QWidget* window) {
         rows += Row(Keys(action->shortcuts()), what);
     }
     return rows;
+}
+
+QList<HelpWindow::KeyRow> HelpWindow::ControlKeys() {
+    using K = QKeySequence;
+    return {
+        {{K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Tab)}, tr("Move between the controls.")},
+        {{K(Qt::Key_Space), K(Qt::Key_Enter)}, tr("Press the focused button.")},
+        {{K(Qt::Key_Left), K(Qt::Key_Right)}, tr("Move the field slider when it has the focus.")},
+        {{K(Qt::Key_Up), K(Qt::Key_Down)}, tr("Raise or lower the field by 0.01 T when the slider has the focus.")},
+        {{K(Qt::Key_PageUp), K(Qt::Key_PageDown)},
+         tr("Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.")},
+        {{K(Qt::Key_Home), K(Qt::Key_End)}, tr("Set the field to 0.10 T or 0.20 T when the slider has the focus.")},
+        {{K(Qt::Key_Menu), K(Qt::SHIFT | Qt::Key_F10)}, tr("Open the picture's menu when it has the focus.")},
+    };
+}
+
+SpokenFormulas::Words HelpWindow::KeyWords(const QWidget* window) {
+    SpokenFormulas::Words words;
+    for (const QKeySequence& k : ListedKeys(window)) {
+        const QString shown = k.toString(QKeySequence::NativeText);
+        const QString spoken = SpokenFormulas::Keys(k);
+        if (spoken != shown) words.insert(shown, spoken);
+    }
+    return words;
 }
 
 QString HelpWindow::LabSection() {
@@ -140,10 +175,7 @@ QString HelpWindow::Text(const QWidget* window) {
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Keys"));
     html += CommandKeys(window);
-    html += Row(tr("Tab, Shift+Tab"), tr("Move between the controls."));
-    html += Row(tr("Space, Enter"), tr("Press the focused button."));
-    html += Row(tr("Left, Right"), tr("Move the field slider when it has the focus."));
-    html += Row(tr("Menu, Shift+F10"), tr("Open the picture's menu when it has the focus."));
+    for (const KeyRow& row : ControlKeys()) html += Row(Keys(row.keys), row.what);
     html += QStringLiteral("</table>");
     html += GeneratorHelp::Section();
     return html;
@@ -170,6 +202,8 @@ HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new HelpText(th
                                     {tr("SAVE"), tr("Save")},
                                     {tr("QUIT"), tr("Quit")}};
         words.insert(GeneratorHelp::Words());
+        // Keys by their names: "Control plus plus sign", not "Ctrl++".
+        words.insert(KeyWords(window));
         text_->setSpokenWords(std::move(words));
         text_->setHtml(Text(window));
     });
