@@ -13,6 +13,7 @@
 #include "trajectory.h"
 #include "window_driver.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -21,16 +22,15 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QAbstractSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <sys/resource.h>
@@ -255,7 +255,8 @@ private slots:
         QCOMPARE(int(a->role()), int(QAccessible::SpinBox));
         QCOMPARE(voltage->text(), QString("5000 V"));
         QCOMPARE(a->text(QAccessible::Value), QString("5000 volts"));
-        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QString("5000 volts"));
+        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                 QString("5000 volts"));
         QCOMPARE(a->valueInterface()->currentValue().toInt(), 5000);
         voltage->stepUp();
         QCOMPARE(a->text(QAccessible::Value), QString("5500 volts"));

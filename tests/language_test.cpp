@@ -1,7 +1,7 @@
-#include "lab_window.h"
 #include "language.h"
-#include "save_as.h"
 #include "lab_speech.h"
+#include "lab_window.h"
+#include "save_as.h"
 #include "spoken_formulas.h"
 #include "window_driver.h"
 
@@ -100,8 +100,10 @@ QMap<QString, QString> Texts(Window& w) {
 
 // Words a language shares with English.
 const std::map<QString, QStringList> kSharedWords = {
-    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator", "phi", "plus"}},
-    {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi", "phi", "gamma", "delta", "plus"}},
+    {"de",
+     {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator", "phi", "plus"}},
+    {"fr",
+     {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi", "phi", "gamma", "delta", "plus"}},
     {"es", {"ideal", "pi", "Sinusoidal", "gamma", "delta"}},
     {"it", {"Menu", "in", "volt", "kilovolt", "megahertz", "gamma", "delta"}},
     {"pt_BR", {"ideal", "Menu", "volt", "pi", "delta"}},
@@ -115,7 +117,8 @@ bool SpokenAlike(QString english, const QString& language) {
     for (const Language& l : Languages())
         if (english == QString::fromUtf8(l.name)) return true;
     static const QRegularExpression symbols(
-        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|mm|m|s|V|T|B|U|R|c|d|f|n|q|x|y|2π|π|φ₀|φ|"
+        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|mm|m|s|V|T|B|U|R|c|d|f|"
+                       "n|q|x|y|2π|π|φ₀|φ|"
                        "α|volts|tesla|Tab|Shift|F10|Escape|Alt|Control|Meta|Page|Up|Down)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);
@@ -290,7 +293,9 @@ private slots:
         };
         // Qt's plural forms of each language: Polish has three (1, 2-4, 5 and
         // more), Chinese one.
-        const int forms = language == QLatin1String("pl") ? 3 : language == QLatin1String("zh_CN") ? 1 : 2;
+        const int forms = language == QLatin1String("pl")      ? 3
+                          : language == QLatin1String("zh_CN") ? 1
+                                                               : 2;
         QString source;
         int messages = 0, counted = 0;
         while (!ts.atEnd()) {
@@ -304,11 +309,13 @@ private slots:
             while (!ts.atEnd()) {
                 const QXmlStreamReader::TokenType token = ts.readNext();
                 if (token == QXmlStreamReader::Characters) text += ts.text();
-                if (token == QXmlStreamReader::StartElement && ts.name() == QLatin1String("numerusform")) {
+                if (token == QXmlStreamReader::StartElement &&
+                    ts.name() == QLatin1String("numerusform")) {
                     numerus = true;
                     translations << ts.readElementText();
                 }
-                if (token == QXmlStreamReader::EndElement && ts.name() == QLatin1String("translation")) break;
+                if (token == QXmlStreamReader::EndElement && ts.name() == QLatin1String("translation"))
+                    break;
             }
             if (!numerus) translations = {text};
             ++messages;
@@ -357,7 +364,8 @@ private slots:
             {"zh_CN", "4 cm", "4 厘米"},
         };
         for (const auto& c : cases)
-            QTest::addRow("%s %s", c.language, c.shown) << c.language << QString(c.shown) << QString(c.spoken);
+            QTest::addRow("%s %s", c.language, c.shown)
+                << c.language << QString(c.shown) << QString(c.spoken);
     }
     void countedNounsAgree() {
         QFETCH(QString, language);
@@ -365,8 +373,9 @@ private slots:
         QFETCH(QString, spoken);
         ChooseLanguage(language);
         if (shown.startsWith(QLatin1String("VOLTS ")))
-            QCOMPARE(LabSpeech::VoltageTaken(shown.mid(6).toInt()).remove(QChar(0xA0)).remove(QChar(0x202F)),
-                     spoken);
+            QCOMPARE(
+                LabSpeech::VoltageTaken(shown.mid(6).toInt()).remove(QChar(0xA0)).remove(QChar(0x202F)),
+                spoken);
         else
             QCOMPARE(SpokenFormulas::Spoken(shown), spoken);
     }

@@ -94,7 +94,8 @@ class SpokenSpinBoxAccessible : public QAccessibleWidget,
                                 public QAccessibleValueInterface,
                                 public QAccessibleTextInterface {
 public:
-    explicit SpokenSpinBoxAccessible(QAbstractSpinBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+    explicit SpokenSpinBoxAccessible(QAbstractSpinBox* box)
+        : QAccessibleWidget(box, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);

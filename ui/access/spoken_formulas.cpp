@@ -40,37 +40,53 @@ struct Unit {
 
 // Longer symbols first, so that "m/s" is not read as metres.
 constexpr Unit kUnits[] = {
-    {u"C/kg", QT_TRANSLATE_NOOP("SpokenFormulas", "coulomb per kilogram"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "coulombs per kilogram", "after a whole number"),
+    {u"C/kg", QT_TRANSLATE_NOOP("SpokenFormulas", "coulomb per kilogram"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "coulombs per kilogram", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "coulombs per kilogram", "after a decimal fraction")},
-    {u"m/s", QT_TRANSLATE_NOOP("SpokenFormulas", "metre per second"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres per second", "after a whole number"),
+    {u"m/s", QT_TRANSLATE_NOOP("SpokenFormulas", "metre per second"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres per second", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres per second", "after a decimal fraction")},
-    {u"\u00B5s", QT_TRANSLATE_NOOP("SpokenFormulas", "microsecond"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a whole number"),
+    {u"\u00B5s", QT_TRANSLATE_NOOP("SpokenFormulas", "microsecond"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a decimal fraction")},
-    {u"\u03BCs", QT_TRANSLATE_NOOP("SpokenFormulas", "microsecond"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a whole number"),
+    {u"\u03BCs", QT_TRANSLATE_NOOP("SpokenFormulas", "microsecond"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a decimal fraction")},
-    {u"ns", QT_TRANSLATE_NOOP("SpokenFormulas", "nanosecond"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "nanoseconds", "after a whole number"),
+    {u"ns", QT_TRANSLATE_NOOP("SpokenFormulas", "nanosecond"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "nanoseconds", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "nanoseconds", "after a decimal fraction")},
-    {u"MeV", QT_TRANSLATE_NOOP("SpokenFormulas", "megaelectronvolt"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megaelectronvolts", "after a whole number"),
+    {u"MeV", QT_TRANSLATE_NOOP("SpokenFormulas", "megaelectronvolt"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megaelectronvolts", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megaelectronvolts", "after a decimal fraction")},
-    {u"keV", QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolt"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kiloelectronvolts", "after a whole number"),
+    {u"keV", QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolt"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kiloelectronvolts", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kiloelectronvolts", "after a decimal fraction")},
-    {u"MHz", QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megahertz", "after a whole number"),
+    {u"MHz", QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megahertz", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megahertz", "after a decimal fraction")},
-    {u"cm", QT_TRANSLATE_NOOP("SpokenFormulas", "centimetre"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "centimetres", "after a whole number"),
+    {u"cm", QT_TRANSLATE_NOOP("SpokenFormulas", "centimetre"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "centimetres", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "centimetres", "after a decimal fraction")},
-    {u"mm", QT_TRANSLATE_NOOP("SpokenFormulas", "millimetre"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "millimetres", "after a whole number"),
+    {u"mm", QT_TRANSLATE_NOOP("SpokenFormulas", "millimetre"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "millimetres", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "millimetres", "after a decimal fraction")},
-    {u"kV", QT_TRANSLATE_NOOP("SpokenFormulas", "kilovolt"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kilovolts", "after a whole number"),
+    {u"kV", QT_TRANSLATE_NOOP("SpokenFormulas", "kilovolt"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kilovolts", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kilovolts", "after a decimal fraction")},
-    {u"V", QT_TRANSLATE_NOOP("SpokenFormulas", "volt"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "volts", "after a whole number"),
+    {u"V", QT_TRANSLATE_NOOP("SpokenFormulas", "volt"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "volts", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "volts", "after a decimal fraction")},
-    {u"T", QT_TRANSLATE_NOOP("SpokenFormulas", "tesla"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "tesla", "after a whole number"),
+    {u"T", QT_TRANSLATE_NOOP("SpokenFormulas", "tesla"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "tesla", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "tesla", "after a decimal fraction")},
-    {u"s", QT_TRANSLATE_NOOP("SpokenFormulas", "second"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "seconds", "after a whole number"),
+    {u"s", QT_TRANSLATE_NOOP("SpokenFormulas", "second"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "seconds", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "seconds", "after a decimal fraction")},
-    {u"m", QT_TRANSLATE_NOOP("SpokenFormulas", "metre"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres", "after a whole number"),
+    {u"m", QT_TRANSLATE_NOOP("SpokenFormulas", "metre"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres", "after a decimal fraction")},
-    {u"\u00B0", QT_TRANSLATE_NOOP("SpokenFormulas", "degree"), QT_TRANSLATE_N_NOOP3("SpokenFormulas", "degrees", "after a whole number"),
+    {u"\u00B0", QT_TRANSLATE_NOOP("SpokenFormulas", "degree"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "degrees", "after a whole number"),
      QT_TRANSLATE_N_NOOP3("SpokenFormulas", "degrees", "after a decimal fraction")},
 };
 
@@ -93,7 +109,8 @@ QString UnitAfter(const Unit& unit, const Count& count) {
         return QCoreApplication::translate(kContext, unit.fraction.source, unit.fraction.comment,
                                            PluralN(count.whole));
     if (count.whole == 1) return Translated(unit.one);
-    return QCoreApplication::translate(kContext, unit.many.source, unit.many.comment, PluralN(count.whole));
+    return QCoreApplication::translate(kContext, unit.many.source, unit.many.comment,
+                                       PluralN(count.whole));
 }
 
 // The unit whose symbol stands whole at i, if any.
@@ -147,7 +164,8 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
         if (i > 0 && shown[i - 1].isLetterOrNumber()) return nullptr;
         for (const auto& phrase : phrases) {
             const int end = i + int(phrase.first.size());
-            if (QStringView(shown).mid(i).startsWith(phrase.first) && (end == n || !shown[end].isLetterOrNumber()))
+            if (QStringView(shown).mid(i).startsWith(phrase.first) &&
+                (end == n || !shown[end].isLetterOrNumber()))
                 return &phrase;
         }
         return nullptr;
@@ -221,7 +239,9 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
                 plainFrom = i;
             }
             QString whole = number;
-            whole.truncate(count.fraction ? int(whole.lastIndexOf(QRegularExpression(QStringLiteral("[.,]")))) : whole.size());
+            whole.truncate(count.fraction
+                               ? int(whole.lastIndexOf(QRegularExpression(QStringLiteral("[.,]"))))
+                               : whole.size());
             whole.remove(QRegularExpression(QStringLiteral("\\D")));
             count.whole = whole.size() > 15 ? 1000000 : whole.toLongLong();
             unitFrom = j;
@@ -316,9 +336,9 @@ QString SpokenFormulas::Keys(const QKeySequence& keys) {
         Qt::Key key;
         const char* spoken;
     } named[] = {
-        {Qt::Key_Plus, QT_TR_NOOP("plus sign")},   {Qt::Key_Minus, QT_TR_NOOP("minus sign")},
+        {Qt::Key_Plus, QT_TR_NOOP("plus sign")},    {Qt::Key_Minus, QT_TR_NOOP("minus sign")},
         {Qt::Key_Equal, QT_TR_NOOP("equals sign")}, {Qt::Key_Escape, QT_TR_NOOP("Escape")},
-        {Qt::Key_PageUp, QT_TR_NOOP("Page Up")},   {Qt::Key_PageDown, QT_TR_NOOP("Page Down")},
+        {Qt::Key_PageUp, QT_TR_NOOP("Page Up")},    {Qt::Key_PageDown, QT_TR_NOOP("Page Down")},
     };
     QStringList combinations;
     for (int i = 0; i < keys.count(); ++i) {
@@ -331,8 +351,9 @@ QString SpokenFormulas::Keys(const QKeySequence& keys) {
         if (m & Qt::MetaModifier) parts << tr("Meta");
         const auto* name = std::find_if(std::begin(named), std::end(named),
                                         [&](const auto& k) { return k.key == combination.key(); });
-        parts << (name != std::end(named) ? tr(name->spoken)
-                                          : QKeySequence(combination.key()).toString(QKeySequence::NativeText));
+        parts << (name != std::end(named)
+                      ? tr(name->spoken)
+                      : QKeySequence(combination.key()).toString(QKeySequence::NativeText));
         combinations << parts.join(tr(" plus "));
     }
     return combinations.join(QStringLiteral(", "));

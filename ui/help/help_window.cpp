@@ -32,26 +32,27 @@ QString Keys(const QList<QKeySequence>& keys) {
     return texts.join(QStringLiteral(", "));
 }
 
-}  // namespace
-
-QList<QKeySequence> HelpWindow::ListedKeys(const QWidget* window) {
-    QList<QKeySequence> keys;
+// The window's commands and those of what it holds, each once.
+QList<QAction*> Commands(const QWidget* window) {
     QList<QAction*> actions = window->actions();
     for (const QWidget* child : window->findChildren<QWidget*>())
         for (QAction* action : child->actions())
             if (!actions.contains(action)) actions << action;
-    for (const QAction* action : actions) keys += action->shortcuts();
+    return actions;
+}
+
+}  // namespace
+
+QList<QKeySequence> HelpWindow::ListedKeys(const QWidget* window) {
+    QList<QKeySequence> keys;
+    for (const QAction* action : Commands(window)) keys += action->shortcuts();
     for (const KeyRow& row : ControlKeys()) keys += row.keys;
     return keys;
 }
 
 QString HelpWindow::CommandKeys(const QWidget* window) {
     QString rows;
-    QList<QAction*> actions = window->actions();
-    for (const QWidget* child : window->findChildren<QWidget*>())
-        for (QAction* action : child->actions())
-            if (!actions.contains(action)) actions << action;
-    for (const QAction* action : actions) {
+    for (const QAction* action : Commands(window)) {
         if (action->shortcut().isEmpty()) continue;
         QString what = action->text().remove(QLatin1Char('&'));
         if (action->shortcutContext() == Qt::WidgetShortcut) what = tr("%1 (on the picture)").arg(what);
@@ -66,11 +67,14 @@ QList<HelpWindow::KeyRow> HelpWindow::ControlKeys() {
         {{K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Tab)}, tr("Move between the controls.")},
         {{K(Qt::Key_Space), K(Qt::Key_Enter)}, tr("Press the focused button.")},
         {{K(Qt::Key_Left), K(Qt::Key_Right)}, tr("Move the field slider when it has the focus.")},
-        {{K(Qt::Key_Up), K(Qt::Key_Down)}, tr("Raise or lower the field by 0.01 T when the slider has the focus.")},
+        {{K(Qt::Key_Up), K(Qt::Key_Down)},
+         tr("Raise or lower the field by 0.01 T when the slider has the focus.")},
         {{K(Qt::Key_PageUp), K(Qt::Key_PageDown)},
          tr("Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.")},
-        {{K(Qt::Key_Home), K(Qt::Key_End)}, tr("Set the field to 0.10 T or 0.20 T when the slider has the focus.")},
-        {{K(Qt::Key_Menu), K(Qt::SHIFT | Qt::Key_F10)}, tr("Open the picture's menu when it has the focus.")},
+        {{K(Qt::Key_Home), K(Qt::Key_End)},
+         tr("Set the field to 0.10 T or 0.20 T when the slider has the focus.")},
+        {{K(Qt::Key_Menu), K(Qt::SHIFT | Qt::Key_F10)},
+         tr("Open the picture's menu when it has the focus.")},
     };
 }
 

@@ -41,9 +41,11 @@ QString SpokenVoltage(float U, const QLocale& locale) {
 
 QString SpokenGap(float d, const QLocale& locale) {
     if (d < 0.01f)
-        return Captions::tr("d, the gap between the dees, = %1 millimetres", nullptr, int(std::lround(d * 1000.0)))
+        return Captions::tr("d, the gap between the dees, = %1 millimetres", nullptr,
+                            int(std::lround(d * 1000.0)))
             .arg(locale.toString(std::lround(d * 1000.0)));
-    return Captions::tr("d, the gap between the dees, = %1 centimetres", nullptr, int(std::lround(d * 100.0)))
+    return Captions::tr("d, the gap between the dees, = %1 centimetres", nullptr,
+                        int(std::lround(d * 100.0)))
         .arg(WholeCentimetres(d, locale));
 }
 
