@@ -58,6 +58,7 @@ CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings&
     const double release = CentredRelease(p);
     s_ = {upward || g.generator == Generator::FollowsParticle ? release : -release, 0, 0, 0, 0};
     crossing_ = 0;
+    crossingUpward_ = upward;
     crossingPhase_ = PhaseOf(angle_, s_.x, upward);
 }
 
@@ -222,6 +223,7 @@ void CyclotronFlight::NoteCrossing(const CyclotronState& before, double angleBef
     const double part = y0 / (y0 - y1);
     crossing_ = before.t + part * (after.s.t - before.t);
     const double angle = angleBefore + part * (after.angle - angleBefore);
+    crossingUpward_ = y1 > y0;
     crossingPhase_ = PhaseOf(angle, before.x + part * (after.s.x - before.x), y1 > y0);
 }
 
@@ -232,11 +234,15 @@ void CyclotronFlight::LeaveGap(Region next) {
     passage.phaseDeg = crossingPhase_;
     if (crossing_ && lastCrossing_) passage.halfTurn = *crossing_ - *lastCrossing_;
     passage.then = next;
+    passage.crossingTime = crossing_;
+    passage.upward = crossingUpward_;
+    if (g_.programme == FrequencyProgramme::Synchro) f_ = qm_ * B_ / (2 * kPi * Gamma());
+    passage.angle = angle_;
+    passage.frequency = f_;
     passages_.push_back(passage);
     lastCrossing_ = crossing_;
     crossing_.reset();
     crossingPhase_.reset();
-    if (g_.programme == FrequencyProgramme::Synchro) f_ = qm_ * B_ / (2 * kPi * Gamma());
 }
 
 double CyclotronFlight::PhaseOf(double angle, double x, bool upward) const {
@@ -244,6 +250,38 @@ double CyclotronFlight::PhaseOf(double angle, double x, bool upward) const {
     case Generator::Sinusoidal: return WrappedDegrees(upward ? angle : angle - kPi);
     case Generator::FollowsParticle: return (x > 0) == upward ? 0 : 180;
     case Generator::Direct: return upward ? 0 : 180;
+    }
+    return 0;
+}
+
+double GeneratorVoltage(const ParameterSet& p, const GeneratorSettings& g,
+                        const std::vector<GapPassage>& passages, double t) {
+    switch (g.generator) {
+    case Generator::Direct: return p.U;
+    case Generator::FollowsParticle: {
+        // The crossing nearest in time says which way the field points.
+        bool upward = true;  // the release's first push, on the right
+        double previous = 0;
+        for (const GapPassage& passage : passages) {
+            if (!passage.crossingTime) continue;
+            if (*passage.crossingTime > t && *passage.crossingTime - t > t - previous) break;
+            upward = passage.upward;
+            previous = *passage.crossingTime;
+        }
+        return upward ? p.U : -p.U;
+    }
+    case Generator::Sinusoidal: {
+        double angle = g.phaseDeg * kPi / 180;
+        double since = 0;
+        double f = g.frequency > 0 ? g.frequency : p.qm * p.B / (2 * kPi);
+        for (const GapPassage& passage : passages) {
+            if (passage.time > t) break;
+            angle = passage.angle;
+            since = passage.time;
+            f = passage.frequency;
+        }
+        return p.U * std::cos(angle + 2 * kPi * f * (t - since));
+    }
     }
     return 0;
 }

@@ -51,6 +51,14 @@ struct GapPassage {
     // for the first or when either did not cross.
     std::optional<double> halfTurn;
     Region then = Region::Outside;  // the dee it went into; Outside when it left the dees
+    // When it crossed the middle line (s) and whether upward (+y); nullopt
+    // when it turned back short of it.
+    std::optional<double> crossingTime;
+    bool upward = false;
+    // The generator at leaving the gap: its angle 2π·∫f dt + φ₀ in rad, and
+    // the frequency it keeps until the next passage, Hz.
+    double angle = 0;
+    double frequency = 0;
 };
 
 enum class FlightEnd { Left, TimeLimit };
@@ -120,8 +128,17 @@ private:
     std::vector<GapPassage> passages_;
     std::optional<double> crossing_;      // this passage's, s
     std::optional<double> crossingPhase_;
+    bool crossingUpward_ = false;
     std::optional<double> lastCrossing_;  // the previous passage's, s
 };
+
+// The generator's voltage at t s of a flight (positive with the field up),
+// from its settings and the passages flown so far: between passages the
+// generator's angle runs on at the frequency the last one left it. A
+// generator that follows the particle is taken to switch midway between
+// crossings, as the particle passes the dees' centre line.
+double GeneratorVoltage(const ParameterSet& p, const GeneratorSettings& g,
+                        const std::vector<GapPassage>& passages, double t);
 
 // The release on the gap's middle line, x in m: r0 short of the window's,
 // by the drift of the orbits' centre over the first passages, so that the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "chart_drawing.h"
 
 #include <QColor>
 #include <QLocale>
@@ -54,20 +55,10 @@ private:
     std::vector<std::uint8_t> cells_;
 };
 
-// One run's points in the chart panels.
-struct ChartSeries {
-    ParameterSet p;
-    int charge = 1;                  // elementary charges
-    std::vector<double> energyKeV;   // after each gap passage
-    std::vector<double> halfTurnNs;  // of each complete half-turn
-    QString label;                   // the apparatus, for a legend beside the panels
-    int mark = 0;                    // an earlier run's colour and marker shape
-    // A real cyclotron's run: its generator's phase at each passage that
-    // crossed the gap's middle line, in degrees from the accelerating peak,
-    // and an energy axis fitted to its own energies, which a generator out
-    // of step keeps far below the ideal line.
-    bool withGenerator = false;
-    std::vector<double> phaseDeg;
+// One run's points in the chart panels, with the apparatus in words for a
+// legend beside them.
+struct ChartSeries : ChartRun {
+    QString label;
 };
 
 // A text a chart panel drew: its box, and the pixel size it took to fit it,
@@ -80,33 +71,22 @@ struct PanelText {
     bool bold = false;
 };
 
-// The kinetic energy after each gap passage beside the ideal q·U·(n − ½),
-// and the time of each half-turn beside the ideal π·m/(q·B), in the frame
-// given. Earlier runs, faded in the colour and shape of their mark, share
-// the axes; their legend is the caller's. Scale enlarges text, margins and
-// markers alike, as a zoomed window does. Returns the texts drawn.
-// Numbers are written in the locale given.
+// The charts of chart_drawing.h on a painter, texts through the
+// translations and numbers in the locale given. Returns the texts drawn.
 std::vector<PanelText> DrawEnergyPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
                                        std::span<const ChartSeries> earlier = {}, double scale = 1,
                                        const QLocale& locale = QLocale::c());
 std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const ChartSeries& run,
                                          std::span<const ChartSeries> earlier = {}, double scale = 1,
                                          const QLocale& locale = QLocale::c());
-
-// The generator's phase at each passage, from −180° to 180°, 0° the
-// accelerating peak.
 std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                                      double scale = 1);
-
-// The pixel size of a chart panel's text at scale 1; a text that does not
-// fit its box is drawn smaller, down to kLeastTextPx.
-inline constexpr int kChartTextPx = 14;
-inline constexpr int kLeastTextPx = 9;
+                                      double scale = 1, const QLocale& locale = QLocale::c());
+std::vector<PanelText> DrawVoltagePanel(QPainter& painter, QRectF frame, const VoltageStrip& strip,
+                                        double scale = 1, const QLocale& locale = QLocale::c());
 
 // The colour an earlier run is drawn in, by its mark.
 QColor EarlierRunColour(std::size_t mark);
-// Its marker's shape, as a character for a legend beside the panels:
-// a disc, a square, a triangle, a diamond.
+// Its marker's shape, as a character for a legend beside the panels.
 QString EarlierRunMarker(std::size_t mark);
 
 // What the figure shows: the orbit, the energy after each gap passage and

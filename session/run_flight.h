@@ -21,6 +21,8 @@ struct GeneratorChoice {
                settings.profile == FieldProfile::Isochronous ||
                settings.programme == FrequencyProgramme::Synchro;
     }
+    // Whether the field is the choice's, not the slider's.
+    bool SetsField() const { return RealCyclotron() && B > 0; }
     friend bool operator==(const GeneratorChoice&, const GeneratorChoice&) = default;
 };
 

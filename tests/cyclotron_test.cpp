@@ -356,6 +356,23 @@ TEST_P(FlightTest, HalvingTheStepChangesNoPassage) {
     EXPECT_NEAR(Highest(halved) / Highest(coarse), 1, 1e-3);
 }
 
+// The voltage told after the flight is the one the particle met: at each
+// crossing of the middle line, U·cos φ along the particle's way.
+TEST_P(FlightTest, VoltageAtEachCrossingIsItsPhases) {
+    const ParameterSet p = Apparatus();
+    const GeneratorSettings g = Generator();
+    const std::vector<GapPassage> passages = Flown(p, g);
+    int crossings = 0;
+    for (const GapPassage& passage : passages) {
+        if (!passage.crossingTime || !passage.phaseDeg) continue;
+        ++crossings;
+        const double met = (passage.upward ? 1 : -1) * p.U * std::cos(*passage.phaseDeg * kPi / 180);
+        EXPECT_NEAR(GeneratorVoltage(p, g, passages, *passage.crossingTime), met, 1e-6 * p.U)
+            << "crossing " << crossings;
+    }
+    EXPECT_GT(crossings, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generator, FlightTest, ::testing::ValuesIn(kFlights),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -24,9 +24,9 @@ using helixar::testing::Window;
 
 namespace {
 
-struct GeneratorLab : Window {
+struct GeneratorPage : Window {
     LabWindow* lab = nullptr;
-    GeneratorLab() {
+    GeneratorPage() {
         if (!openLab()) return;
         lab = form.findChild<LabWindow*>("labWindow");
         // The generator's page, as a teacher opens it.
@@ -88,7 +88,7 @@ private slots:
         QFETCH(int, profile);
         QFETCH(int, programme);
         QFETCH(double, timeLimit);
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
 
@@ -131,7 +131,7 @@ private slots:
     void presetRunEndsAsItsFlight() {
         QFETCH(QString, button);
         QFETCH(bool, leaves);
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
         const ParameterSet p = w.form.parameterSet();
@@ -160,10 +160,10 @@ private slots:
 
     // The tune button sets q·B/(2π·m) of the apparatus that flies.
     void tuneSetsTheCyclotronFrequency() {
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::Sinusoidal));
-        w.find<QDoubleSpinBox>("frequency")->setValue(3);
+        w.find<QDoubleSpinBox>("generatorFrequency")->setValue(3);
         QCOMPARE(w.form.generator().settings.frequency, 3e6);
         w.find<QPushButton>("tuneFrequency")->click();
         const double tuned = Tuned(w.form.choice().particle, w.form.parameterSet().B);
@@ -176,7 +176,7 @@ private slots:
 
     // Off during a run, like the lab's other choices.
     void controlsAreOffDuringARun() {
-        GeneratorLab w;
+        GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>("presetInTune")->click();
         bool offDuring = false;

@@ -134,6 +134,22 @@
         <source>accelerating peak, 0°</source>
         <translation>beschleunigendes Maximum, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Generatorspannung U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>Flugzeit (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>Durchgang durch die Spaltmitte</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -345,6 +361,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># frühere Simulationen, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   sein Generator, als Optionen von helixar-orbit: %1</translation>
     </message>
 </context>
 <context>

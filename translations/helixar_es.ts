@@ -134,6 +134,22 @@
         <source>accelerating peak, 0°</source>
         <translation>máximo acelerador, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensión del generador U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>tiempo de vuelo (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>cruce por el centro de la rendija</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -345,6 +361,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># simulaciones anteriores, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   su generador, como opciones de helixar-orbit: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,22 @@
         <source>accelerating peak, 0°</source>
         <translation>maximum accélérateur, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tension du générateur U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>temps de vol (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>traversée du milieu de l&apos;intervalle</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -345,6 +361,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># simulations précédentes, la plus récente d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   son générateur, en options de helixar-orbit : %1</translation>
     </message>
 </context>
 <context>

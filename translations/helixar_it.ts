@@ -134,6 +134,22 @@
         <source>accelerating peak, 0°</source>
         <translation>massimo accelerante, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensione del generatore U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>tempo di volo (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>passaggio per il centro della fessura</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -345,6 +361,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># simulazioni precedenti, la più recente per prima:</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   il suo generatore, come opzioni di helixar-orbit: %1</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,22 @@
         <source>accelerating peak, 0°</source>
         <translation>maksimum przyspieszające, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Napięcie generatora U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>czas lotu (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>przejście przez środek szczeliny</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -353,6 +369,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># wcześniejsze symulacje, od najnowszej:</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   jej generator jako opcje helixar-orbit: %1</translation>
     </message>
 </context>
 <context>

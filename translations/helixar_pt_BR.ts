@@ -134,6 +134,22 @@
         <source>accelerating peak, 0°</source>
         <translation>pico acelerador, 0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensão do gerador U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>tempo de voo (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>passagem pelo meio da fenda</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -345,6 +361,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># simulações anteriores, a mais recente primeiro:</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   seu gerador, como opções do helixar-orbit: %1</translation>
     </message>
 </context>
 <context>

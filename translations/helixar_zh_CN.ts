@@ -130,6 +130,22 @@
         <source>accelerating peak, 0°</source>
         <translation>加速峰值，0°</translation>
     </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>高频电源电压 U(t)</translation>
+    </message>
+    <message>
+        <source>flight time (µs)</source>
+        <translation>飞行时间 (µs)</translation>
+    </message>
+    <message>
+        <source>U (kV)</source>
+        <translation>U (kV)</translation>
+    </message>
+    <message>
+        <source>crossing of the gap&apos;s middle</source>
+        <translation>经过狭缝中线</translation>
+    </message>
 </context>
 <context>
     <name>FieldSlider</name>
@@ -337,6 +353,10 @@
     <message>
         <source># earlier runs kept, the newest first:</source>
         <translation># 保留的之前运行，最新的在前：</translation>
+    </message>
+    <message>
+        <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
+        <translation>#   其发生器，以 helixar-orbit 的选项表示：%1</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
-#include "lab_runs.h"
+#include "lab_record.h"
 #include "pass_layers.h"
 #include "pass_record.h"
 #include "raster_canvas.h"
@@ -159,34 +159,18 @@ Session session(view, [] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
 });
 
-// The lab's run: the one the frames show while it flies, else the last to
-// end, whose passages the table is made of.
-struct LabWatcher : RunWatcher {
-    struct Finished {
-        ParameterSet p;
-        Particle particle;
-        PassageLog passages;
-        LabNumbers numbers;
-    };
-    std::optional<Finished> last;
-
-    void runEnded(const RunView& run, RunEnd how) override {
-        if (how == RunEnd::Closed) return;
-        last = Finished{run.p, run.particle, run.passages, NumbersOf(run.p, run.state, run.passages, run.steps)};
-    }
-};
-
-LabWatcher lab;
+// The lab's record of the runs: the one followed, the last to end, whose
+// passages the table is made of, and the earlier runs kept.
+LabRecord lab;
 const bool labWatches = (session.watch().add(lab), true);
-std::array<double, 10> labNumbers;
+std::array<double, 11> labNumbers;
+std::array<double, 12> keptFacts;
 std::string labTable;
+// The table's texts in the page's language, as the page gives them.
+PassageTableTexts tableTexts;
+std::array<char, 4096> labText;
 
-// A number as the C locale writes it with so many decimals.
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
 
 }  // namespace
 
@@ -262,38 +246,96 @@ EMSCRIPTEN_KEEPALIVE int hx_pace_paused() { return session.pace().paused(); }
 EMSCRIPTEN_KEEPALIVE void hx_pace_step() { session.pace().stepToNextCrossing(); }
 EMSCRIPTEN_KEEPALIVE int hx_pace_stepping() { return session.pace().stepping(); }
 
-// The lab's numbers of the run under way, or else of the last to end:
-// passages, energy (keV), orbit radius (m), the last complete half-turn (ns,
-// NaN before one), the ideal half-turn (ns), the cyclotron frequency (Hz),
-// the flight time (s), the speed (m/s), the energy of an arc as wide as the
-// dees (keV) and the dees' radius (m). Null before any run.
+// The lab's numbers of the run it follows as last told, or else of the last
+// to end: passages, energy (keV), orbit radius (m), the last complete
+// half-turn (ns, NaN before one), the ideal half-turn (ns), the cyclotron
+// frequency (Hz), the flight time (s), the speed (m/s), the energy of an arc
+// as wide as the dees (keV), the dees' radius (m) and how that energy was
+// found (EdgeFormula's number). Null before any run.
 EMSCRIPTEN_KEEPALIVE const double* hx_lab_numbers() {
-    std::optional<LabNumbers> n;
-    if (const auto shown = session.watch().shown())
-        n = NumbersOf(shown->p, shown->state, shown->passages, shown->steps);
-    else if (lab.last)
-        n = lab.last->numbers;
+    const std::optional<LabNumbers>& n = lab.numbers();
     if (!n) return nullptr;
     labNumbers = {double(n->passages), n->energyKeV, n->radius, n->lastHalfTurnNs.value_or(std::nan("")),
-                  n->idealHalfTurnNs, n->frequency, n->flightTime, n->speed, n->edgeKeV, n->deeRadius};
+                  n->idealHalfTurnNs, n->frequency, n->flightTime, n->speed, n->edgeKeV, n->deeRadius,
+                  double(n->edgeFormula)};
     return labNumbers.data();
 }
 
-// The last ended run's passages as the desktop's table writes them, one
-// line each: passage, energy, ideal energy, half-turn, ideal half-turn.
-EMSCRIPTEN_KEEPALIVE const char* hx_lab_table_rows() {
-    labTable.clear();
-    if (!lab.last) return labTable.c_str();
-    const PassageLog& log = lab.last->passages;
-    const std::string ideal = Fixed(log.IdealHalfTurnNs(), 3);
-    int n = 0;
-    for (const Passage& g : log.passages()) {
-        labTable += std::to_string(++n) + ',' + Fixed(log.EnergyKeV(g), 6) + ',' + Fixed(g.idealKeV, 6) + ',';
-        // A stretch that left the dee is no half-turn.
-        if (g.completeTurn) labTable += Fixed(PassageLog::HalfTurnNs(g), 1);
-        labTable += ',' + ideal + '\n';
+// The edge formula's text, the same in every language.
+EMSCRIPTEN_KEEPALIVE const char* hx_lab_edge_formula(int formula) {
+    static std::string text;
+    text = EdgeFormulaText(static_cast<EdgeFormula>(formula));
+    return text.c_str();
+}
+
+// The depth of the run the lab follows, 0 when none goes on; and whether
+// the one it followed last ended short of the dees' edge, so that its
+// numbers may say why it has less energy than an arc as wide as the dees.
+EMSCRIPTEN_KEEPALIVE int hx_lab_followed() { return lab.followed(); }
+EMSCRIPTEN_KEEPALIVE int hx_lab_ended_below_edge() { return lab.endedBelowEdge(); }
+
+// The points the charts show of the run followed, or else of the last to
+// end: the energy (keV) after each passage, the time (ns) of each complete
+// half-turn; their counts first.
+EMSCRIPTEN_KEEPALIVE int hx_lab_energy_count() { return int(lab.energyKeV().size()); }
+EMSCRIPTEN_KEEPALIVE const double* hx_lab_energies() { return Points(lab.energyKeV()); }
+EMSCRIPTEN_KEEPALIVE int hx_lab_half_turn_count() { return int(lab.halfTurnNs().size()); }
+EMSCRIPTEN_KEEPALIVE const double* hx_lab_half_turns() { return Points(lab.halfTurnNs()); }
+
+// The earlier runs kept, the newest first: how many, how many were ever
+// kept (a new one changes it), and clearing them.
+EMSCRIPTEN_KEEPALIVE int hx_lab_kept_count() { return int(lab.kept().runs().size()); }
+EMSCRIPTEN_KEEPALIVE double hx_lab_kept_so_far() { return double(lab.kept().keptSoFar()); }
+EMSCRIPTEN_KEEPALIVE void hx_lab_clear_kept() { lab.clearKept(); }
+
+// Kept run i: its mark (colour and marker), particle, B (T), U (V), d (m),
+// R (m), charge (e), passages, final energy (keV), cyclotron frequency
+// (Hz), flight time (s), and 1 when it flew a real cyclotron.
+EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept(int i) {
+    const KeptRun& k = lab.kept().runs().at(std::size_t(i));
+    keptFacts = {double(k.mark), double(k.particle), k.p.B, k.p.U, k.p.d, k.p.R, double(k.charge),
+                 double(k.numbers.passages), k.numbers.energyKeV, k.numbers.frequency, k.numbers.flightTime,
+                 k.generator ? 1.0 : 0.0};
+    return keptFacts.data();
+}
+EMSCRIPTEN_KEEPALIVE int hx_lab_kept_energy_count(int i) { return int(lab.kept().runs().at(std::size_t(i)).energyKeV.size()); }
+EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_energies(int i) { return Points(lab.kept().runs().at(std::size_t(i)).energyKeV); }
+EMSCRIPTEN_KEEPALIVE int hx_lab_kept_half_turn_count(int i) { return int(lab.kept().runs().at(std::size_t(i)).halfTurnNs.size()); }
+EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_half_turns(int i) { return Points(lab.kept().runs().at(std::size_t(i)).halfTurnNs); }
+
+// Where the page writes a text for the table, in UTF-8, ending in a zero.
+EMSCRIPTEN_KEEPALIVE char* hx_lab_text() { return labText.data(); }
+EMSCRIPTEN_KEEPALIVE int hx_lab_text_size() { return int(labText.size()); }
+// Takes the text written there as the table's: 0 its heading, 1 a run's
+// line, 2 the generator's line, 3 the earlier runs' heading, 4 the header
+// row, 5 to 8 the particles' names in Particle's order.
+EMSCRIPTEN_KEEPALIVE void hx_lab_set_table_text(int which) {
+    labText.back() = 0;
+    std::string text = labText.data();
+    switch (which) {
+    case 0: tableTexts.heading = std::move(text); break;
+    case 1: tableTexts.run = std::move(text); break;
+    case 2: tableTexts.generator = std::move(text); break;
+    case 3: tableTexts.earlier = std::move(text); break;
+    case 4: tableTexts.columns = std::move(text); break;
+    default:
+        if (which >= 5 && which < 5 + int(tableTexts.particles.size())) tableTexts.particles[std::size_t(which - 5)] = std::move(text);
     }
+}
+
+// The last ended run's passage table with the earlier runs kept, as the
+// desktop's export writes it; empty before any run has ended.
+EMSCRIPTEN_KEEPALIVE const char* hx_lab_table() {
+    labTable.clear();
+    if (lab.finished()) labTable = PassageTable(tableTexts, *lab.finished(), lab.kept());
     return labTable.c_str();
+}
+
+// The name the table of the last ended run is downloaded as.
+EMSCRIPTEN_KEEPALIVE const char* hx_lab_export_name() {
+    static std::string name;
+    name = lab.finished() ? ExportName(*lab.finished(), "csv") : std::string();
+    return name.c_str();
 }
 
 // Why the lab's choice cannot be flown at every slider position, as

@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace helixar {
 
@@ -24,68 +22,42 @@ namespace {
 
 constexpr int kShowEveryMs = 100;
 
-struct PresetRow {
-    GeneratorControls::Preset preset;
-    const char* name;
+// What each preset says: its caption and, in one line, what the class watches.
+struct PresetText {
+    GeneratorPreset preset;
     const char* caption;
-    const char* watch;  // what the class watches, in one line
-    ApparatusChoice choice;
-    Generator generator;
-    double detuning;  // f = (1 + detuning)·q·B/(2π·m)
-    float B, d, R;
-    bool relativistic;
-    FieldProfile profile;
-    FrequencyProgramme programme;
-    double timeLimit;
+    const char* watch;
 };
 
-using P = GeneratorControls::Preset;
-constexpr Particle kProton = Particle::Proton;
+using P = GeneratorPreset;
 
-const PresetRow kPresets[] = {
-    {P::InTune, "presetInTune", QT_TRANSLATE_NOOP("helixar::GeneratorControls", "In tune"),
+const PresetText kPresetTexts[] = {
+    {P::InTune, QT_TRANSLATE_NOOP("helixar::GeneratorControls", "In tune"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
-                       "Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees."),
-     {kProton, 5000}, Generator::Sinusoidal, 0, 0.5f, 0.002f, 0.3f, false, FieldProfile::Uniform,
-     FrequencyProgramme::Fixed, 100e-6},
-    {P::OutOfTune, "presetOutOfTune", QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Out of tune by 2%"),
+                       "Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.")},
+    {P::OutOfTune, QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Out of tune by 2%"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
-                       "Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back."),
-     {kProton, 5000}, Generator::Sinusoidal, 0.02, 0.5f, 0.002f, 0.3f, false, FieldProfile::Uniform,
-     FrequencyProgramme::Fixed, 20e-6},
-    {P::Direct, "presetDirect", QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Direct voltage"),
+                       "Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.")},
+    {P::Direct, QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Direct voltage"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
-                       "Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap."),
-     {kProton, 5000}, Generator::Direct, 0, 0.1f, 0.04f, 0.3f, false, FieldProfile::Uniform,
-     FrequencyProgramme::Fixed, 100e-6},
-    {P::Relativity, "presetRelativity",
-     QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Relativity at a fixed frequency"),
+                       "Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.")},
+    {P::Relativity, QT_TRANSLATE_NOOP("helixar::GeneratorControls", "Relativity at a fixed frequency"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
-                       "Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV."),
-     {kProton, 5000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Uniform,
-     FrequencyProgramme::Fixed, 100e-6},
-    {P::Isochronous, "presetIsochronous",
-     QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The isochronous cure"),
+                       "Watch the highest energy: the heavier proton falls behind the generator and stops near 1.6 MeV.")},
+    {P::Isochronous, QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The isochronous cure"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
-                       "Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m)."),
-     {kProton, 20000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Isochronous,
-     FrequencyProgramme::Fixed, 100e-6},
-    {P::Synchro, "presetSynchro",
-     QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The synchrocyclotron cure"),
+                       "Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).")},
+    {P::Synchro, QT_TRANSLATE_NOOP("helixar::GeneratorControls", "The synchrocyclotron cure"),
      QT_TRANSLATE_NOOP("helixar::GeneratorControls",
-                       "Watch the revolution frequency fall: the generator follows it down, and the proton leaves."),
-     {kProton, 20000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, FieldProfile::Uniform,
-     FrequencyProgramme::Synchro, 100e-6},
+                       "Watch the revolution frequency fall: the generator follows it down, and the proton leaves.")},
 };
 
-const PresetRow& RowOf(P preset) {
-    return *std::find_if(std::begin(kPresets), std::end(kPresets),
-                         [preset](const PresetRow& r) { return r.preset == preset; });
+const PresetText& TextOf(P preset) {
+    return *std::find_if(std::begin(kPresetTexts), std::end(kPresetTexts),
+                         [preset](const PresetText& t) { return t.preset == preset; });
 }
 
 QString Tr(const char* text) { return GeneratorControls::tr(text); }
-
-double TunedMHz(const ParameterSet& p) { return CyclotronFrequency(p) / 1e6; }
 
 QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
@@ -96,7 +68,7 @@ QString Energy(double eV) {
 
 }  // namespace
 
-GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(parent), host_(host), lab_(host) {
     setObjectName(QStringLiteral("generatorControls"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -112,7 +84,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
     form->addRow(generatorLabel_, generator_);
 
     frequency_ = new QDoubleSpinBox(this);
-    frequency_->setObjectName(QStringLiteral("frequency"));
+    frequency_->setObjectName(QStringLiteral("generatorFrequency"));
     frequency_->setRange(0.1, 100);
     frequency_->setDecimals(4);
     frequency_->setSingleStep(0.01);
@@ -155,7 +127,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
 
     // Captions wrap rather than widen the lab in a long language.
     auto* presets = new QGridLayout;
-    for (const PresetRow& row : kPresets) {
+    for (const GeneratorPresetRow& row : GeneratorPresets()) {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setAutoDefault(false);
@@ -192,7 +164,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
     revolution_->setWordWrap(true);
     layout->addLayout(numbers);
 
-    frequency_->setValue(TunedMHz(host_.parameterSet()));
+    frequency_->setValue(lab_.tunedFrequency() / 1e6);
     connect(generator_, &QComboBox::currentIndexChanged, this, &GeneratorControls::take);
     connect(frequency_, &QDoubleSpinBox::valueChanged, this, &GeneratorControls::take);
     connect(phase_, &QDoubleSpinBox::valueChanged, this, &GeneratorControls::take);
@@ -231,9 +203,11 @@ void GeneratorControls::showTexts() {
     programmeLabel_->setText(tr("Frequency programme:"));
     programme_->setItemText(0, tr("Fixed"));
     programme_->setItemText(1, tr("Synchrocyclotron: f follows the energy"));
-    for (std::size_t i = 0; i < presets_.size(); ++i) presets_[i]->setText(Tr(kPresets[i].caption));
-    watchNote_->setText(preset_ ? Tr(RowOf(*preset_).watch) : QString());
-    watchNote_->setVisible(preset_.has_value());
+    for (std::size_t i = 0; i < presets_.size(); ++i)
+        presets_[i]->setText(Tr(TextOf(GeneratorPresets()[i].preset).caption));
+    const std::optional<GeneratorPreset> preset = lab_.preset();
+    watchNote_->setText(preset ? Tr(TextOf(*preset).watch) : QString());
+    watchNote_->setVisible(preset.has_value());
     numbersCaption_[0]->setText(tr("Generator phase at the last crossing:"));
     numbersCaption_[1]->setText(tr("Highest energy so far:"));
     numbersCaption_[2]->setText(tr("Revolution frequency:"));
@@ -276,58 +250,38 @@ void GeneratorControls::openChoice() {
 
 void GeneratorControls::take() {
     if (showing_) return;
-    GeneratorChoice g = host_.generator();
-    g.settings.generator = Generator(generator_->currentIndex());
-    g.settings.frequency = g.settings.generator == Generator::Sinusoidal ? frequency_->value() * 1e6 : 0;
-    g.settings.phaseDeg = phase_->value();
-    g.settings.relativistic = relativity_->isChecked();
-    g.settings.profile = FieldProfile(profile_->currentIndex());
-    g.settings.programme = FrequencyProgramme(programme_->currentIndex());
-    ParameterSet p = host_.parameterSet();
-    ApplyGenerator(p, g);
-    if (g.RealCyclotron() && CheckCyclotron(p, FlownSettings(p, g)) != CyclotronFault::None) {
-        refused_->setText(tr("This generator cannot fly in this apparatus: the particle would reach the speed "
-                             "of light or need too many steps."));
-        refused_->show();
-        showControls();
-        return;
-    }
-    // Back at the window's model, the window's apparatus too.
-    if (!g.RealCyclotron()) g = {};
-    refused_->hide();
-    preset_.reset();
-    watchNote_->hide();
-    host_.setGenerator(g);
+    GeneratorSettings controls;
+    controls.generator = Generator(generator_->currentIndex());
+    controls.frequency = frequency_->value() * 1e6;
+    controls.phaseDeg = phase_->value();
+    controls.relativistic = relativity_->isChecked();
+    controls.profile = FieldProfile(profile_->currentIndex());
+    controls.programme = FrequencyProgramme(programme_->currentIndex());
+    refuse(lab_.take(controls));
     showControls();
 }
 
-void GeneratorControls::tune() {
-    GeneratorChoice g = host_.generator();
-    g.settings.generator = Generator::Sinusoidal;
-    ParameterSet p = host_.parameterSet();
-    ApplyGenerator(p, g);
-    frequency_->setValue(TunedMHz(p));
+void GeneratorControls::refuse(GeneratorRefusal why) {
+    switch (why) {
+    case GeneratorRefusal::None:
+        refused_->hide();
+        watchNote_->setVisible(lab_.preset().has_value());
+        return;
+    case GeneratorRefusal::ChoiceClosed: return;
+    case GeneratorRefusal::CannotFly:
+        refused_->setText(tr("This generator cannot fly in this apparatus: the particle would reach the speed "
+                             "of light or need too many steps."));
+        refused_->show();
+        return;
+    }
 }
 
-bool GeneratorControls::apply(Preset preset) {
-    if (!host_.choiceOpen()) return false;
-    const PresetRow& row = RowOf(preset);
-    if (!host_.setChoice(row.choice)) return false;
-    GeneratorChoice g{.settings = {}, .B = row.B, .d = row.d, .R = row.R};
-    g.settings.generator = row.generator;
-    g.settings.phaseDeg = 0;
-    g.settings.relativistic = row.relativistic;
-    g.settings.profile = row.profile;
-    g.settings.programme = row.programme;
-    g.settings.timeLimit = row.timeLimit;
-    ParameterSet p = host_.parameterSet();
-    ApplyGenerator(p, g);
-    if (row.generator == Generator::Sinusoidal) g.settings.frequency = (1 + row.detuning) * CyclotronFrequency(p);
-    host_.setGenerator(g);
-    preset_ = preset;
-    refused_->hide();
-    watchNote_->setText(Tr(row.watch));
-    watchNote_->show();
+void GeneratorControls::tune() { frequency_->setValue(lab_.tunedFrequency() / 1e6); }
+
+bool GeneratorControls::apply(GeneratorPreset preset) {
+    if (lab_.apply(preset) != GeneratorRefusal::None) return false;
+    refuse(GeneratorRefusal::None);
+    watchNote_->setText(Tr(TextOf(preset).watch));
     showControls();
     emit choiceSet();
     return true;
@@ -369,39 +323,27 @@ void GeneratorControls::runEnded(const RunView& run, RunEnd) {
 }
 
 void GeneratorControls::showNumbers(const RunView& run, bool ended) {
-    const CyclotronFlight* flight = run.cyclotron;
+    const std::optional<GeneratorNumbers> n = GeneratorNumbersOf(run, ended);
     const QString none = tr("\u2013");
-    if (!flight) {
+    if (!n) {
         for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(none);
         return;
     }
-    const int charge = DataOf(run.particle).charge;
-    const std::vector<GapPassage>& passages = flight->Passages();
-    std::optional<double> phase, halfTurn, previousHalfTurn;
-    double highest = 0;
-    for (const GapPassage& g : passages) {
-        if (g.phaseDeg) phase = g.phaseDeg;
-        if (g.halfTurn) {
-            previousHalfTurn = halfTurn;
-            halfTurn = g.halfTurn;
-        }
-        highest = std::max(highest, g.energyV * charge);
-    }
-    lastPhase_->setText(phase ? tr("%1°").arg(Number(*phase, 1)) : none);
-    highest_->setText(passages.empty() ? none : Energy(highest));
-    const QString ideal = Number(CyclotronFrequency(run.p) / 1e6, 4);
-    revolution_->setText(halfTurn && previousHalfTurn
-                             ? tr("%1 MHz, q·B/(2π·m) = %2 MHz")
-                                   .arg(Number(1e-6 / (*halfTurn + *previousHalfTurn), 4), ideal)
+    lastPhase_->setText(n->lastPhaseDeg ? tr("%1°").arg(Number(*n->lastPhaseDeg, 1)) : none);
+    highest_->setText(n->highestEV ? Energy(*n->highestEV) : none);
+    const QString ideal = Number(n->cyclotronHz / 1e6, 4);
+    revolution_->setText(n->revolutionHz
+                             ? tr("%1 MHz, q·B/(2π·m) = %2 MHz").arg(Number(*n->revolutionHz / 1e6, 4), ideal)
                              : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
-    const std::optional<FlightEnd> end = flight->End();
-    if (!end)
-        end_->setText(ended ? tr("stopped") : none);
-    else if (*end == FlightEnd::Left)
-        end_->setText(tr("left the dees"));
-    else
+    switch (n->end) {
+    case GeneratorRunEnd::None: end_->setText(none); break;
+    case GeneratorRunEnd::Stopped: end_->setText(tr("stopped")); break;
+    case GeneratorRunEnd::Left: end_->setText(tr("left the dees")); break;
+    case GeneratorRunEnd::TimeLimit:
         end_->setText(tr("still inside after %1 µs: out of step with the generator")
-                          .arg(Number(flight->State().t * 1e6, 0)));
+                          .arg(Number(n->flightTime * 1e6, 0)));
+        break;
+    }
     end_->setAccessibleName(SpokenFormulas::Spoken(end_->text()));
 }
 

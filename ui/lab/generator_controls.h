@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "generator_lab.h"
 #include "lab_host.h"
 #include "run_flight.h"
 #include "run_watch.h"
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -26,13 +26,11 @@ class GeneratorControls : public QWidget, private RunWatcher {
     Q_OBJECT
 
 public:
-    enum class Preset { InTune, OutOfTune, Direct, Relativity, Isochronous, Synchro };
-
     GeneratorControls(LabHost& host, QWidget* parent);
     ~GeneratorControls() override;
 
     // Sets everything the preset names; false while the choice is closed.
-    bool apply(Preset preset);
+    bool apply(GeneratorPreset preset);
     // The choices follow whether the window takes them now.
     void openChoice();
 
@@ -54,8 +52,10 @@ private:
     void tune();
     void showApparatus();
     void showNumbers(const RunView& run, bool ended);
+    void refuse(GeneratorRefusal why);
 
     LabHost& host_;
+    GeneratorLab lab_;
     QLabel* generatorLabel_ = nullptr;
     QComboBox* generator_ = nullptr;
     QLabel* frequencyLabel_ = nullptr;
@@ -77,7 +77,6 @@ private:
     QLabel* highest_ = nullptr;
     QLabel* revolution_ = nullptr;
     QLabel* end_ = nullptr;
-    std::optional<Preset> preset_;  // the last one applied, while nothing changed since
     bool showing_ = false;          // the controls being set from the choice
     QElapsedTimer shown_;
 };

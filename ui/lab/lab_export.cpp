@@ -72,48 +72,27 @@ FigureData FigureOf(const FinishedRun& run) {
     return figure;
 }
 
-namespace {
-
-// A comment line of the table: a run's apparatus and result, numbers in the C locale.
-QString RunLine(const ParameterSet& p, Particle particle, const LabNumbers& n) {
-    return Tr(QT_TRANSLATE_NOOP("LabWindow",
-                                "# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, "
-                                "final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns"))
-               .arg(ParticleName(particle), QString::number(p.B, 'f', 2), QString::number(std::lround(p.U)),
-                    QString::number(100 * p.d, 'g', 4), QString::number(100 * p.R, 'g', 4),
-                    QString::number(n.passages), QString::number(n.energyKeV, 'f', 3),
-                    QString::number(n.frequency / 1e6, 'f', 4))
-               .arg(QString::number(n.flightTime * 1e9, 'f', 1)) +
-           QLatin1Char('\n');
+PassageTableTexts TableTexts() {
+    const auto text = [](const char* source) { return Tr(source).toStdString(); };
+    PassageTableTexts texts{
+        .heading = text(QT_TRANSLATE_NOOP("LabWindow", "# Helixar lab: the run below")),
+        .run = text(QT_TRANSLATE_NOOP("LabWindow",
+                                      "# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, "
+                                      "final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns")),
+        .generator = text(QT_TRANSLATE_NOOP("LabWindow", "#   its generator, as helixar-orbit's options: %1")),
+        .earlier = text(QT_TRANSLATE_NOOP("LabWindow", "# earlier runs kept, the newest first:")),
+        .columns = text(QT_TRANSLATE_NOOP(
+            "LabWindow", "passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)")),
+        .particles = {}};
+    for (const ParticleData& particle : Particles())
+        texts.particles[std::size_t(particle.particle)] = ParticleName(particle.particle).toStdString();
+    return texts;
 }
-
-}  // namespace
 
 SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept) {
     return Saved(fileName, [&](QIODevice& file) {
-        const PassageLog& log = run.passages;
-        QString text = Tr(QT_TRANSLATE_NOOP("LabWindow", "# Helixar lab: the run below")) + QLatin1Char('\n') +
-                       RunLine(log.parameters(), run.particle, run.numbers);
-        if (!kept.runs().empty()) {
-            text += Tr(QT_TRANSLATE_NOOP("LabWindow", "# earlier runs kept, the newest first:")) +
-                    QLatin1Char('\n');
-            for (const KeptRun& k : kept.runs()) text += RunLine(k.p, k.particle, k.numbers);
-        }
-        text +=
-            Tr(QT_TRANSLATE_NOOP(
-                "LabWindow",
-                "passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)")) +
-            QLatin1Char('\n');
-        const QString ideal = QString::number(log.IdealHalfTurnNs(), 'f', 3);
-        int n = 0;
-        for (const Passage& g : log.passages()) {
-            text += QString::number(++n) + QLatin1Char(',') + QString::number(log.EnergyKeV(g), 'f', 6) +
-                    QLatin1Char(',') + QString::number(g.idealKeV, 'f', 6) + QLatin1Char(',');
-            // A stretch that left the dee is no half-turn.
-            if (g.completeTurn) text += QString::number(PassageLog::HalfTurnNs(g), 'f', 1);
-            text += QLatin1Char(',') + ideal + QLatin1Char('\n');
-        }
-        return WriteAll(file, text.toUtf8());
+        const std::string text = PassageTable(TableTexts(), run, kept);
+        return WriteAll(file, QByteArray::fromStdString(text));
     });
 }
 

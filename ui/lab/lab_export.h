@@ -1,7 +1,7 @@
 #pragma once
 
 #include "figure.h"
-#include "lab_runs.h"
+#include "lab_record.h"
 #include "particles.h"
 #include "passages.h"
 #include "plot_surface.h"
@@ -9,14 +9,6 @@
 #include <QString>
 
 namespace helixar {
-
-// A run as the lab keeps it once it has ended.
-struct FinishedRun {
-    PassageLog passages;
-    Particle particle = Particle::WindowProton;
-    int steps = 0;
-    LabNumbers numbers;  // at its end
-};
 
 // What the lab calls a particle in a sentence: "deuteron", "alpha particle".
 QString ParticleName(Particle particle);
@@ -31,9 +23,10 @@ ChartSeries SeriesOf(const PassageLog& log);
 // start to its last step, and its passages.
 FigureData FigureOf(const FinishedRun& run);
 
-// The passage table, one row a passage: number, energy, ideal energy,
-// half-turn time, ideal time; numbers in the C locale. Lines starting with #
-// before it say what was flown and list the earlier runs kept.
+// The passage table's texts in the language now.
+PassageTableTexts TableTexts();
+
+// The passage table (PassageTable) in the language now, to its file.
 SaveResult ExportTable(const QString& fileName, const FinishedRun& run, const KeptRuns& kept = {});
 
 // The figure as PNG when the name ends in .png, else as SVG.

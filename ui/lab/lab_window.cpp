@@ -187,7 +187,7 @@ QStringList NumberTexts(const LabNumbers& n) {
         locale.toString(n.passages),
         Energy(n.energyKeV),
         // A formula, the same in every language.
-        QStringLiteral("%1 = q\u00b2B\u00b2R\u00b2/(2m)").arg(Energy(n.edgeKeV)),
+        QStringLiteral("%1 = %2").arg(Energy(n.edgeKeV), QString::fromUtf8(EdgeFormulaText(n.edgeFormula))),
         LabWindow::tr("%1 cm").arg(locale.toString(100 * n.radius, 'f', 2)),
         n.lastHalfTurnNs ? LabWindow::tr("%1 ns (ideal %2 ns)")
                                .arg(locale.toString(*n.lastHalfTurnNs, 'f', 1), ideal)
@@ -331,7 +331,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     exportTable_->setEnabled(false);
     exportFigure_->setEnabled(false);
     connect(clear_, &QPushButton::clicked, this, [this] {
-        kept_.clear();
+        record_.clearKept();
         showEarlierRuns();
     });
     connect(exportTable_, &QPushButton::clicked, this, [this] { exportAs(false); });
@@ -392,7 +392,10 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     openChoice();
     form_.watch().add(*this);
     // Opened during a run, the lab shows it at once.
-    if (const std::optional<RunView> run = form_.watch().shown()) follow(*run);
+    if (const std::optional<RunView> run = form_.watch().shown()) {
+        record_.follow(*run);
+        follow(*run);
+    }
 }
 
 LabWindow::~LabWindow() { form_.watch().remove(*this); }
@@ -473,7 +476,8 @@ void LabWindow::showNumbers() {
     }
     // Why a run ends below the energy of an arc as wide as the dees.
     QString note;
-    if (numbersShown_ && runEndedShown_ && numbersShown_->passages > 0) {
+    // The generator says how a real cyclotron's run ended otherwise.
+    if (numbersShown_ && record_.endedBelowEdge() && numbersShown_->passages > 0) {
         const QLocale locale;
         note = tr("It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.")
                    .arg(locale.toString(100 * numbersShown_->radius, 'f', 1),
@@ -498,7 +502,7 @@ void LabWindow::showEarlierRuns() {
     QString rows;
     QStringList plain;
     const QLocale locale;
-    for (const KeptRun& k : kept_.runs()) {
+    for (const KeptRun& k : record_.kept().runs()) {
         ChartSeries series;
         series.p = k.p;
         series.charge = k.charge;
@@ -594,11 +598,9 @@ void LabWindow::follow(const RunView& run) {
     latest_.p = run.p;
     latest_.charge = run.passages.charge();
     latest_.label = ApparatusLabel(run.p, run.particle);
-    followed_ = run.depth;
     followedParticle_ = run.particle;
     shown_.invalidate();
-    numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
-    runEndedShown_ = false;
+    numbersShown_ = NumbersOf(run);
     showNumbers();
     showSeries(run.passages);
     DescribeCharts(*energy_, *halfTurns_, run.passages);
@@ -607,44 +609,37 @@ void LabWindow::follow(const RunView& run) {
 }
 
 void LabWindow::runStarted(const RunView& run) {
-    if (!latest_.energyKeV.empty() && numbersShown_) {
-        kept_.keep({.p = latest_.p,
-                    .particle = followedParticle_,
-                    .charge = latest_.charge,
-                    .energyKeV = latest_.energyKeV,
-                    .halfTurnNs = latest_.halfTurnNs,
-                    .numbers = *numbersShown_});
-        showEarlierRuns();
-    }
+    const long kept = record_.kept().keptSoFar();
+    record_.runStarted(run);
+    if (record_.kept().keptSoFar() != kept) showEarlierRuns();
     follow(run);
     openChoice();
 }
 
 void LabWindow::framePresented(const RunView& run) {
-    if (run.depth != followed_ || !isVisible()) return;
+    record_.framePresented(run);
+    if (run.depth != record_.followed() || !isVisible()) return;
     // Numbers that change faster than this cannot be read, and every
     // update costs the screen a second window's frame; a paused run's are
     // shown as they are.
     if (!form_.pace().paused() && shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
     shown_.start();
-    numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
+    numbersShown_ = NumbersOf(run);
     showNumbers();
     showSeries(run.passages);
 }
 
-void LabWindow::runEnded(const RunView& run, RunEnd) {
-    if (run.depth == followed_) {
-        numbersShown_ = NumbersOf(run.p, run.state, run.passages, run.steps);
-        // The edge note is for a particle that left; the generator says
-        // how a real cyclotron's run ended otherwise.
-        runEndedShown_ = !run.cyclotron || run.cyclotron->End() == FlightEnd::Left;
+void LabWindow::runEnded(const RunView& run, RunEnd how) {
+    const bool followed = run.depth == record_.followed();
+    record_.runEnded(run, how);
+    if (followed) {
+        numbersShown_ = NumbersOf(run);
         showNumbers();
         showSeries(run.passages);
-        finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbersShown_};
         DescribeCharts(*energy_, *halfTurns_, run.passages);
-        followed_ = 0;
-        exportTable_->setEnabled(true);
-        exportFigure_->setEnabled(true);
+        const bool finished = record_.finished().has_value();
+        exportTable_->setEnabled(finished);
+        exportFigure_->setEnabled(finished);
     }
     openChoice();
 }
@@ -668,7 +663,7 @@ void LabWindow::chooseParticle(int id) {
         accept();
         // Before any run the charts' ideal lines are the choice's; a run's
         // stay its own.
-        if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
+        if (!record_.finished() && record_.followed() == 0) latest_.p = form_.parameterSet();
         energy_->update();
         halfTurns_->update();
         return;
@@ -684,7 +679,7 @@ void LabWindow::chooseVoltage(int volts) {
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));
-        if (!finished_ && followed_ == 0) latest_.p = form_.parameterSet();
+        if (!record_.finished() && record_.followed() == 0) latest_.p = form_.parameterSet();
         energy_->update();
         return;
     }
@@ -715,18 +710,12 @@ void LabWindow::accept() {
 }
 
 QString LabWindow::ExportName(const FinishedRun& run, const QString& suffix) {
-    const ParameterSet& p = run.passages.parameters();
-    QString name = QStringLiteral("helixar-");
-    // The window's proton goes unnamed, as helixar-orbit names it.
-    const QString particle = QString::fromLatin1(DataOf(run.particle).key);
-    if (!particle.isEmpty()) name += particle + QLatin1Char('-');
-    // A point whatever the language, as file names are typed.
-    name += QStringLiteral("%1T-%2V.%3").arg(QString::number(p.B, 'f', 2)).arg(qlonglong(std::lround(p.U))).arg(suffix);
-    return name;
+    return QString::fromStdString(helixar::ExportName(run, suffix.toStdString()));
 }
 
 void LabWindow::exportAs(bool figure) {
-    if (!finished_) return;
+    const std::optional<FinishedRun>& finished = record_.finished();
+    if (!finished) return;
     if (!dialog_) {
         dialog_ = new QFileDialog(this);
         dialog_->setObjectName(QStringLiteral("exportDialog"));
@@ -738,7 +727,7 @@ void LabWindow::exportAs(bool figure) {
             const QString suffix =
                 filter.contains(QLatin1String("*.png")) ? QStringLiteral("png") : QStringLiteral("svg");
             dialog_->setDefaultSuffix(suffix);
-            if (finished_) dialog_->selectFile(ExportName(*finished_, suffix));
+            if (record_.finished()) dialog_->selectFile(ExportName(*record_.finished(), suffix));
         });
     }
     dialog_->disconnect(this);
@@ -746,16 +735,16 @@ void LabWindow::exportAs(bool figure) {
         dialog_->setWindowTitle(tr("Export the figure"));
         dialog_->setNameFilters({tr("SVG figure (*.svg)"), tr("PNG image (*.png)")});
         dialog_->setDefaultSuffix(QStringLiteral("svg"));
-        dialog_->selectFile(ExportName(*finished_, QStringLiteral("svg")));
+        dialog_->selectFile(ExportName(*finished, QStringLiteral("svg")));
     } else {
         dialog_->setWindowTitle(tr("Export the passage table"));
         dialog_->setNameFilters({tr("CSV table (*.csv)")});
         dialog_->setDefaultSuffix(QStringLiteral("csv"));
-        dialog_->selectFile(ExportName(*finished_, QStringLiteral("csv")));
+        dialog_->selectFile(ExportName(*finished, QStringLiteral("csv")));
     }
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
-            figure ? ExportFigure(file, *finished_) : ExportTable(file, *finished_, kept_);
+            figure ? ExportFigure(file, *record_.finished()) : ExportTable(file, *record_.finished(), record_.kept());
         if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });

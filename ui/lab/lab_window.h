@@ -3,7 +3,7 @@
 #include "accelerator.h"
 #include "figure.h"
 #include "lab_export.h"
-#include "lab_runs.h"
+#include "lab_record.h"
 #include "run_watch.h"
 
 #include <QElapsedTimer>
@@ -72,10 +72,10 @@ public:
 
     // The earlier runs as the charts draw them, the newest first.
     const std::vector<ChartSeries>& earlierRuns() const { return earlier_; }
-    const KeptRuns& keptRuns() const { return kept_; }
+    const KeptRuns& keptRuns() const { return record_.kept(); }
     const ChartSeries& latestRun() const { return latest_; }
     // The last run that ended, once one has.
-    const std::optional<FinishedRun>& finishedRun() const { return finished_; }
+    const std::optional<FinishedRun>& finishedRun() const { return record_.finished(); }
 
     // Shows the lab with the focus on its choice of particle, and says so.
     void open();
@@ -143,17 +143,14 @@ private:
     QFileDialog* dialog_ = nullptr;
     QMessageBox* failure_ = nullptr;
 
-    int followed_ = 0;  // depth of the run shown; 0 when none goes on
     Particle followedParticle_ = Particle::WindowProton;
     static constexpr int kShowEveryMs = 100;
     QElapsedTimer shown_;  // since the numbers were last shown
     std::optional<LabNumbers> numbersShown_;
-    bool runEndedShown_ = false;
     std::optional<int> typedVolts_;  // entered while a run went on, taken after it
     ChartSeries latest_;
-    KeptRuns kept_;
-    std::vector<ChartSeries> earlier_;  // kept_ as the charts draw them
-    std::optional<FinishedRun> finished_;
+    LabRecord record_;
+    std::vector<ChartSeries> earlier_;  // the kept runs as the charts draw them
 };
 
 }  // namespace helixar

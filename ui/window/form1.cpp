@@ -295,10 +295,7 @@ void Form1::showFixedCaptions() {
 
 void Form1::DrawApparatus() { session_.showApparatus(); }
 
-bool Form1::fieldFromLab() const {
-    const GeneratorChoice& g = session_.generator();
-    return g.RealCyclotron() && g.B > 0;
-}
+bool Form1::fieldFromLab() const { return session_.generator().SetsField(); }
 
 void Form1::drawApparatus(const ParameterSet& p) {
     showFixedCaptions();

@@ -190,13 +190,38 @@ export class Lab {
     this.refused.hidden = false;
   }
 
+  // The table's texts in the page's language: the core writes the table
+  // with them as the desktop's export does.
+  tableTexts() {
+    return [
+      trc('LabWindow', '# Helixar lab: the run below'),
+      trc('LabWindow', '# %1, B = %2 T, U = %3 V, d = %4 cm, R = %5 cm: %6 gap passages, ' +
+                       'final energy %7 keV, cyclotron frequency %8 MHz, flight time %9 ns'),
+      trc('LabWindow', "#   its generator, as helixar-orbit's options: %1"),
+      trc('LabWindow', '# earlier runs kept, the newest first:'),
+      trc('LabWindow', 'passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)'),
+      ...[0, 1, 2, 3].map(particleName),
+    ];
+  }
+
+  // The last ended run's table, as the desktop exports it, and its file's name.
+  table() {
+    const at = this.core._hx_lab_text();
+    const size = this.core._hx_lab_text_size();
+    this.tableTexts().forEach((text, which) => {
+      this.core.stringToUTF8(text, at, size);
+      this.core._hx_lab_set_table_text(which);
+    });
+    return { name: this.core.UTF8ToString(this.core._hx_lab_export_name()),
+             text: this.core.UTF8ToString(this.core._hx_lab_table()) };
+  }
+
   exportTable() {
-    const rows = this.core.UTF8ToString(this.core._hx_lab_table_rows());
-    if (!rows) return;
-    const head = trc('LabWindow', 'passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)');
+    const { name, text } = this.table();
+    if (!text) return;
     const link = this.doc.createElement('a');
-    link.download = `helixar-${['proton', 'proton', 'deuteron', 'alpha'][this.choice.particle]}-passages.csv`;
-    link.href = URL.createObjectURL(new Blob([`${head}\n${rows}`], { type: 'text/csv' }));
+    link.download = name;
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
