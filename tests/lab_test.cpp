@@ -264,8 +264,9 @@ private slots:
         QCOMPARE(voltage->value(), 10000);
         QCOMPARE(a->text(QAccessible::Value), QString("10000 volts"));
         // A box is named by its label: the label's name is words.
-        for (const char* box : {"frequency", "phase"}) {
+        for (const char* box : {"generatorFrequency", "phase"}) {
             auto* spin = w.find<QAbstractSpinBox>(box);
+            QVERIFY2(spin, box);
             QLabel* label = nullptr;
             for (QLabel* l : w.lab->findChildren<QLabel*>())
                 if (l->buddy() == spin) label = l;
