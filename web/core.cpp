@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "generator_lab.h"
 #include "lab_record.h"
 #include "pass_layers.h"
 #include "pass_record.h"
@@ -365,5 +366,104 @@ EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     });
     return picture->width();
 }
+
+}  // extern "C"
+
+namespace {
+
+// The lab's generator, taking its choices as the desktop's does; and the
+// numbers of the real cyclotron's run the frames show, else of the last to end.
+SessionGenerators generatorHost(session);
+GeneratorLab generatorLab(generatorHost);
+
+struct GeneratorWatcher : RunWatcher {
+    std::optional<GeneratorNumbers> last;
+    void runStarted(const RunView&) override { last.reset(); }
+    void runEnded(const RunView& run, RunEnd how) override {
+        if (how != RunEnd::Closed) last = GeneratorNumbersOf(run, true);
+    }
+};
+
+GeneratorWatcher generatorRuns;
+const bool generatorWatches = (session.watch().add(generatorRuns), true);
+std::array<double, 8> generatorSettings;
+std::array<double, 8> generatorNumbers;
+
+}  // namespace
+
+extern "C" {
+
+// The presets in the lab's order, by the desktop's object names.
+EMSCRIPTEN_KEEPALIVE int hx_generator_presets() { return int(GeneratorPresets().size()); }
+EMSCRIPTEN_KEEPALIVE const char* hx_generator_preset_name(int i) { return GeneratorPresets()[i].name; }
+
+// What GeneratorRefusal numbers: 0 taken, 1 while the choice is closed, 2
+// not to be flown in this apparatus.
+EMSCRIPTEN_KEEPALIVE int hx_generator_apply(int i) {
+    return static_cast<int>(generatorLab.apply(GeneratorPresets()[i].preset));
+}
+
+// The controls: the generator (0 follows the particle, 1 sinusoidal, 2
+// direct), f in Hz, φ₀ in degrees, relativity, the field profile (0
+// uniform, 1 isochronous) and the programme (0 fixed, 1 synchrocyclotron).
+EMSCRIPTEN_KEEPALIVE int hx_generator_take(int generator, double frequency, double phaseDeg, int relativistic,
+                                           int profile, int programme) {
+    GeneratorSettings controls;
+    controls.generator = static_cast<Generator>(generator);
+    controls.frequency = frequency;
+    controls.phaseDeg = phaseDeg;
+    controls.relativistic = relativistic != 0;
+    controls.profile = static_cast<FieldProfile>(profile);
+    controls.programme = static_cast<FrequencyProgramme>(programme);
+    return static_cast<int>(generatorLab.take(controls));
+}
+
+// q·B/(2π·m) of the apparatus a sinusoidal generator would fly in, Hz.
+EMSCRIPTEN_KEEPALIVE double hx_generator_tuned() { return generatorLab.tunedFrequency(); }
+
+// What flies: the controls' six numbers in hx_generator_take's order, the
+// time limit (s), and the preset applied last (-1 none or changed since).
+EMSCRIPTEN_KEEPALIVE const double* hx_generator_settings() {
+    const GeneratorSettings& g = session.generator().settings;
+    const std::optional<GeneratorPreset> preset = generatorLab.preset();
+    int index = -1;
+    for (std::size_t i = 0; preset && i < GeneratorPresets().size(); ++i)
+        if (GeneratorPresets()[i].preset == *preset) index = int(i);
+    generatorSettings = {double(g.generator), g.frequency, g.phaseDeg, double(g.relativistic),
+                         double(g.profile), double(g.programme), g.timeLimit, double(index)};
+    return generatorSettings.data();
+}
+
+// The real cyclotron's numbers: passages, the phase at the last crossing
+// (degrees), the highest energy (eV), the revolution frequency (Hz), q·B/(2π·m)
+// (Hz), the energy now (eV), the flight time (s) and how it ended, as
+// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left, 3 at the time
+// limit); NaN for a number not yet had. Null for the window's model.
+EMSCRIPTEN_KEEPALIVE const double* hx_generator_numbers() {
+    std::optional<GeneratorNumbers> n;
+    if (const auto shown = session.watch().shown())
+        n = GeneratorNumbersOf(*shown, false);
+    else
+        n = generatorRuns.last;
+    if (!n) return nullptr;
+    const double none = std::nan("");
+    generatorNumbers = {double(n->passages), n->lastPhaseDeg.value_or(none), n->highestEV.value_or(none),
+                        n->revolutionHz.value_or(none), n->cyclotronHz, n->energyEV, n->flightTime,
+                        double(n->end)};
+    return generatorNumbers.data();
+}
+
+// The choice and the apparatus as the session has them, a preset's too:
+// the particle as hx_session_set_choice numbers it, U (V), d and R (m), and
+// whether the field is the lab's and not the slider's.
+EMSCRIPTEN_KEEPALIVE int hx_session_particle() { return static_cast<int>(session.choice().particle); }
+EMSCRIPTEN_KEEPALIVE float hx_session_volts() { return session.choice().U; }
+EMSCRIPTEN_KEEPALIVE float hx_session_gap() { return session.parameters().d; }
+EMSCRIPTEN_KEEPALIVE float hx_session_radius() { return session.parameters().R; }
+EMSCRIPTEN_KEEPALIVE int hx_session_field_from_lab() { return session.generator().SetsField(); }
+// Whether the lab's choices are taken now: no run under way.
+EMSCRIPTEN_KEEPALIVE int hx_session_choice_open() { return session.choiceOpen(); }
+// Whether a real cyclotron flies, not the window's model.
+EMSCRIPTEN_KEEPALIVE int hx_generator_real() { return session.generator().RealCyclotron(); }
 
 }  // extern "C"

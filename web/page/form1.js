@@ -177,7 +177,8 @@ export class Form1 {
   // RUN's button and the slider as the session has them.
   showControls() {
     this.setEnabled(this.btnRun, this.core._hx_session_run_on() !== 0);
-    this.setEnabled(this.scrB, this.core._hx_session_slider_on() !== 0);
+    // The slider rests while the lab sets the field.
+    this.setEnabled(this.scrB, this.core._hx_session_slider_on() !== 0 && !this.core._hx_session_field_from_lab());
   }
 
   tellNotices() {

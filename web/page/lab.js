@@ -4,6 +4,7 @@
 // download. The numbers are the desktop lab's, computed by its own code in
 // the WebAssembly; this only writes them in the page's language.
 import { tr, trc, setApparatus } from './texts.js';
+import { GeneratorControls } from './generator.js';
 
 // As the session numbers them.
 const kParticles = ['particleWindowProton', 'particleProton', 'particleDeuteron', 'particleAlpha'];
@@ -55,6 +56,7 @@ export class Lab {
     id('labButton').addEventListener('click', () => this.toggle());
     id('labClose').addEventListener('click', () => this.close());
     id('exportTable').addEventListener('click', () => this.exportTable());
+    this.generator = new GeneratorControls(this, doc);
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
       if ((event.key === 'l' || event.key === 'L') && !event.target.closest?.('input[type=text], input:not([type])')) {
@@ -85,6 +87,7 @@ export class Lab {
     });
     this.doc.getElementById('exportTable').textContent = trc('helixar::LabWindow', 'Export table…');
     this.doc.getElementById('labClose').textContent = tr('Close');
+    this.generator.caption();
     this.showNumbers(true);
   }
 
@@ -116,12 +119,14 @@ export class Lab {
     for (const radio of this.particles) radio.disabled = !open;
     this.voltage.disabled = !open;
     this.particles[this.choice.particle].checked = true;
+    this.generator.showState();
   }
 
   showNumbers(always = false) {
     this.showState();
     const at = this.core._hx_lab_numbers();
     const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 10)) : null;
+    this.generator.showNumbers(always);
     if (!always && JSON.stringify(shown) === JSON.stringify(this.shown)) return;
     this.shown = shown;
     const texts = shown ? this.texts(shown) : this.numbers.map(() => trc('helixar::LabWindow', '–'));
@@ -161,18 +166,27 @@ export class Lab {
   choose(choice) {
     const why = this.reason(choice);
     if (!why && this.core._hx_session_set_choice(choice.particle, choice.volts)) {
-      this.choice = choice;
       this.refused.hidden = true;
       this.refused.textContent = '';
-      setApparatus(choice.particle, choice.volts);
-      this.form.caption();
-      this.form.showApparatus();
-      this.showNumbers(true);
+      this.showChoice();
       return true;
     }
     this.refuse(why || trc('helixar::LabWindow', 'The choice waits until the run has ended.'));
     this.particles[this.choice.particle].checked = true;
     return false;
+  }
+
+  // The particle, the voltage and the apparatus as the session has them, a
+  // preset's too, here and in the window.
+  showChoice() {
+    const core = this.core;
+    this.choice = { particle: core._hx_session_particle(), volts: core._hx_session_volts() };
+    this.voltage.value = String(this.choice.volts);
+    setApparatus(this.choice.particle, this.choice.volts, core._hx_session_gap(), core._hx_session_radius());
+    this.form.caption();
+    this.form.showApparatus();
+    this.form.showControls();
+    this.showNumbers(true);
   }
 
   reason({ particle, volts }) {

@@ -9,7 +9,7 @@ import { LanguageMenu, onLanguage, startLanguage } from './languages.js';
 import { Announcer } from './announcer.js';
 import { Lab } from './lab.js';
 import { SaveAs } from './save_as.js';
-import { texts, formatField, formatSpeed, textLocale } from './texts.js';
+import { texts, formatSpeed, textLocale } from './texts.js';
 
 startLanguage();
 const core = await globalThis.HelixarCore();
@@ -29,9 +29,7 @@ const refit = () => window1.setScale(fit(form));
 onLanguage(() => {
   window1.locale = textLocale();
   window1.caption();
-  const field = formatField(core._hx_compute_parameters(window1.scrB.valueAsNumber));
-  window1.lblB.textContent = field;
-  window1.scrB.setAttribute('aria-valuetext', texts.fieldValue(field));
+  window1.showApparatus();
   if (!Number.isNaN(window1.shownSpeed) && window1.lblVelocity.textContent)
     window1.lblVelocity.textContent = texts.speedCaption(formatSpeed(window1.shownSpeed));
   paceControls.caption();

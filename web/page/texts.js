@@ -28,10 +28,11 @@ export function setTexts(code) {
 export const textLocale = () => locale;
 
 // What flies, as the lab chose it: the particle (0 the window's proton, 1
-// the proton, 2 the deuteron, 3 the alpha particle) and the dee voltage.
-let apparatus = { particle: 0, volts: 5000 };
-export function setApparatus(particle, volts) {
-  apparatus = { particle, volts };
+// the proton, 2 the deuteron, 3 the alpha particle), the dee voltage, and
+// the gap and dee radius in metres.
+let apparatus = { particle: 0, volts: 5000, gap: 0.04, radius: 0.3 };
+export function setApparatus(particle, volts, gap = 0.04, radius = 0.3) {
+  apparatus = { particle, volts, gap, radius };
 }
 
 export const texts = {
@@ -47,8 +48,13 @@ export const texts = {
   get save() { return tr('SAVE'); },
   get fieldFrame() { return tr('B [T]'); },
   get label1() { return tr('U = %1 V', formatPlain(apparatus.volts)); },
-  get label2() { return tr('d (DEES) = %1 cm', formatPlain(4)); },
-  get label3() { return tr('Radius: %1 cm', formatPlain(30)); },
+  // A gap narrower than a centimetre, as the lab's generator flies, in millimetres.
+  get label2() {
+    const { gap } = apparatus;
+    return gap < 0.01 ? tr('d (DEES) = %1 mm', formatPlain(Math.round(gap * 1000)))
+      : tr('d (DEES) = %1 cm', formatPlain(Math.round(100 * gap)));
+  },
+  get label3() { return tr('Radius: %1 cm', formatPlain(Math.round(100 * apparatus.radius))); },
   // The number comes formatted for the reader's language.
   speedCaption: (speed) => tr('V = %1E06 m / s', speed),
   saveFileName: 'Helixar.jpeg',
