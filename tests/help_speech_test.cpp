@@ -128,7 +128,7 @@ private slots:
               "Run: Releases the proton", "B in tesla: The slider",
               "2: 1 microsecond of flight a second",
               // The slider's keys, and keys by their names.
-              "Up, Down: Raise or lower the field by 0.01 tesla", "Page Up, Page Down: Raise or lower",
+              "Up arrow, Down arrow: Raise or lower the field by 0.01 tesla", "Page Up, Page Down: Raise or lower",
               "Home, End: Set the field to 0.10 tesla or 0.20 tesla",
               "Control plus plus sign, Control plus equals sign: Zoom in",
               "Control plus Shift plus S: Save"})

@@ -119,7 +119,7 @@ bool SpokenAlike(QString english, const QString& language) {
     static const QRegularExpression symbols(
         QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|mm|m|s|V|T|B|U|R|c|d|f|"
                        "n|q|x|y|2π|π|φ₀|φ|"
-                       "α|volts|tesla|Tab|Shift|F10|Escape|Alt|Control|Meta|Page|Up|Down)"
+                       "α|volts|tesla|Tab|Shift|F10|Escape|Alt|Control|Meta|Page|Up|Down|Home|End|Enter|Menu)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpression shared(

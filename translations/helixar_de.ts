@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
-        <translation>Im Labor wird der Generator gewählt, der den Spalt speist. „Folgt dem Teilchen“ ist der des Fensters: Das Feld im Spalt zeigt immer so, dass es das Teilchen beschleunigt, wie ein idealer Umschalter. „Sinusförmig“ liefert U(t) = U·cos(2π·f·t + φ₀), t die Flugzeit seit dem Start; „Gleichspannung“ hält U konstant. Mit einem der beiden, oder mit Relativität, einem Feldverlauf oder einem Frequenzprogramm, fliegt ein echtes Zyklotron: Das Feld B füllt die Duanten und den Spalt, das Teilchen bewegt sich im Spalt unter beiden Feldern, und der Lauf endet, wenn es austritt, oder nach einer Zeitgrenze.</translation>
+        <translation>Im Labor wird der Generator gewählt, der den Spalt speist. „Folgt dem Teilchen“ ist der des Fensters: Das Feld im Spalt zeigt immer so, dass es das Teilchen beschleunigt, wie ein idealer Umschalter. „Sinusförmig“ liefert U(t) = U·cos(2π·f·t + φ₀), t die Flugzeit seit dem Start; „Gleichspannung“ hält U konstant. Mit einem der beiden, oder mit Relativität, einem Feldverlauf oder einem Frequenzprogramm, wird ein reales Zyklotron simuliert: Das Feld B füllt die Duanten und den Spalt, das Teilchen bewegt sich im Spalt unter beiden Feldern, und der Lauf endet, wenn es austritt, oder nach einer Zeitgrenze.</translation>
     </message>
     <message>
         <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
-        <translation>Die Phase eines Durchgangs ist die Phase des Generators, wenn das Teilchen die Mitte des Spalts kreuzt, gemessen vom beschleunigenden Maximum: Bei 0° gewinnt es das ganze q·U, bei 90° nichts, darüber hinaus verliert es. Es bleibt im Takt, wenn f die Umlauffrequenz f = q·B / (2π·m) ist, die der Abstimmknopf einstellt. Um δ = f / f₀ − 1 verstimmt, wandert die Phase bei jedem Durchgang um etwa 180°·δ: Die Energie steigt bis zu einem Höchstwert und fällt wieder. Bei Gleichspannung nimmt der nächste Durchgang zurück, was einer gibt, sodass die Energie nie über q·U / 2 steigt.</translation>
+        <translation>Die Phase eines Durchgangs ist die Phase des Generators, wenn das Teilchen die Mitte des Spalts kreuzt, gemessen vom beschleunigenden Maximum: Bei 0° gewinnt es das ganze q·U, bei 90° nichts, darüber hinaus verliert es. Es bleibt in Phase, wenn f die Umlauffrequenz f = q·B / (2π·m) ist, die der Abstimmknopf einstellt. Um δ = f / f₀ − 1 verstimmt, wandert die Phase bei jedem Durchgang um etwa 180°·δ: Die Energie steigt bis zu einem Höchstwert und fällt wieder. Bei Gleichspannung nimmt der nächste Durchgang zurück, was einer gibt, sodass die Energie nie über q·U / 2 steigt.</translation>
     </message>
     <message>
         <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
@@ -178,11 +178,11 @@
     </message>
     <message>
         <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
-        <translation>Echte Maschinen helfen sich auf zwei Arten. Ein Isochronzyklotron lässt das Feld mit dem Radius wachsen, B(r) = B·γ(r), sodass der halbe Umlauf bei jeder Energie π·m / (q·B) dauert. Ein Synchrozyklotron senkt seine Frequenz, während das Teilchen Energie gewinnt, f = q·B / (2π·γ·m). So oder so verlässt das Proton die Duanten mit der Energie des Impulses q·B·R.</translation>
+        <translation>Reale Beschleuniger schaffen auf zwei Arten Abhilfe. Ein Isochronzyklotron lässt das Feld mit dem Radius wachsen, B(r) = B·γ(r), sodass der halbe Umlauf bei jeder Energie π·m / (q·B) dauert. Ein Synchrozyklotron senkt seine Frequenz, während das Teilchen Energie gewinnt, f = q·B / (2π·γ·m). So oder so verlässt das Proton die Duanten mit der Energie des Impulses q·B·R.</translation>
     </message>
     <message>
         <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
-        <translation>Die Voreinstellungen setzen Teilchen, Spannung, Aufbau und Generator für je eine Unterrichtsstunde und sagen in einer Zeile, worauf zu achten ist. Das Labor sagt, welcher Aufbau fliegt, und die Beschriftungen des Fensters zeigen sein Feld, seinen Spalt und seinen Radius; ein Duantenradius über 30 cm wird verkleinert gezeichnet, damit er ins Bild passt.</translation>
+        <translation>Die Voreinstellungen setzen Teilchen, Spannung, Aufbau und Generator für je eine Unterrichtsstunde und sagen in einer Zeile, worauf zu achten ist. Das Labor sagt, welcher Aufbau simuliert wird, und die Beschriftungen des Fensters zeigen sein Feld, seinen Spalt und seinen Radius; ein Duantenradius über 30 cm wird verkleinert gezeichnet, damit er ins Bild passt.</translation>
     </message>
     <message>
         <source>phi</source>
@@ -784,6 +784,46 @@
             <numerusform>Grad</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -963,11 +1003,11 @@
     <name>helixar::GeneratorControls</name>
     <message>
         <source>In tune</source>
-        <translation>Im Takt</translation>
+        <translation>In Resonanz</translation>
     </message>
     <message>
         <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
-        <translation>Achten Sie auf die Phase: Sie bleibt bei jedem Durchgang nahe 0°, und das Proton verlässt die Duanten.</translation>
+        <translation>Achten Sie auf die Phase: Sie bleibt bei jedem Spaltdurchgang nahe 0°, und das Proton verlässt die Duanten.</translation>
     </message>
     <message>
         <source>Out of tune by 2%</source>
@@ -975,7 +1015,7 @@
     </message>
     <message>
         <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
-        <translation>Achten Sie darauf, wie die Phase pro Durchgang um etwa 3,6° wandert: Die Energie steigt und fällt dann wieder.</translation>
+        <translation>Achten Sie darauf, wie die Phase pro Spaltdurchgang um etwa 3,6° wandert: Die Energie steigt und fällt dann wieder.</translation>
     </message>
     <message>
         <source>Direct voltage</source>
@@ -983,7 +1023,7 @@
     </message>
     <message>
         <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
-        <translation>Achten Sie auf die Energie: Was ein Durchgang gibt, nimmt der nächste wieder; sie übersteigt nie q·U/2, und das Proton driftet den Spalt entlang hinaus.</translation>
+        <translation>Achten Sie auf die Energie: Was ein Spaltdurchgang gibt, nimmt der nächste wieder; sie übersteigt nie q·U/2, und das Proton driftet den Spalt entlang hinaus.</translation>
     </message>
     <message>
         <source>Relativity at a fixed frequency</source>
@@ -995,7 +1035,7 @@
     </message>
     <message>
         <source>The isochronous cure</source>
-        <translation>Isochrone Abhilfe</translation>
+        <translation>Abhilfe: Isochronzyklotron</translation>
     </message>
     <message>
         <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
@@ -1003,7 +1043,7 @@
     </message>
     <message>
         <source>The synchrocyclotron cure</source>
-        <translation>Synchrozyklotron-Abhilfe</translation>
+        <translation>Abhilfe: Synchrozyklotron</translation>
     </message>
     <message>
         <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
@@ -1063,7 +1103,7 @@
     </message>
     <message>
         <source>Generator phase at the last crossing:</source>
-        <translation>Generatorphase beim letzten Durchgang:</translation>
+        <translation>Generatorphase beim letzten Spaltdurchgang:</translation>
     </message>
     <message>
         <source>Highest energy so far:</source>
@@ -1079,15 +1119,15 @@
     </message>
     <message>
         <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
-        <translation>Dieser Generator geht in diesem Aufbau nicht: Das Teilchen würde Lichtgeschwindigkeit erreichen oder zu viele Schritte brauchen.</translation>
+        <translation>Mit diesem Generator ist in diesem Aufbau keine Simulation möglich: Das Teilchen würde Lichtgeschwindigkeit erreichen oder zu viele Schritte brauchen.</translation>
     </message>
     <message>
         <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
-        <translation>Es fliegt das Modell des Fensters: Das Feld im Spalt beschleunigt das Teilchen immer.</translation>
+        <translation>Simuliert wird das Modell des Hauptfensters: Das Feld im Spalt beschleunigt das Teilchen immer.</translation>
     </message>
     <message>
         <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
-        <translation>Es fliegt ein echtes Zyklotron: B = %1 T in den Duanten und im Spalt, d = %2 mm, R = %3 cm, höchstens %4 µs lang.</translation>
+        <translation>Simuliert wird ein reales Zyklotron: B = %1 T in den Duanten und im Spalt, d = %2 mm, R = %3 cm, höchstens %4 µs lang.</translation>
     </message>
     <message>
         <source>%1°</source>
@@ -1111,7 +1151,7 @@
     </message>
     <message>
         <source>still inside after %1 µs: out of step with the generator</source>
-        <translation>nach %1 µs noch drinnen: nicht mehr im Takt mit dem Generator</translation>
+        <translation>nach %1 µs noch in den Duanten: nicht mehr in Phase mit dem Generator</translation>
     </message>
     <message>
         <source>Generator:</source>
@@ -1318,7 +1358,7 @@
     </message>
     <message>
         <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
-        <translation>Die Diagramme zeigen die Energie nach jedem Durchgang neben q·U·(n − ½) und die Dauer jedes halben Umlaufs neben π·m/(q·B). Die letzten vier Simulationen bleiben hinter der neuesten stehen, jede in eigener Farbe und mit eigenem Symbol, ihre Zahlen in einer Tabelle, bis „Frühere Simulationen löschen“. „Tabelle exportieren…“ schreibt die Durchgänge als CSV, nach Zeilen mit # am Anfang, die sagen, was simuliert wurde; „Diagramm exportieren…“ schreibt die Bahn und beide Diagramme als SVG oder PNG.</translation>
+        <translation>Die Diagramme zeigen die Energie nach jedem Durchgang neben q·U·(n − ½) und die Dauer jedes halben Umlaufs neben π·m/(q·B). Die letzten vier Simulationen bleiben hinter der neuesten stehen, jede in eigener Farbe und mit eigenem Symbol, ihre Zahlen in einer Tabelle, bis „Frühere Simulationen löschen“. „Tabelle exportieren…“ schreibt die Durchgänge als CSV, nach Zeilen mit # am Anfang, die sagen, was simuliert wurde; „Abbildung exportieren…“ schreibt die Bahn und beide Diagramme als SVG oder PNG.</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
@@ -1326,15 +1366,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>Erhöht oder senkt das Feld um 0,01 T, wenn der Schieberegler den Fokus hat.</translation>
+        <translation>Das Feld um 0,01 T erhöhen oder senken, wenn der Regler den Fokus hat.</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>Erhöht oder senkt das Feld um zehn Stufen, 0,10 T, wenn der Schieberegler den Fokus hat.</translation>
+        <translation>Das Feld um zehn Stufen, 0,10 T, erhöhen oder senken, wenn der Regler den Fokus hat.</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>Stellt das Feld auf 0,10 T oder 0,20 T, wenn der Schieberegler den Fokus hat.</translation>
+        <translation>Das Feld auf 0,10 T oder 0,20 T stellen, wenn der Regler den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Pfeil links, Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil hoch, Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
     </message>
 </context>
 <context>
@@ -1416,7 +1484,7 @@
     </message>
     <message>
         <source>Export figure…</source>
-        <translation>Diagramm exportieren…</translation>
+        <translation>Abbildung exportieren…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
@@ -1500,11 +1568,11 @@
     </message>
     <message>
         <source>Export the figure</source>
-        <translation>Diagramm exportieren</translation>
+        <translation>Abbildung exportieren</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation>SVG-Diagramm (*.svg)</translation>
+        <translation>SVG-Abbildung (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -1681,9 +1749,12 @@
         <source>1 gap passage</source>
         <translation>1 Spaltdurchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 Spaltdurchgänge</translation>
+        <translation>
+            <numerusform>%1 Spaltdurchgang</numerusform>
+            <numerusform>%1 Spaltdurchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -784,6 +784,46 @@
             <numerusform>grados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1326,15 +1366,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>Sube o baja el campo en 0,01 T cuando el deslizador tiene el foco.</translation>
+        <translation>Subir o bajar el campo en 0,01 T cuando el deslizador tiene el foco.</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>Sube o baja el campo diez pasos, 0,10 T, cuando el deslizador tiene el foco.</translation>
+        <translation>Subir o bajar el campo diez pasos, 0,10 T, cuando el deslizador tiene el foco.</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>Pone el campo en 0,10 T o en 0,20 T cuando el deslizador tiene el foco.</translation>
+        <translation>Poner el campo en 0,10 T o en 0,20 T cuando el deslizador tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Flecha izquierda, flecha derecha</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Flecha arriba, flecha abajo</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menú, Mayús+F10</translation>
     </message>
 </context>
 <context>
@@ -1681,9 +1749,12 @@
         <source>1 gap passage</source>
         <translation>1 cruce de la rendija</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 cruces de la rendija</translation>
+        <translation>
+            <numerusform>%1 cruce de la rendija</numerusform>
+            <numerusform>%1 cruces de la rendija</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

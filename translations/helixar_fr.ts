@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
-        <translation>Le labo choisit le générateur qui alimente l’intervalle. « Suit la particule » est celui de la fenêtre : le champ dans l’intervalle pointe toujours dans le sens qui accélère la particule, comme un commutateur idéal. « Sinusoïdal » donne U(t) = U·cos(2π·f·t + φ₀), t la durée du vol depuis le lâcher ; « Continu » garde U constant. Avec l’un ou l’autre, ou avec la relativité, un profil de champ ou un programme de fréquence, c’est un vrai cyclotron qui vole : le champ B remplit les dees et l’intervalle, la particule s’y déplace sous les deux champs, et la simulation s’arrête quand elle sort ou au bout d’une durée limite.</translation>
+        <translation>Le labo choisit le générateur qui alimente l’intervalle. « Suit la particule » est celui de la fenêtre : le champ dans l’intervalle pointe toujours dans le sens qui accélère la particule, comme un commutateur idéal. « Sinusoïdal » donne U(t) = U·cos(2π·f·t + φ₀), t la durée du vol depuis le lâcher ; « Continu » garde U constant. Avec l’un ou l’autre, ou avec la relativité, un profil de champ ou un programme de fréquence, c’est un cyclotron réel qui est simulé : le champ B remplit les dees et l’intervalle, la particule s’y déplace sous les deux champs, et la simulation s’arrête quand elle sort ou au bout d’une durée limite.</translation>
     </message>
     <message>
         <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
-        <translation>Les préréglages fixent la particule, la tension, l’appareil et le générateur pour une leçon chacun, et disent en une ligne ce qu’il faut observer. Le labo indique quel appareil vole, et les légendes de la fenêtre montrent son champ, son intervalle et son rayon ; un rayon de dee au-delà de 30 cm est dessiné plus petit, pour tenir dans l’image.</translation>
+        <translation>Les préréglages fixent la particule, la tension, l’appareil et le générateur pour une leçon chacun, et disent en une ligne ce qu’il faut observer. Le labo indique quel appareil est simulé, et les légendes de la fenêtre montrent son champ, son intervalle et son rayon ; un rayon de dee au-delà de 30 cm est dessiné plus petit, pour tenir dans l’image.</translation>
     </message>
     <message>
         <source>phi</source>
@@ -784,6 +784,46 @@
             <numerusform>degrés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -995,7 +1035,7 @@
     </message>
     <message>
         <source>The isochronous cure</source>
-        <translation>Le remède isochrone</translation>
+        <translation>Solution : cyclotron isochrone</translation>
     </message>
     <message>
         <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
@@ -1003,7 +1043,7 @@
     </message>
     <message>
         <source>The synchrocyclotron cure</source>
-        <translation>Le remède du synchrocyclotron</translation>
+        <translation>Solution : synchrocyclotron</translation>
     </message>
     <message>
         <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
@@ -1083,11 +1123,11 @@
     </message>
     <message>
         <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
-        <translation>C’est le modèle de la fenêtre qui vole : le champ dans l’intervalle accélère toujours la particule.</translation>
+        <translation>C’est le modèle de la fenêtre principale qui est simulé : le champ dans l’intervalle accélère toujours la particule.</translation>
     </message>
     <message>
         <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
-        <translation>Un vrai cyclotron vole : B = %1 T dans les dees et l’intervalle, d = %2 mm, R = %3 cm, pendant %4 µs au plus.</translation>
+        <translation>Simulation d’un cyclotron réel : B = %1 T dans les dees et l’intervalle, d = %2 mm, R = %3 cm, pendant %4 µs au plus.</translation>
     </message>
     <message>
         <source>%1°</source>
@@ -1326,15 +1366,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>Augmente ou diminue le champ de 0,01 T quand le curseur a le focus.</translation>
+        <translation>Augmenter ou diminuer le champ de 0,01 T quand le curseur a le focus.</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>Augmente ou diminue le champ de dix crans, 0,10 T, quand le curseur a le focus.</translation>
+        <translation>Augmenter ou diminuer le champ de dix crans, 0,10 T, quand le curseur a le focus.</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>Règle le champ sur 0,10 T ou 0,20 T quand le curseur a le focus.</translation>
+        <translation>Régler le champ sur 0,10 T ou 0,20 T quand le curseur a le focus.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Gauche, Droite</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page précédente, Page suivante</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Maj+F10</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1612,7 @@
     </message>
     <message>
         <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
-        <translation>Le proton de la fenêtre principale vole avec la charge massique du programme, 95 659 000 C/kg ; les autres particules avec les valeurs CODATA 2018.</translation>
+        <translation>Le proton de la fenêtre principale a la charge massique du programme, 95 659 000 C/kg ; les autres particules, celles de CODATA 2018.</translation>
     </message>
     <message>
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
@@ -1681,9 +1749,12 @@
         <source>1 gap passage</source>
         <translation>1 traversée de l&apos;intervalle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 traversées de l&apos;intervalle</translation>
+        <translation>
+            <numerusform>%1 traversée de l&apos;intervalle</numerusform>
+            <numerusform>%1 traversées de l&apos;intervalle</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -784,6 +784,46 @@
             <numerusform>gradi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1326,15 +1366,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>Aumenta o diminuisce il campo di 0,01 T quando il cursore ha il focus.</translation>
+        <translation>Aumentare o diminuire il campo di 0,01 T quando il cursore è selezionato.</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>Aumenta o diminuisce il campo di dieci passi, 0,10 T, quando il cursore ha il focus.</translation>
+        <translation>Aumentare o diminuire il campo di dieci passi, 0,10 T, quando il cursore è selezionato.</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>Porta il campo a 0,10 T o a 0,20 T quando il cursore ha il focus.</translation>
+        <translation>Portare il campo a 0,10 T o a 0,20 T quando il cursore è selezionato.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Spazio, Invio</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Freccia sinistra, Freccia destra</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Freccia su, Freccia giù</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Pagina su, Pagina giù</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, Fine</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Maiusc+F10</translation>
     </message>
 </context>
 <context>
@@ -1681,9 +1749,12 @@
         <source>1 gap passage</source>
         <translation>1 passaggio nella fessura</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 passaggi nella fessura</translation>
+        <translation>
+            <numerusform>%1 passaggio nella fessura</numerusform>
+            <numerusform>%1 passaggi nella fessura</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -822,6 +822,46 @@
             <numerusform>stopni</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Strzałka w dół</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1364,15 +1404,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>Zwiększa lub zmniejsza pole o 0,01 T, gdy suwak ma fokus.</translation>
+        <translation>Zwiększanie lub zmniejszanie pola o 0,01 T, gdy suwak ma fokus.</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>Zwiększa lub zmniejsza pole o dziesięć kroków, 0,10 T, gdy suwak ma fokus.</translation>
+        <translation>Zwiększanie lub zmniejszanie pola o dziesięć kroków, 0,10 T, gdy suwak ma fokus.</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>Ustawia pole na 0,10 T lub 0,20 T, gdy suwak ma fokus.</translation>
+        <translation>Ustawianie pola na 0,10 T lub 0,20 T, gdy suwak ma fokus.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Spacja, Enter</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Strzałki w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Strzałki w górę i w dół</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1718,11 +1786,15 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>liczba przejść przez szczelinę: 1</translation>
+        <translation>1 przejście przez szczelinę</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>liczba przejść przez szczelinę: %1</translation>
+        <translation>
+            <numerusform>%1 przejście przez szczelinę</numerusform>
+            <numerusform>%1 przejścia przez szczelinę</numerusform>
+            <numerusform>%1 przejść przez szczelinę</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -784,6 +784,46 @@
             <numerusform>graus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Seta para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Seta para cima</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Seta para baixo</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1326,15 +1366,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>Aumenta ou diminui o campo em 0,01 T quando o controle deslizante tem o foco.</translation>
+        <translation>Aumentar ou diminuir o campo em 0,01 T quando o controle deslizante estiver em foco.</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>Aumenta ou diminui o campo em dez passos, 0,10 T, quando o controle deslizante tem o foco.</translation>
+        <translation>Aumentar ou diminuir o campo em dez passos, 0,10 T, quando o controle deslizante estiver em foco.</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>Ajusta o campo em 0,10 T ou 0,20 T quando o controle deslizante tem o foco.</translation>
+        <translation>Ajustar o campo em 0,10 T ou 0,20 T quando o controle deslizante estiver em foco.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espaço, Enter</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Seta para a esquerda, seta para a direita</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Seta para cima, seta para baixo</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1681,9 +1749,12 @@
         <source>1 gap passage</source>
         <translation>1 passagem pela fenda</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 passagens pela fenda</translation>
+        <translation>
+            <numerusform>%1 passagem pela fenda</numerusform>
+            <numerusform>%1 passagens pela fenda</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -746,6 +746,46 @@
             <numerusform>度</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>左方向键</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>右方向键</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>上方向键</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>下方向键</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home 键</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End 键</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格键</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>回车键</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab 键</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1288,15 +1328,43 @@
     </message>
     <message>
         <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
-        <translation>滑块获得焦点时，将磁场增大或减小 0.01 T。</translation>
+        <translation>在磁场滑块获得焦点时将磁场增大或减小 0.01 T。</translation>
     </message>
     <message>
         <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
-        <translation>滑块获得焦点时，将磁场增大或减小十档，即 0.10 T。</translation>
+        <translation>在磁场滑块获得焦点时将磁场增大或减小十档，即 0.10 T。</translation>
     </message>
     <message>
         <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
-        <translation>滑块获得焦点时，将磁场设为 0.10 T 或 0.20 T。</translation>
+        <translation>在磁场滑块获得焦点时将磁场设为 0.10 T 或 0.20 T。</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>空格键、回车键</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>左、右方向键</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>上、下方向键</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up、Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home、End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>菜单键、Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1642,9 +1710,11 @@
         <source>1 gap passage</source>
         <translation>经过狭缝 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>经过狭缝 %1 次</translation>
+        <translation>
+            <numerusform>经过狭缝 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

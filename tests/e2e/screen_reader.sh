@@ -67,7 +67,7 @@ keys_heard "space" "Run stopped: "
 keys_heard "F1" "Helixar Help" "Helixar, heading"
 keys_heard "Down" "Helixar shows a proton in a cyclotron"
 # The slider's keys in the key list, read by their names.
-drive caret "Up, Down: "
+drive caret "Up arrow, Down arrow: "
 keys_heard "Down" "Page Up, Page Down: Raise or lower the field"
 keys_heard "Escape"
 

@@ -331,7 +331,8 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
 }
 
 QString SpokenFormulas::Keys(const QKeySequence& keys) {
-    // Keys whose shown names are signs or short forms.
+    // Keys by the names a screen reader's user knows them by, whatever
+    // short form or sign shows them.
     const struct {
         Qt::Key key;
         const char* spoken;
@@ -339,6 +340,11 @@ QString SpokenFormulas::Keys(const QKeySequence& keys) {
         {Qt::Key_Plus, QT_TR_NOOP("plus sign")},    {Qt::Key_Minus, QT_TR_NOOP("minus sign")},
         {Qt::Key_Equal, QT_TR_NOOP("equals sign")}, {Qt::Key_Escape, QT_TR_NOOP("Escape")},
         {Qt::Key_PageUp, QT_TR_NOOP("Page Up")},    {Qt::Key_PageDown, QT_TR_NOOP("Page Down")},
+        {Qt::Key_Left, QT_TR_NOOP("Left arrow")},   {Qt::Key_Right, QT_TR_NOOP("Right arrow")},
+        {Qt::Key_Up, QT_TR_NOOP("Up arrow")},       {Qt::Key_Down, QT_TR_NOOP("Down arrow")},
+        {Qt::Key_Home, QT_TR_NOOP("Home")},         {Qt::Key_End, QT_TR_NOOP("End")},
+        {Qt::Key_Space, QT_TR_NOOP("Space")},       {Qt::Key_Enter, QT_TR_NOOP("Enter")},
+        {Qt::Key_Menu, QT_TR_NOOP("Menu")},         {Qt::Key_Tab, QT_TR_NOOP("Tab")},
     };
     QStringList combinations;
     for (int i = 0; i < keys.count(); ++i) {

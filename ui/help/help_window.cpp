@@ -43,13 +43,6 @@ QList<QAction*> Commands(const QWidget* window) {
 
 }  // namespace
 
-QList<QKeySequence> HelpWindow::ListedKeys(const QWidget* window) {
-    QList<QKeySequence> keys;
-    for (const QAction* action : Commands(window)) keys += action->shortcuts();
-    for (const KeyRow& row : ControlKeys()) keys += row.keys;
-    return keys;
-}
-
 QString HelpWindow::CommandKeys(const QWidget* window) {
     QString rows;
     for (const QAction* action : Commands(window)) {
@@ -64,26 +57,31 @@ QString HelpWindow::CommandKeys(const QWidget* window) {
 QList<HelpWindow::KeyRow> HelpWindow::ControlKeys() {
     using K = QKeySequence;
     return {
-        {{K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Tab)}, tr("Move between the controls.")},
-        {{K(Qt::Key_Space), K(Qt::Key_Enter)}, tr("Press the focused button.")},
-        {{K(Qt::Key_Left), K(Qt::Key_Right)}, tr("Move the field slider when it has the focus.")},
-        {{K(Qt::Key_Up), K(Qt::Key_Down)},
+        {tr("Tab, Shift+Tab"), {K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Tab)}, tr("Move between the controls.")},
+        {tr("Space, Enter"), {K(Qt::Key_Space), K(Qt::Key_Enter)}, tr("Press the focused button.")},
+        {tr("Left, Right"), {K(Qt::Key_Left), K(Qt::Key_Right)}, tr("Move the field slider when it has the focus.")},
+        {tr("Up, Down"), {K(Qt::Key_Up), K(Qt::Key_Down)},
          tr("Raise or lower the field by 0.01 T when the slider has the focus.")},
-        {{K(Qt::Key_PageUp), K(Qt::Key_PageDown)},
+        {tr("Page Up, Page Down"), {K(Qt::Key_PageUp), K(Qt::Key_PageDown)},
          tr("Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.")},
-        {{K(Qt::Key_Home), K(Qt::Key_End)},
+        {tr("Home, End"), {K(Qt::Key_Home), K(Qt::Key_End)},
          tr("Set the field to 0.10 T or 0.20 T when the slider has the focus.")},
-        {{K(Qt::Key_Menu), K(Qt::SHIFT | Qt::Key_F10)},
+        {tr("Menu, Shift+F10"), {K(Qt::Key_Menu), K(Qt::SHIFT | Qt::Key_F10)},
          tr("Open the picture's menu when it has the focus.")},
     };
 }
 
 SpokenFormulas::Words HelpWindow::KeyWords(const QWidget* window) {
     SpokenFormulas::Words words;
-    for (const QKeySequence& k : ListedKeys(window)) {
-        const QString shown = k.toString(QKeySequence::NativeText);
-        const QString spoken = SpokenFormulas::Keys(k);
+    const auto add = [&words](const QString& shown, const QString& spoken) {
         if (spoken != shown) words.insert(shown, spoken);
+    };
+    for (const QAction* action : Commands(window))
+        for (const QKeySequence& k : action->shortcuts()) add(k.toString(QKeySequence::NativeText), SpokenFormulas::Keys(k));
+    for (const KeyRow& row : ControlKeys()) {
+        QStringList spoken;
+        for (const QKeySequence& k : row.keys) spoken << SpokenFormulas::Keys(k);
+        add(row.shown, spoken.join(QStringLiteral(", ")));
     }
     return words;
 }
@@ -179,7 +177,7 @@ QString HelpWindow::Text(const QWidget* window) {
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Keys"));
     html += CommandKeys(window);
-    for (const KeyRow& row : ControlKeys()) html += Row(Keys(row.keys), row.what);
+    for (const KeyRow& row : ControlKeys()) html += Row(row.shown, row.what);
     html += QStringLiteral("</table>");
     html += GeneratorHelp::Section();
     return html;

@@ -42,11 +42,11 @@ private:
     static QString CommandKeys(const QWidget* window);
     // The keys of the controls themselves, with what they do.
     struct KeyRow {
+        QString shown;  // the keys as the help names them
         QList<QKeySequence> keys;
         QString what;
     };
     static QList<KeyRow> ControlKeys();
-    static QList<QKeySequence> ListedKeys(const QWidget* window);
 
     HelpText* text_;
 };
