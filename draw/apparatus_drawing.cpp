@@ -1,5 +1,8 @@
 #include "apparatus_drawing.h"
 
+#include "apparatus.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,14 +16,27 @@ constexpr float kHalfTurn = 3.14159f;
 // Whole centimetres: a half goes to the even neighbour.
 std::int16_t WholeCm(float metres) { return static_cast<std::int16_t>(std::nearbyint(100.0 * metres)); }
 
+// Whole millimetres, the same way.
+std::int16_t WholeMm(float metres) { return static_cast<std::int16_t>(std::nearbyint(1000.0 * metres)); }
+
+// Whether the arrows stand as the design draws them: a gap of two whole
+// centimetres or more, halved in whole centimetres toward zero.
+bool DesignedArrows(std::int16_t gapMm) { return gapMm % 10 == 0 && gapMm >= 20; }
+
+// The arrows' lower end; any other gap's at its edge.
+float ArrowsLowerEnd(std::int16_t gapMm) {
+    if (DesignedArrows(gapMm)) return static_cast<float>(static_cast<std::int16_t>(-(gapMm / 10) / 2));
+    return static_cast<float>(-gapMm / 20.0);
+}
+
 }  // namespace
 
 void SetPlotScale(Canvas& picture) { picture.setScale(-39, 39, 39, -39); }
 
 void DrawApparatusPicture(Canvas& picture, const ParameterSet& p) {
-    const std::int16_t gapWholeCm = WholeCm(p.d);
+    const std::int16_t gapMm = WholeMm(p.d);
     const std::int16_t radiusWholeCm = WholeCm(p.R);
-    const double halfGap = gapWholeCm / 2.0;
+    const double halfGap = gapMm / 20.0;
 
     picture.clear();
 
@@ -36,13 +52,43 @@ void DrawApparatusPicture(Canvas& picture, const ParameterSet& p) {
     picture.line(-radiusWholeCm, float(halfGap), radiusWholeCm, float(halfGap), colours::black);
     picture.line(-radiusWholeCm, float(-halfGap), radiusWholeCm, float(-halfGap), colours::black);
 
-    const auto y1 = static_cast<float>(static_cast<std::int16_t>(-gapWholeCm / 2));
+    const float y1 = ArrowsLowerEnd(gapMm);
     const float y2 = -y1;
     const auto span = static_cast<std::int16_t>(2 * radiusWholeCm);
     for (std::int16_t i = 0; i <= 10; ++i) {
         const auto x = static_cast<float>(-radiusWholeCm + span / 10.0 * i);
         DrawFieldArrow(picture, 1, x, y1, x, y2);
     }
+}
+
+PicturePoint PictureScale::toPicture(float xCm, float yCm) const {
+    if (!gapWidened()) return {k * xCm, k * yCm};
+    const float y = k * yCm;
+    if (std::abs(y) <= halfGapCm) return {k * xCm, y * (drawnHalfGapCm / halfGapCm)};
+    return {k * xCm, y + std::copysign(drawnHalfGapCm - halfGapCm, y)};
+}
+
+PictureScale PictureScaleOf(const ParameterSet& p) {
+    PictureScale s{.drawn = p};
+    if (p.R > kWindowRadius) {
+        s.k = kWindowRadius / p.R;
+        s.drawn.R = kWindowRadius;
+        s.drawn.d = p.d * s.k;
+    }
+    s.halfGapCm = float(50.0 * s.drawn.d);
+    s.drawnHalfGapCm = s.halfGapCm;
+    if (100.0 * s.drawn.d < kLeastGapCm) {
+        s.drawn.d = kLeastGapCm / 100;
+        s.drawnHalfGapCm = kLeastGapCm / 2;
+    }
+    return s;
+}
+
+int TrailEvery(const ParameterSet& p) {
+    const double drawnRadiusCm = 100.0 * std::min(p.R, kWindowRadius);
+    // Near the dees' edge a turn widens the orbit by about R over the passages.
+    const double every = kLeastTurnSpacingCm * IdealPassages(p) / drawnRadiusCm;
+    return std::max(1, int(std::ceil(every)));
 }
 
 void DrawFieldArrow(Canvas& picture, float side, float x1, float y1, float x2, float y2) {
@@ -65,8 +111,11 @@ GapArrows ArrowsFor(const ParameterSet& p) {
     const auto gapCm = static_cast<float>(p.d * 100.0);
     const auto radiusCm = static_cast<float>(p.R * 100.0);
     GapArrows arrows;
-    // Integer division of the rounded width, truncating toward zero.
-    arrows.y1 = static_cast<float>(static_cast<std::int16_t>(std::nearbyint(-gapCm)) / 2);
+    // Integer division of the rounded width, truncating toward zero, as
+    // designed; any other gap from edge to edge.
+    const std::int16_t gapMm = WholeMm(p.d);
+    arrows.y1 = DesignedArrows(gapMm) ? static_cast<float>(static_cast<std::int16_t>(std::nearbyint(-gapCm)) / 2)
+                                : ArrowsLowerEnd(gapMm);
     arrows.y2 = -arrows.y1;
     const auto spacing = static_cast<float>(static_cast<float>(radiusCm * 2.0) / 10.0);
     for (std::int16_t i = 0; i <= 10; ++i)

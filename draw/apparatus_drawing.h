@@ -13,8 +13,44 @@ namespace helixar {
 void SetPlotScale(Canvas& picture);
 
 // Clears the picture and draws the shaded dees, their outlines and straight
-// edges, and the eleven gap arrows pointing up. Needs the set's d and R.
+// edges, and the eleven gap arrows pointing up. Needs the set's d and R: the
+// radius in whole centimetres, the gap in whole millimetres.
 void DrawApparatusPicture(Canvas& picture, const ParameterSet& p);
+
+// The narrowest gap the picture draws, in plot centimetres: its two edges
+// some pixels apart at any zoom (6.7 logical pixels in the designed window).
+inline constexpr float kLeastGapCm = 1;
+
+struct PicturePoint {
+    float x = 0;
+    float y = 0;
+};
+
+// How the picture shows an apparatus to scale. Dees wider than the window's
+// are drawn at the window's size, the trail with them; a gap narrower than
+// kLeastGapCm at that scale is drawn that wide, and the trail is stretched
+// across it and moved apart with the dees. The window's apparatus is drawn
+// as designed.
+struct PictureScale {
+    ParameterSet drawn;     // the apparatus as drawn, in plot metres
+    float k = 1;            // plot length per true length
+    float halfGapCm = 0;    // the true half gap at that scale
+    float drawnHalfGapCm = 0;
+
+    bool gapWidened() const { return drawnHalfGapCm > halfGapCm; }
+    // A trail mark's place from the particle's, both in centimetres.
+    PicturePoint toPicture(float xCm, float yCm) const;
+};
+
+PictureScale PictureScaleOf(const ParameterSet& p);
+
+// Turns of a spiral closer than this on the picture run together.
+inline constexpr float kLeastTurnSpacingCm = 0.6f;
+
+// The trail of a run with many turns shows one turn in this many, so that
+// the outermost turns lie at least kLeastTurnSpacingCm apart; 1 for every
+// turn. Counted from the ideal cyclotron's passages.
+int TrailEvery(const ParameterSet& p);
 
 // One field arrow from the lower end (x1, y1) to the upper end (x2, y2): its
 // head at the upper end when side > 0, else at the lower end. The other head

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 // The charts' texts are marked for the translations as Qt marks them; this
 // layer only names them, and the caller's ChartWords translates.
@@ -262,6 +263,26 @@ std::vector<ChartText> DrawPhaseChart(ChartCanvas& canvas, ChartBox frame, const
                    : words.text(QT_TRANSLATE_NOOP("Chart", "no crossing of the gap's middle")));
     panel.Legend(1, chart_colours::ideal, false, words.text(QT_TRANSLATE_NOOP("Chart", "accelerating peak, 0°")));
     return panel.Texts();
+}
+
+VoltageStrip VoltageStripOf(const ParameterSet& p, const GeneratorSettings& g,
+                            const std::vector<GapPassage>& passages, double seconds) {
+    VoltageStrip strip;
+    strip.amplitudeV = p.U;
+    strip.seconds = seconds;
+    // A dozen samples a period, as the frequency is at the end, and no
+    // fewer than a strip's width needs.
+    const double periods = (passages.empty() ? g.frequency : passages.back().frequency) * seconds;
+    const int samples = int(std::clamp(periods * 12, 600.0, 20000.0));
+    strip.volts = GeneratorVoltages(p, g, passages, seconds, samples);
+    // At a crossing the particle meets U·cos φ along its way.
+    for (const GapPassage& passage : passages)
+        if (passage.crossingTime && passage.phaseDeg) {
+            strip.crossingSeconds.push_back(*passage.crossingTime);
+            strip.crossingVolts.push_back((passage.upward ? 1 : -1) * double(p.U) *
+                                          std::cos(*passage.phaseDeg * std::numbers::pi / 180));
+        }
+    return strip;
 }
 
 std::vector<ChartText> DrawVoltageStrip(ChartCanvas& canvas, ChartBox frame, const VoltageStrip& strip,

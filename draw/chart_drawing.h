@@ -2,6 +2,7 @@
 
 #include "accelerator.h"
 #include "chart_canvas.h"
+#include "cyclotron.h"
 
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ struct VoltageStrip {
     std::vector<double> crossingSeconds;
     std::vector<double> crossingVolts;
 };
+
+// The strip of a real cyclotron's flight so far, seconds long.
+VoltageStrip VoltageStripOf(const ParameterSet& p, const GeneratorSettings& g,
+                            const std::vector<GapPassage>& passages, double seconds);
 
 // How the charts' words and numbers are written, in the reader's language.
 class ChartWords {

@@ -16,10 +16,12 @@ namespace helixar {
 // On any picture that captures what some drawing sets as a Layer and stamps
 // it back, whole or within a point's reach, and whose Geometry and version
 // say when a layer no longer fits.
+//
+// A pass not marked (a turn of the trail left out) only turns the arrows.
 template <typename Picture>
 class PassDrawingOn {
 public:
-    void draw(Picture& picture, const GapArrows& arrows, float px, float py, float side) {
+    void draw(Picture& picture, const GapArrows& arrows, float px, float py, float side, bool marked = true) {
         if (!layers_ || layers_->geometry != picture.geometry() || layers_->arrows != arrows) {
             const auto over = [&](float turned) {
                 return picture.capture([&](Picture& s) {
@@ -33,7 +35,8 @@ public:
         const bool up = side > 0;
         // Only the marks of earlier passes have been drawn over the layer since.
         const bool inPlace = picture.version() == stampedVersion_ && up == stampedUp_;
-        PlotPoint(picture, px, py);
+        if (inPlace && !marked) return;
+        if (marked) PlotPoint(picture, px, py);
         const typename Picture::Layer& layer = up ? layers_->up : layers_->down;
         if (inPlace)
             picture.stamp(layer, picture.pointReach(px, py));

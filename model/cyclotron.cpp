@@ -2,6 +2,7 @@
 
 #include "apparatus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,7 +47,12 @@ CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings&
     angle_ = g.phaseDeg * kPi / 180;
     // The strongest field, at the dees' edge, sets the step.
     const double strongest = std::max(Bz(R_, 0), B_);
-    dt_ = 2 * kPi / (qm_ * strongest * std::max(g.stepsPerTurn, 200));
+    const int perTurn = std::max(g.stepsPerTurn, 200);
+    dt_ = 2 * kPi / (qm_ * strongest * perTurn);
+    // A generator far faster than the revolution sets the gap's step instead;
+    // halving the step then scales this bound too.
+    if (g.generator == Generator::Sinusoidal)
+        dt_ = std::min(dt_, double(kGapSteps) * 2000 / (perTurn * kGapStepsPerPeriod * f_));
     // The release is the first crossing of the middle line, in the direction
     // the gap's field first pushes; a generator that follows the particle
     // pushes up on the right.
@@ -254,36 +260,69 @@ double CyclotronFlight::PhaseOf(double angle, double x, bool upward) const {
     return 0;
 }
 
-double GeneratorVoltage(const ParameterSet& p, const GeneratorSettings& g,
-                        const std::vector<GapPassage>& passages, double t) {
-    switch (g.generator) {
-    case Generator::Direct: return p.U;
-    case Generator::FollowsParticle: {
-        // The crossing nearest in time says which way the field points.
-        bool upward = true;  // the release's first push, on the right
-        double previous = 0;
-        for (const GapPassage& passage : passages) {
-            if (!passage.crossingTime) continue;
-            if (*passage.crossingTime > t && *passage.crossingTime - t > t - previous) break;
-            upward = passage.upward;
-            previous = *passage.crossingTime;
+namespace {
+
+// The generator's voltage at rising times of a flight, walking its
+// passages forward once.
+class VoltageWalk {
+public:
+    VoltageWalk(const ParameterSet& p, const GeneratorSettings& g, const std::vector<GapPassage>& passages)
+        : p_(p), g_(g), passages_(passages), angle_(g.phaseDeg * kPi / 180),
+          f_(g.frequency > 0 ? g.frequency : p.qm * p.B / (2 * kPi)) {}
+
+    // t no earlier than the last asked for.
+    double At(double t) {
+        switch (g_.generator) {
+        case Generator::Direct: return p_.U;
+        case Generator::FollowsParticle: {
+            // The crossing nearest in time says which way the field points.
+            for (; next_ < passages_.size(); ++next_) {
+                const GapPassage& passage = passages_[next_];
+                if (!passage.crossingTime) continue;
+                if (*passage.crossingTime > t && *passage.crossingTime - t > t - previous_) break;
+                upward_ = passage.upward;
+                previous_ = *passage.crossingTime;
+            }
+            return upward_ ? p_.U : -p_.U;
         }
-        return upward ? p.U : -p.U;
-    }
-    case Generator::Sinusoidal: {
-        double angle = g.phaseDeg * kPi / 180;
-        double since = 0;
-        double f = g.frequency > 0 ? g.frequency : p.qm * p.B / (2 * kPi);
-        for (const GapPassage& passage : passages) {
-            if (passage.time > t) break;
-            angle = passage.angle;
-            since = passage.time;
-            f = passage.frequency;
+        case Generator::Sinusoidal: {
+            for (; next_ < passages_.size() && passages_[next_].time <= t; ++next_) {
+                angle_ = passages_[next_].angle;
+                since_ = passages_[next_].time;
+                f_ = passages_[next_].frequency;
+            }
+            return p_.U * std::cos(angle_ + 2 * kPi * f_ * (t - since_));
         }
-        return p.U * std::cos(angle + 2 * kPi * f * (t - since));
+        }
+        return 0;
     }
-    }
-    return 0;
+
+private:
+    const ParameterSet& p_;
+    const GeneratorSettings& g_;
+    const std::vector<GapPassage>& passages_;
+    std::size_t next_ = 0;
+    double angle_;
+    double f_;
+    double since_ = 0;
+    bool upward_ = true;  // the release's first push, on the right
+    double previous_ = 0;
+};
+
+}  // namespace
+
+double GeneratorVoltage(const ParameterSet& p, const GeneratorSettings& g, const std::vector<GapPassage>& passages,
+                        double t) {
+    return VoltageWalk(p, g, passages).At(t);
+}
+
+std::vector<double> GeneratorVoltages(const ParameterSet& p, const GeneratorSettings& g,
+                                      const std::vector<GapPassage>& passages, double seconds, int count) {
+    VoltageWalk walk(p, g, passages);
+    std::vector<double> volts;
+    volts.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) volts.push_back(walk.At(count > 1 ? seconds * i / (count - 1) : 0));
+    return volts;
 }
 
 double CentredRelease(const ParameterSet& p) { return p.r0 * (1 - kCentring); }

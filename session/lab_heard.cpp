@@ -1,6 +1,8 @@
 #include "lab_heard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace helixar {
 
@@ -42,6 +44,27 @@ HalfTurnTrend HalfTurnTrendOf(const PassageLog& log) {
         trend.lastNs = ns;
         trend.shortestNs = std::min(trend.shortestNs, ns);
         trend.longestNs = std::max(trend.longestNs, ns);
+    }
+    return trend;
+}
+
+CrossingTrend CrossingTrendOf(const ParameterSet& p, const std::vector<GapPassage>& passages, double seconds) {
+    CrossingTrend trend{.seconds = seconds, .peakV = p.U};
+    for (const GapPassage& g : passages) {
+        if (!g.phaseDeg) continue;
+        const double phase = *g.phaseDeg;
+        const double met = p.U * std::cos(phase * std::numbers::pi / 180);
+        if (trend.crossings == 0) {
+            trend.firstDeg = trend.leastDeg = trend.mostDeg = phase;
+            trend.leastMetV = trend.mostMetV = met;
+        }
+        ++trend.crossings;
+        trend.lastDeg = phase;
+        trend.leastDeg = std::min(trend.leastDeg, phase);
+        trend.mostDeg = std::max(trend.mostDeg, phase);
+        trend.lastMetV = met;
+        trend.leastMetV = std::min(trend.leastMetV, met);
+        trend.mostMetV = std::max(trend.mostMetV, met);
     }
     return trend;
 }

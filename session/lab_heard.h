@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "cyclotron.h"
 #include "particles.h"
 #include "passages.h"
 
@@ -39,5 +40,18 @@ struct HalfTurnTrend {
     double idealNs = 0;
 };
 HalfTurnTrend HalfTurnTrendOf(const PassageLog& log);
+
+// What a real cyclotron's phase chart and voltage strip show: the
+// generator's phase at each crossing of the gap's middle, in degrees from
+// the accelerating peak, and the voltage the particle met there along its
+// way, U·cos φ.
+struct CrossingTrend {
+    int crossings = 0;
+    double seconds = 0;  // of flight so far
+    double peakV = 0;    // U
+    double firstDeg = 0, lastDeg = 0, leastDeg = 0, mostDeg = 0;
+    double leastMetV = 0, mostMetV = 0, lastMetV = 0;
+};
+CrossingTrend CrossingTrendOf(const ParameterSet& p, const std::vector<GapPassage>& passages, double seconds);
 
 }  // namespace helixar

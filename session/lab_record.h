@@ -110,6 +110,9 @@ public:
     int followed() const { return followed_; }
     // The followed run's numbers as last told, else the last ended run's.
     const std::optional<LabNumbers>& numbers() const { return numbers_; }
+    // The apparatus and particle of the followed run, else the last ended one.
+    const ParameterSet& parameters() const { return p_; }
+    int charge() const { return charge_; }
     // The followed run's points as last told, else the last ended run's.
     const std::vector<double>& energyKeV() const { return energyKeV_; }
     const std::vector<double>& halfTurnNs() const { return halfTurnNs_; }

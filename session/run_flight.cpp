@@ -1,9 +1,12 @@
 #include "run_flight.h"
 
+#include "apparatus.h"
+
 namespace helixar {
 
 void ApplyGenerator(ParameterSet& p, const GeneratorChoice& choice) {
-    if (!choice.RealCyclotron()) return;
+    // The window's apparatus, untouched, unless the lab names its own.
+    if (!(choice.B > 0 || choice.d > 0 || choice.R > 0)) return;
     if (choice.B > 0) p.B = choice.B;
     if (choice.d > 0) p.d = choice.d;
     if (choice.R > 0) p.R = choice.R;
@@ -39,7 +42,7 @@ bool RunFlight::endsPassage(const ParameterSet& p, Region region) const {
 }
 
 bool RunFlight::over(const ParameterSet& p) const {
-    return cyclotron_ ? cyclotron_->End().has_value() : Escaped(p, state_);
+    return cyclotron_ ? cyclotron_->End().has_value() : EscapedScaled(p, state_);
 }
 
 }  // namespace helixar

@@ -9,11 +9,11 @@ namespace helixar {
 
 // What the lab asks a run to fly. With its defaults the window's model flies,
 // bit for bit; any other generator, relativity, a field profile or a
-// frequency programme flies the real cyclotron instead, in the apparatus
-// below where it gives one.
+// frequency programme flies the real cyclotron instead. Either flies in the
+// apparatus below where it gives one.
 struct GeneratorChoice {
     GeneratorSettings settings;
-    // T and m the real cyclotron flies in; 0 keeps the window's.
+    // T and m the run flies in; 0 keeps the window's (the slider's field).
     float B = 0, d = 0, R = 0;
 
     bool RealCyclotron() const {
@@ -22,11 +22,11 @@ struct GeneratorChoice {
                settings.programme == FrequencyProgramme::Synchro;
     }
     // Whether the field is the choice's, not the slider's.
-    bool SetsField() const { return RealCyclotron() && B > 0; }
+    bool SetsField() const { return B > 0; }
     friend bool operator==(const GeneratorChoice&, const GeneratorChoice&) = default;
 };
 
-// The window's parameters with the choice's apparatus, for a real cyclotron.
+// The window's parameters with the choice's apparatus.
 void ApplyGenerator(ParameterSet& p, const GeneratorChoice& choice);
 
 // The settings the real cyclotron flies for the choice in p: a frequency of

@@ -295,16 +295,7 @@ TEST(VoltageStrip, MarksAtThePeaksWhenInTune) {
     CyclotronFlight flight(p, g);
     flight.Run();
     ASSERT_EQ(flight.End(), FlightEnd::Left);
-    VoltageStrip strip;
-    strip.amplitudeV = p.U;
-    strip.seconds = flight.State().t;
-    for (int i = 0; i <= 4000; ++i)
-        strip.volts.push_back(GeneratorVoltage(p, g, flight.Passages(), strip.seconds * i / 4000));
-    for (const GapPassage& passage : flight.Passages())
-        if (passage.crossingTime) {
-            strip.crossingSeconds.push_back(*passage.crossingTime);
-            strip.crossingVolts.push_back(GeneratorVoltage(p, g, flight.Passages(), *passage.crossingTime));
-        }
+    const VoltageStrip strip = VoltageStripOf(p, g, flight.Passages(), flight.State().t);
     RecordingCanvas c;
     DrawVoltageStrip(c, {0, 0, 600, 200}, strip, 1, ChartWords());
     const Axes axes = AxesOf(c);

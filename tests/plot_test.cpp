@@ -4,6 +4,7 @@
 #include "pass_drawing.h"
 #include "picture_reading.h"
 #include "plot_surface.h"
+#include "apparatus.h"
 #include "readout.h"
 
 #include <QDir>
@@ -633,6 +634,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
     }
 
+    // A run's thousands of points, some erased and drawn again, drawn again
+    // at twice the size as they were last drawn, however often the table
+    // that remembers them grew meanwhile.
+    void rescaleKeepsTheLastDrawingOfManyStrokes() {
+        const auto drawAll = [](PlotSurface& s) {
+            for (int i = 0; i < 20000; ++i) {
+                const float x = -29 + 58 * float(i % 200) / 200, y = -29 + 58 * float(i / 200) / 100;
+                s.point(x, y, colours::magenta);
+                // Every third point erased later, every ninth drawn again after that.
+                if (i >= 3000 && i % 3 == 0) s.point(x - 58.0f * 15 / 200, y, colours::white);
+                if (i >= 6000 && i % 9 == 0) s.point(x - 58.0f * 30 / 200, y, colours::magenta);
+            }
+        };
+        PlotSurface grown(QSize(kPicturePixels, kPicturePixels));
+        SetPlotScale(grown);
+        drawAll(grown);
+        grown.rescale(QSize(2 * kPicturePixels, 2 * kPicturePixels), 1, 1);
+        PlotSurface fresh(QSize(2 * kPicturePixels, 2 * kPicturePixels));
+        SetPlotScale(fresh);
+        drawAll(fresh);
+        QVERIFY(CountAll(fresh.image(), colours::magenta) > 5000);
+        QCOMPARE(grown.image(), fresh.image());
+    }
+
     void straightLinesKeepOneWidthAtEveryRatio_data() { RatioRows(); }
     void straightLinesKeepOneWidthAtEveryRatio() {
         QFETCH(qreal, ratio);
@@ -873,6 +898,94 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, caption);
         QCOMPARE(SpeedCaption(ReadoutSpeed({0, 0, 0, vy}), locale), caption);
+    }
+
+    // The apparatus to scale: dees wider than the window's drawn at its
+    // 30 cm, the gap shrunk with them; a gap under 1 cm of the picture
+    // drawn 1 cm wide. The edges and the dees' outline where that geometry
+    // puts them, worked out from the picture's 78 cm alone.
+    void apparatusToScale_data() {
+        QTest::addColumn<float>("d");
+        QTest::addColumn<float>("R");
+        QTest::addColumn<double>("halfGapCm");  // on the picture
+        QTest::addColumn<double>("radiusCm");   // on the picture
+        QTest::addRow("window's") << 0.04f << 0.3f << 2.0 << 30.0;
+        QTest::addRow("4 cm, 50 cm dees") << 0.04f << 0.5f << 0.04 * 0.3 / 0.5 * 50 << 30.0;
+        QTest::addRow("4 cm, 1 m dees") << 0.04f << 1.0f << 0.04 * 0.3 / 1.0 * 50 << 30.0;
+        QTest::addRow("2 cm, 20 cm dees") << 0.02f << 0.2f << 1.0 << 20.0;
+        // 0.06 cm and 0.1 cm to scale: one pixel apart.
+        QTest::addRow("2 mm, 50 cm dees") << 0.002f << 0.5f << 0.5 << 30.0;
+        QTest::addRow("2 mm, 30 cm dees") << 0.002f << 0.3f << 0.5 << 30.0;
+    }
+    void apparatusToScale() {
+        QFETCH(float, d);
+        QFETCH(float, R);
+        QFETCH(double, halfGapCm);
+        QFETCH(double, radiusCm);
+        ParameterSet p = Parameters();
+        p.d = d;
+        p.R = R;
+        const PictureScale scale = PictureScaleOf(p);
+        QCOMPARE(scale.gapWidened(), 100 * d * std::min(1.0f, 0.3f / R) < 1);
+        PlotFixture f;
+        DrawApparatusPicture(f.picture, scale.drawn);
+        const QImage image = f.picture.image();
+        const DesignedPixels at{kPicturePixels, 1};
+        const auto black = [&](int column, int row) { return (image.pixel(column, row) | 0xff000000) == colours::black; };
+        // Within a pixel of where the geometry puts it: the painter's own
+        // rounding of an arc's or a line's place.
+        const auto blackNear = [&](int column, int row) {
+            return black(column, row - 1) || black(column, row) || black(column, row + 1);
+        };
+        // Between two arrows, the column meets the two straight edges and
+        // nothing black between them.
+        const int column = at.column(3.3);
+        const int upper = at.row(halfGapCm), lower = at.row(-halfGapCm);
+        QVERIFY2(blackNear(column, upper), qPrintable(QString::number(upper)));
+        QVERIFY2(blackNear(column, lower), qPrintable(QString::number(lower)));
+        for (int row = upper + 2; row < lower - 1; ++row) QVERIFY2(!black(column, row), qPrintable(QString::number(row)));
+        // A narrow gap's edges stand some pixels apart.
+        QVERIFY(lower - upper >= 6);
+        // The straight edge ends at the dees' radius, where the outline's
+        // top stands above the gap's edge.
+        int edgeRow = upper - 1;
+        while (!black(column, edgeRow)) ++edgeRow;
+        int first = 0;
+        while (first < kPicturePixels && !black(first, edgeRow)) ++first;
+        QVERIFY2(std::abs(first - at.column(-radiusCm)) <= 1, qPrintable(QString::number(first)));
+        const int top = at.row(halfGapCm + radiusCm);
+        QVERIFY2(blackNear(at.column(0), top), qPrintable(QString::number(top)));
+        for (int row = 0; row < top - 1; ++row) QVERIFY(!black(at.column(0), row));
+        // The arrows span the gap as drawn.
+        const GapArrows arrows = ArrowsFor(scale.drawn);
+        QVERIFY(std::abs(arrows.y2 - halfGapCm) < 1e-3);
+    }
+
+    // A spiral whose outermost turns would lie closer than 0.6 cm on the
+    // picture shows one turn in n, the fewest that part them so; every turn
+    // at each of the slider's fields, as designed.
+    void trailShowsReadableTurns_data() {
+        QTest::addColumn<float>("B");
+        QTest::addColumn<float>("U");
+        QTest::addColumn<float>("R");
+        for (int slider = kSliderMin; slider <= kSliderMax; ++slider)
+            QTest::addRow("slider %d", slider) << ParametersAt(slider).B << 5000.0f << 0.3f;
+        QTest::addRow("0.5 T") << 0.5f << 5000.0f << 0.3f;
+        QTest::addRow("2 T, 1 m, 500 V") << 2.0f << 500.0f << 1.0f;
+    }
+    void trailShowsReadableTurns() {
+        QFETCH(float, B);
+        QFETCH(float, U);
+        QFETCH(float, R);
+        const ParameterSet p = ParametersFor(B, U, 0.002f, R, Parameters().qm);
+        // About qm·B²R²/(2U) passages to the edge; near it a turn widens the
+        // orbit by R over that many, on the picture by at most 30 cm over it.
+        const double passages = double(p.qm) * B * B * R * R / (2.0 * U);
+        const double turnCm = 100.0 * std::min(R, 0.3f) / passages;
+        const int every = TrailEvery(p);
+        if (B <= 0.2f && R == 0.3f) QCOMPARE(every, 1);
+        QVERIFY2(every * turnCm >= 0.6 * 0.99, qPrintable(QString::number(every)));
+        QVERIFY2(every == 1 || (every - 1) * turnCm < 0.6 * 1.01, qPrintable(QString::number(every)));
     }
 };
 

@@ -1,9 +1,14 @@
 #include "session.h"
 
+#include "apparatus.h"
+#include "lab_apparatus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -537,19 +542,33 @@ TEST_P(GeneratorRuns, FlyTheRealCyclotron) {
 INSTANTIATE_TEST_SUITE_P(Table, GeneratorRuns, testing::ValuesIn(kFlownTable),
                          [](const testing::TestParamInfo<FlownRow>& info) { return std::string(info.param.name); });
 
-// Back at the default generator the run is the window's model again, in the
-// window's apparatus.
+// Back at the default generator the run is the window's model again: in the
+// window's apparatus with no apparatus of the lab's, else in the lab's, as
+// helixar-orbit flies the model with --field, --gap and --radius.
 TEST(Session, DefaultGeneratorFliesTheModel) {
     Driven d;
     ASSERT_TRUE(d.s.setGenerator(kFlownTable[0].generator));
     EXPECT_EQ(d.s.parameters().B, 0.5f);
-    ASSERT_TRUE(d.s.setGenerator({.settings = {}, .B = 0.5f, .d = 0.002f}));
+    ASSERT_TRUE(d.s.setGenerator({}));
     EXPECT_EQ(d.s.parameters().B, ParametersAt(0).B);
     EXPECT_EQ(d.s.parameters().d, ParametersAt(0).d);
     EndSeen seen;
     d.s.watch().add(seen);
     d.clickRun();
     EXPECT_EQ(d.toTheEnd(), ModelRunSteps(0));
+    d.s.watch().remove(seen);
+    EXPECT_FALSE(seen.cyclotron);
+
+    ASSERT_TRUE(d.s.setGenerator({.settings = {}, .B = 0.15f, .d = 0.002f, .R = 0.5f}));
+    const ParameterSet lab = ParametersFor(0.15f, 5000, 0.002f, 0.5f, ParametersAt(0).qm);
+    EXPECT_EQ(d.s.parameters().B, lab.B);
+    EXPECT_EQ(d.s.parameters().d, lab.d);
+    EXPECT_EQ(d.s.parameters().R, lab.R);
+    EXPECT_EQ(d.s.parameters().r0, lab.r0);
+    d.s.reset();
+    d.s.watch().add(seen);
+    d.clickRun();
+    EXPECT_EQ(d.toTheEnd(), StepsToEscape(lab, kMostSteps).value_or(-1));
     d.s.watch().remove(seen);
     EXPECT_FALSE(seen.cyclotron);
 }
@@ -564,3 +583,107 @@ TEST(Session, GeneratorIsTakenOnlyBetweenRuns) {
     d.toTheEnd();
     EXPECT_TRUE(d.s.setGenerator(kFlownTable[0].generator));
 }
+
+namespace {
+
+struct EntryRow {
+    const char* name;
+    ApparatusEntry entry;
+    double value;  // SI units
+    EntryRefusal refusal;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+using E = ApparatusEntry;
+using Why = EntryRefusal;
+
+// The ranges the lab offers: 0.05 to 2 T, 2 mm to 4 cm, 10 cm to 1 m, both
+// ends taken as typed.
+const EntryRow kEntryTable[] = {
+    {"fieldLeast", E::Field, 0.05, Why::None},         {"fieldMost", E::Field, 2, Why::None},
+    {"fieldBelow", E::Field, 0.04, Why::BelowRange},   {"fieldAbove", E::Field, 2.01, Why::AboveRange},
+    {"fieldZero", E::Field, 0, Why::BelowRange},       {"fieldNotANumber", E::Field, kNaN, Why::NotANumber},
+    {"gapLeast", E::Gap, 0.002, Why::None},            {"gapMost", E::Gap, 0.04, Why::None},
+    {"gapBelow", E::Gap, 0.001, Why::BelowRange},      {"gapAbove", E::Gap, 0.041, Why::AboveRange},
+    {"gapInfinite", E::Gap, kInfinity, Why::NotANumber}, {"radiusLeast", E::Radius, 0.1, Why::None},
+    {"radiusMost", E::Radius, 1, Why::None},           {"radiusBelow", E::Radius, 0.09, Why::BelowRange},
+    {"radiusAbove", E::Radius, 1.01, Why::AboveRange}, {"radiusNegative", E::Radius, -0.3, Why::BelowRange},
+};
+
+class Entries : public testing::TestWithParam<EntryRow> {};
+
+}  // namespace
+
+TEST_P(Entries, AreCheckedAgainstTheirRange) {
+    const EntryRow& row = GetParam();
+    EXPECT_EQ(CheckEntry(row.entry, row.value), row.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Entries, testing::ValuesIn(kEntryTable),
+                         [](const testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
+
+// An entry sets its own part of the apparatus and keeps the rest; a field of
+// 0 follows the slider again, and the lab's apparatus flies the window's
+// model as helixar-orbit's --field, --gap and --radius do.
+TEST(LabApparatus, EntriesSetTheirOwnPart) {
+    GeneratorChoice g;
+    EXPECT_EQ(EntryValue(g, E::Field), 0);
+    EXPECT_EQ(EntryValue(g, E::Gap), ParametersAt(0).d);
+    EXPECT_EQ(EntryValue(g, E::Radius), ParametersAt(0).R);
+    g = WithEntry(WithEntry(WithEntry(g, E::Gap, 0.002f), E::Radius, 0.5f), E::Field, 0.5f);
+    EXPECT_EQ(g, (GeneratorChoice{.settings = {}, .B = 0.5f, .d = 0.002f, .R = 0.5f}));
+    EXPECT_FALSE(g.RealCyclotron());
+    ParameterSet p = ParametersAt(3);
+    ApplyGenerator(p, g);
+    const ParameterSet expected = ParametersFor(0.5f, 5000, 0.002f, 0.5f, ParametersAt(0).qm);
+    EXPECT_EQ(p.B, expected.B);
+    EXPECT_EQ(p.d, expected.d);
+    EXPECT_EQ(p.R, expected.R);
+    EXPECT_EQ(p.r0, expected.r0);
+    g = WithEntry(g, E::Field, 0);
+    p = ParametersAt(3);
+    ApplyGenerator(p, g);
+    EXPECT_EQ(p.B, ParametersAt(3).B);
+    EXPECT_EQ(p.r0, ReleaseRadius(p.qm, p.U, p.B));
+}
+
+namespace {
+
+struct ApparatusRow {
+    const char* name;
+    ApparatusChoice choice;
+    GeneratorChoice generator;
+    EntryRefusal refusal;
+};
+
+GeneratorChoice Sine(float B, float d, float R) {
+    GeneratorChoice g{.settings = {}, .B = B, .d = d, .R = R};
+    g.settings.generator = Generator::Sinusoidal;
+    return g;
+}
+
+// An alpha particle at 50 kV turns at rest on r0 = sqrt(U/qm)/B: 32 cm at
+// the slider's 0.10 T, 1.6 cm at 2 T.
+const ApparatusRow kApparatusTable[] = {
+    {"windowApparatus", {}, {}, Why::None},
+    {"alphaBeyondSmallDeesAtTheSlider", {Particle::Alpha, 50000}, {.settings = {}, .B = 0, .d = 0, .R = 0.1f},
+     Why::StartsBeyondDees},
+    {"alphaInsideAtTheLabsField", {Particle::Alpha, 50000}, {.settings = {}, .B = 2, .d = 0, .R = 0.1f}, Why::None},
+    {"alphaBeyondInARealCyclotron", {Particle::Alpha, 50000}, Sine(0.1f, 0.002f, 0.1f), Why::StartsBeyondDees},
+    {"protonInTune", {Particle::Proton, 5000}, Sine(0.5f, 0.002f, 0.3f), Why::None},
+};
+
+class LabApparatusChecks : public testing::TestWithParam<ApparatusRow> {};
+
+}  // namespace
+
+TEST_P(LabApparatusChecks, SayWhyARunCannotFly) {
+    const ApparatusRow& row = GetParam();
+    EXPECT_EQ(CheckLabApparatus(row.choice, row.generator), row.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LabApparatusChecks, testing::ValuesIn(kApparatusTable),
+                         [](const testing::TestParamInfo<ApparatusRow>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -1,7 +1,9 @@
 #include "apparatus_drawing.h"
+#include "captions.h"
 #include "form1.h"
 #include "open_form.h"
 #include "pass_drawing.h"
+#include "readout.h"
 #include "picture_box.h"
 #include "picture_reading.h"
 #include "run_watch.h"
@@ -951,6 +953,65 @@ private slots:
     // Whoever watches learns of a run's start, of its frames with the state
     // on the screen, and of its end, with the whole course at the end; a
     // run inside another is told apart by its depth.
+    // After each command of a short sequence the window shows what the
+    // session says: the controls on or off, the slider where it is, the
+    // field, the voltage and the particle, and the state read off them.
+    void windowShowsWhatTheSessionSays() {
+        Window w;
+        auto* label1 = w.form.findChild<QLabel*>("Label1");
+        QStringList faults;
+        const auto check = [&](const char* after) {
+            const Session& s = w.form.session();
+            const auto same = [&](const QString& what, const QVariant& shown, const QVariant& said) {
+                if (shown != said)
+                    faults << QString("after %1, %2: the window shows %3, the session says %4")
+                                  .arg(after, what, shown.toString(), said.toString());
+            };
+            same("btnRun on", w.btnRun->isEnabled(), s.controls().run);
+            same("scrB on", w.scrB->isEnabled(), s.controls().slider);
+            for (QPushButton* b : {w.btnStop, w.btnReset, w.btnSave, w.btnQuit})
+                same(b->objectName() + " on", b->isEnabled(), true);
+            same("scrB", w.scrB->value(), s.slider());
+            same("lblB", w.lblB->text(), BReadout(s.parameters().B));
+            same("Label1", label1->text(), VoltageCaption(s.parameters().U));
+            same("Frame1", w.Frame1->title(), FrameCaption(s.choice().particle));
+            static const char* const kStates[] = {"Ready", "Running", "Re-armed", "Halted"};
+            same("state", w.state(), QString(kStates[int(s.state())]));
+            same("runs", w.form.runsInProgress(), s.runsInProgress());
+        };
+        check("start-up");
+        w.afterSteps(2, [&] {
+            check("RUN");
+            Window::click(w.btnStop);
+            check("STOP");
+        });
+        w.runToTheEnd();
+        check("the stopped run's end");
+        Window::click(w.btnReset);
+        check("RESET");
+        w.scrB->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        check("the slider");
+        QVERIFY(w.form.setChoice({Particle::Deuteron, 10000}));
+        check("the lab's choice");
+        int nested = 0;
+        w.afterSteps(2, [&] {
+            check("RUN again");
+            Window::click(w.btnReset);
+            check("RESET during the run");
+            Window::click(w.btnRun);
+            w.afterSteps(2, [&] {
+                nested = w.form.runsInProgress();
+                check("RUN inside the run");
+                Window::click(w.btnStop);
+                check("STOP under two runs");
+            });
+        });
+        w.runToTheEnd();
+        check("both runs' end");
+        QCOMPARE(nested, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
     void watchersLearnOfEveryRun() {
         struct Log : RunWatcher {
             QStringList seen;

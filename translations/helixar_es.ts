@@ -311,6 +311,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 voltios: %3, %4 kiloelectronvoltios, a %5 millones de metros por segundo</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Fase del generador en cada cruce: todavía ningún cruce por el centro de la rendija</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Fase del generador en cada cruce: %1, de %2 a %3 grados, el último a %4 grados; 0 grados es el máximo acelerador</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 cruce</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 cruces</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Tensión del generador durante %1 microsegundos, con un pico de %2 kilovoltios: todavía ningún cruce</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Tensión del generador durante %1 microsegundos, con un pico de %2 kilovoltios: %3, de %4 a %5 kilovoltios en el sentido de la partícula, el último a %6 kilovoltios</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -893,6 +917,117 @@
     </message>
 </context>
 <context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>«%1» no es un número de teslas con dos decimales como máximo.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>«%1» no es un número entero de milímetros.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>«%1» no es un número entero de centímetros.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 está fuera del intervalo de %3 a %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>El campo sigue siendo %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>La rendija sigue siendo de %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>El radio sigue siendo de %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Campo B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Rendija d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Radio de las des R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B del deslizador</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Campo magnético B del laboratorio en teslas</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Rendija d entre las des en milímetros</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Radio de las des R en centímetros</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>La simulación necesitaría más pasos de los permitidos.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Este aparato no se puede simular.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>El aparato espera a que termine la simulación.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Con los campos del deslizador no se puede simular este aparato; el campo sigue siendo el del laboratorio.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Campo magnético B del deslizador</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Campo magnético B: %1 teslas</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Rendija d: %1 milímetros</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Radio de las des R: %1 centímetros</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>A %1 V la partícula partiría fuera de las des: el campo es demasiado débil o las des demasiado pequeñas.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>La partícula saldría de las des a la velocidad de la luz o más rápido: elija la relatividad, un campo más débil o des más pequeñas.</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -997,6 +1132,18 @@
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ruler: one mark is %1 cm</source>
+        <translation>Regla: cada marca son %1 cm</translation>
+    </message>
+    <message>
+        <source>Gap not to scale: %1 mm wide</source>
+        <translation>Rendija fuera de escala: %1 mm de ancho</translation>
+    </message>
+    <message>
+        <source>Trail: one turn in %1 drawn</source>
+        <translation>Trayectoria: se dibuja una vuelta de cada %1</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1327,14 @@
     <message>
         <source>–</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>todavía en la rendija tras %1 µs: no ha llegado a ninguna de</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>todavía dentro de las des tras %1 µs</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1823,26 @@
     <message>
         <source>%1: 1 passage, %2, %3, %4</source>
         <translation>%1: 1 cruce, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees of this apparatus.</source>
+        <translation>A %1 V la partícula partiría fuera de las des de este aparato.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster.</source>
+        <translation>La partícula saldría de las des a la velocidad de la luz o más rápido.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Fase y tensión</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Fase del generador en cada cruce</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tensión del generador U(t)</translation>
     </message>
 </context>
 <context>

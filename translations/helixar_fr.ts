@@ -311,6 +311,30 @@
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
         <translation>%1, %2 volts : %3, %4 kiloélectronvolts, à %5 millions de mètres par seconde</translation>
     </message>
+    <message>
+        <source>Generator phase at each passage: no crossing of the gap&apos;s middle yet</source>
+        <translation>Phase du générateur à chaque traversée : aucune traversée du milieu de l&apos;intervalle pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is the accelerating peak</source>
+        <translation>Phase du générateur à chaque traversée : %1, de %2 à %3 degrés, la dernière à %4 degrés ; 0 degré est le maximum accélérateur</translation>
+    </message>
+    <message>
+        <source>1 crossing</source>
+        <translation>1 traversée</translation>
+    </message>
+    <message>
+        <source>%1 crossings</source>
+        <translation>%1 traversées</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
+        <translation>Tension du générateur sur %1 microsecondes, de crête %2 kilovolts : aucune traversée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
+        <translation>Tension du générateur sur %1 microsecondes, de crête %2 kilovolts : %3, de %4 à %5 kilovolts dans le sens du mouvement, la dernière à %6 kilovolts</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -893,6 +917,117 @@
     </message>
 </context>
 <context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>« %1 » n&apos;est pas un nombre de teslas avec au plus deux décimales.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de millimètres.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de centimètres.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 n&apos;est pas compris entre %3 et %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Le champ reste à %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>L&apos;intervalle reste de %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Le rayon reste de %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Champ B :</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Intervalle d :</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Rayon des dees R :</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B du curseur</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Champ magnétique B du laboratoire en teslas</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Intervalle d entre les dees en millimètres</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Rayon des dees R en centimètres</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>La simulation demanderait plus de pas qu&apos;il n&apos;est permis.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Ce dispositif ne peut pas être simulé.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>Le dispositif attend la fin de la simulation.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Les champs du curseur ne permettent pas de simuler ce dispositif ; le champ reste celui du laboratoire.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Champ magnétique B donné par le curseur</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Champ magnétique B : %1 tesla</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Intervalle d : %1 millimètres</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Rayon des dees R : %1 centimètres</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>À %1 V, la particule partirait hors des dees : le champ est trop faible ou les dees trop petits.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>La particule quitterait les dees à la vitesse de la lumière ou plus vite : choisissez la relativité, un champ plus faible ou des dees plus petits.</translation>
+    </message>
+</context>
+<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -997,6 +1132,18 @@
     <message>
         <source>Quit</source>
         <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Ruler: one mark is %1 cm</source>
+        <translation>Règle : une graduation vaut %1 cm</translation>
+    </message>
+    <message>
+        <source>Gap not to scale: %1 mm wide</source>
+        <translation>Intervalle pas à l&apos;échelle : %1 mm de large</translation>
+    </message>
+    <message>
+        <source>Trail: one turn in %1 drawn</source>
+        <translation>Trajectoire : un tour sur %1 tracé</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1327,14 @@
     <message>
         <source>–</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>toujours dans l’intervalle après %1 µs : n’a atteint aucun dee</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>toujours dans les dees après %1 µs</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1823,26 @@
     <message>
         <source>%1: 1 passage, %2, %3, %4</source>
         <translation>%1 : 1 traversée, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees of this apparatus.</source>
+        <translation>À %1 V, la particule partirait hors des dees de ce dispositif.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster.</source>
+        <translation>La particule quitterait les dees à la vitesse de la lumière ou plus vite.</translation>
+    </message>
+    <message>
+        <source>Phase and voltage</source>
+        <translation>Phase et tension</translation>
+    </message>
+    <message>
+        <source>Generator phase at each passage</source>
+        <translation>Phase du générateur à chaque traversée</translation>
+    </message>
+    <message>
+        <source>Generator voltage U(t)</source>
+        <translation>Tension du générateur U(t)</translation>
     </message>
 </context>
 <context>

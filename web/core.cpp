@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "chart_drawing.h"
 #include "generator_lab.h"
 #include "lab_record.h"
 #include "pass_layers.h"
@@ -175,6 +176,23 @@ const double* Points(const std::vector<double>& points) { return points.empty() 
 
 }  // namespace
 
+// The runs the lab's charts show: the one followed, or else the last to end
+// (its apparatus the window's now before any run), then the kept ones, the
+// newest first, each with its mark.
+std::vector<helixar::ChartRun> LabChartRuns() {
+    using namespace helixar;
+    std::vector<ChartRun> runs(1);
+    ChartRun& latest = runs.front();
+    latest.p = lab.numbers() ? lab.parameters() : session.parameters();
+    latest.charge = lab.numbers() ? lab.charge() : DataOf(session.choice().particle).charge;
+    latest.energyKeV = lab.energyKeV();
+    latest.halfTurnNs = lab.halfTurnNs();
+    for (const KeptRun& k : lab.kept().runs())
+        runs.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
+                        .mark = k.mark, .withGenerator = k.generator.has_value(), .phaseDeg = {}});
+    return runs;
+}
+
 extern "C" {
 
 // RUN's click; returns 1 when a run is to start, which the page then does
@@ -303,6 +321,15 @@ EMSCRIPTEN_KEEPALIVE int hx_lab_kept_energy_count(int i) { return int(lab.kept()
 EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_energies(int i) { return Points(lab.kept().runs().at(std::size_t(i)).energyKeV); }
 EMSCRIPTEN_KEEPALIVE int hx_lab_kept_half_turn_count(int i) { return int(lab.kept().runs().at(std::size_t(i)).halfTurnNs.size()); }
 EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_half_turns(int i) { return Points(lab.kept().runs().at(std::size_t(i)).halfTurnNs); }
+
+// A kept run's colour (0xAARRGGBB) and marker, as the charts draw it and a
+// legend writes it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t hx_lab_mark_colour(int mark) { return EarlierRunRgba(std::size_t(mark)); }
+EMSCRIPTEN_KEEPALIVE const char* hx_lab_mark_symbol(int mark) {
+    static std::string symbol;
+    symbol = EarlierRunSymbol(std::size_t(mark));
+    return symbol.c_str();
+}
 
 // Where the page writes a text for the table, in UTF-8, ending in a zero.
 EMSCRIPTEN_KEEPALIVE char* hx_lab_text() { return labText.data(); }
@@ -434,11 +461,20 @@ EMSCRIPTEN_KEEPALIVE const double* hx_generator_settings() {
     return generatorSettings.data();
 }
 
+// A generator setting's range, as the desktop's controls and helixar-orbit
+// take it: which 0, the frequency (Hz), 1, the phase (degrees); its most when
+// most is 1, else its least.
+EMSCRIPTEN_KEEPALIVE double hx_generator_range(int which, int most) {
+    const SettingRange& range = which == 0 ? kFrequencyRange : kPhaseRange;
+    return most ? range.most : range.least;
+}
+
 // The real cyclotron's numbers: passages, the phase at the last crossing
 // (degrees), the highest energy (eV), the revolution frequency (Hz), q·B/(2π·m)
 // (Hz), the energy now (eV), the flight time (s) and how it ended, as
-// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left, 3 at the time
-// limit); NaN for a number not yet had. Null for the window's model.
+// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left; at the time
+// limit 3 out of step, 4 still inside, 5 never out of the gap); NaN for a
+// number not yet had. Null for the window's model.
 EMSCRIPTEN_KEEPALIVE const double* hx_generator_numbers() {
     std::optional<GeneratorNumbers> n;
     if (const auto shown = session.watch().shown())

@@ -86,8 +86,14 @@ for (const { code } of names.filter((l) => l.code !== 'en')) {
 }
 if (problems.length) throw new Error(`the page's texts:\n  ${[...new Set(problems)].join('\n  ')}`);
 
+// Each text's key once, and each language's translations in the keys' order:
+// the page carries every English text once, not once a language.
+const keys = [...wanted.keys()];
+const translated = Object.fromEntries(Object.entries(catalogues).map(([code, catalogue]) =>
+  [code, keys.map((key) => catalogue[key] ?? null)]));
 const text = '// Made by texts.mjs from the translations; not to be edited.\n' +
   `export const languages = ${JSON.stringify(names)};\n` +
-  `export const catalogues = ${JSON.stringify(catalogues)};\n` +
+  `export const textKeys = ${JSON.stringify(keys)};\n` +
+  `export const catalogues = ${JSON.stringify(translated)};\n` +
   `export const about = ${JSON.stringify(about)};\n`;
 writeFileSync(out, text);

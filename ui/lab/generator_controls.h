@@ -34,11 +34,15 @@ public:
     // The choices follow whether the window takes them now.
     void openChoice();
 
+    // How a real cyclotron's run has ended so far, in the lab's words.
+    static QString EndWords(const GeneratorNumbers& n);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 signals:
-    // A preset changed the particle or the voltage.
+    // What the window flies changed: a preset's particle, voltage and
+    // apparatus, or the window's apparatus back with its model.
     void choiceSet();
 
 private:

@@ -35,7 +35,9 @@ QAccessibleInterface* LabRole(const QString& className, QObject* object) {
     if (!widget) return nullptr;
     if (className == QLatin1String("QWidget") &&
         (widget->objectName() == QLatin1String("energyChart") ||
-         widget->objectName() == QLatin1String("halfTurnChart")))
+         widget->objectName() == QLatin1String("halfTurnChart") ||
+         widget->objectName() == QLatin1String("phaseChart") ||
+         widget->objectName() == QLatin1String("voltageChart")))
         return new ChartAccessible(widget);
     return nullptr;
 }
@@ -98,6 +100,27 @@ QString LabSpeech::HalfTurnChart(const HalfTurnTrend& t) {
         .arg(count, Tenths(t.shortestNs), Tenths(t.longestNs), Tenths(t.lastNs), Tenths(t.idealNs));
 }
 
+QString LabSpeech::PhaseChart(const CrossingTrend& t) {
+    if (t.crossings == 0) return tr("Generator phase at each passage: no crossing of the gap's middle yet");
+    return tr("Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is "
+              "the accelerating peak")
+        .arg(t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings").arg(t.crossings), Tenths(t.leastDeg),
+             Tenths(t.mostDeg), Tenths(t.lastDeg));
+}
+
+QString LabSpeech::VoltageChart(const CrossingTrend& t) {
+    const QLocale locale;
+    const QString seconds = locale.toString(t.seconds * 1e6, 'f', 2);
+    const QString peak = locale.toString(t.peakV / 1e3, 'f', 2);
+    if (t.crossings == 0)
+        return tr("Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet").arg(seconds, peak);
+    const auto kV = [&](double volts) { return locale.toString(volts / 1e3, 'f', 2); };
+    return tr("Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts "
+              "along the particle's way, the last %6 kilovolts")
+        .arg(seconds, peak, t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings").arg(t.crossings),
+             kV(t.leastMetV), kV(t.mostMetV), kV(t.lastMetV));
+}
+
 QString LabSpeech::Exported(const QString& fileName, bool figure) {
     const QString name = QFileInfo(fileName).fileName();
     return figure ? tr("Figure exported to %1").arg(name) : tr("Table exported to %1").arg(name);
@@ -129,6 +152,13 @@ void Announce(QWidget& window, const QString& text) {
 void DescribeCharts(QWidget& energy, QWidget& halfTurns, const PassageLog& log) {
     energy.setAccessibleDescription(LabSpeech::EnergyChart(EnergyTrendOf(log)));
     halfTurns.setAccessibleDescription(LabSpeech::HalfTurnChart(HalfTurnTrendOf(log)));
+}
+
+void DescribeGeneratorCharts(QWidget& phase, QWidget& voltage, const CyclotronFlight& flight,
+                             const ParameterSet& p) {
+    const CrossingTrend trend = CrossingTrendOf(p, flight.Passages(), flight.State().t);
+    phase.setAccessibleDescription(LabSpeech::PhaseChart(trend));
+    voltage.setAccessibleDescription(LabSpeech::VoltageChart(trend));
 }
 
 }  // namespace helixar

@@ -21,6 +21,8 @@ public:
     // The charts' trends and last values, for their descriptions.
     static QString EnergyChart(const EnergyTrend& trend);
     static QString HalfTurnChart(const HalfTurnTrend& trend);
+    static QString PhaseChart(const CrossingTrend& trend);
+    static QString VoltageChart(const CrossingTrend& trend);
     static QString Exported(const QString& fileName, bool figure);
     static QString VoltageTaken(int volts);
     static QString ParticleName(Particle particle);
@@ -34,5 +36,8 @@ void HearLab(QWidget& lab, QWidget& window);
 void Announce(QWidget& window, const QString& text);
 // The charts' descriptions from the run's passages.
 void DescribeCharts(QWidget& energy, QWidget& halfTurns, const PassageLog& log);
+// A real cyclotron's phase chart and voltage strip, from its flight so far.
+void DescribeGeneratorCharts(QWidget& phase, QWidget& voltage, const CyclotronFlight& flight,
+                             const ParameterSet& p);
 
 }  // namespace helixar

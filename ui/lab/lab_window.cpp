@@ -2,6 +2,8 @@
 
 #include "accessible_roles.h"
 #include "apparatus.h"
+#include "apparatus_controls.h"
+#include "lab_apparatus.h"
 #include "generator_controls.h"
 #include "lab_host.h"
 #include "lab_speech.h"
@@ -200,8 +202,30 @@ QStringList NumberTexts(const LabNumbers& n) {
 }
 
 
-// Why a choice cannot be flown at every position of the slider, in words.
-QString Reason(const ApparatusChoice& choice) {
+// Why a choice cannot be flown in the lab's apparatus, in words.
+QString LabReason(const ApparatusChoice& choice, const GeneratorChoice& g) {
+    switch (CheckLabApparatus(choice, g)) {
+    case EntryRefusal::None: return {};
+    case EntryRefusal::StartsBeyondDees:
+        return LabWindow::tr("At %1 V the particle would start outside the dees of this apparatus.")
+            .arg(double(choice.U), 0, 'f', 0);
+    case EntryRefusal::TooManySteps:
+        return LabWindow::tr("At %1 V the run would take more steps than a run may.")
+            .arg(double(choice.U), 0, 'f', 0);
+    case EntryRefusal::FasterThanLight:
+        return LabWindow::tr("The particle would leave the dees at the speed of light or faster.");
+    case EntryRefusal::NotANumber:
+    case EntryRefusal::BelowRange:
+    case EntryRefusal::AboveRange:
+    case EntryRefusal::CannotFly: break;
+    }
+    return LabWindow::tr("This apparatus cannot be flown.");
+}
+
+// Why a choice cannot be flown at every position of the slider, in words;
+// in an apparatus of the lab's own, there.
+QString Reason(const ApparatusChoice& choice, const GeneratorChoice& g) {
+    if (g.B > 0 || g.d > 0 || g.R > 0) return LabReason(choice, g);
     const ApparatusFault fault = CheckChoice(choice);
     switch (fault) {
     case ApparatusFault::None: return {};
@@ -276,7 +300,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     auto* voltageRow = new QFormLayout;
     voltage_ = new VoltageBox(
         [this](int volts) {
-            return Reason({Particle(particles_->checkedId()), float(volts)});
+            return Reason({Particle(particles_->checkedId()), float(volts)}, form_.generator());
         },
         [this](const QString& why) { refuse(why); },
         [this] {
@@ -298,11 +322,14 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     refused_->setWordWrap(true);
     refused_->hide();
     left->addWidget(refused_);
+    apparatus_ = new ApparatusControls(form_, this);
+    left->addWidget(apparatus_);
     auto* generator = new GeneratorControls(form_, this);
-    // A preset's particle and voltage, shown as chosen.
+    // A preset's particle, voltage and apparatus, shown as chosen.
     connect(generator, &GeneratorControls::choiceSet, this, [this] {
         particles_->button(int(form_.choice().particle))->setChecked(true);
         voltage_->setValue(int(form_.choice().U));
+        apparatus_->showChoice();
     });
 
     numbersBox_ = new QGroupBox(this);
@@ -371,6 +398,29 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     halfTurns_ = chart(&DrawHalfTurnPanel, "halfTurnChart");
     charts->addWidget(energy_);
     charts->addWidget(halfTurns_);
+    // A real cyclotron's run adds its generator's phase and voltage.
+    phase_ = new ChartView(
+        [this](QPainter& painter, QRectF frame, double scale) {
+            return DrawPhasePanel(painter, frame, latest_, scale, QLocale());
+        },
+        this);
+    phase_->setObjectName(QStringLiteral("phaseChart"));
+    voltageChart_ = new ChartView(
+        [this](QPainter& painter, QRectF frame, double scale) {
+            return DrawVoltagePanel(painter, frame, strip_, scale, QLocale());
+        },
+        this);
+    voltageChart_->setObjectName(QStringLiteral("voltageChart"));
+    // On a page of their own, shown only for such a run.
+    auto* generatorCharts = new QWidget(pages);
+    generatorCharts->setObjectName(QStringLiteral("generatorCharts"));
+    auto* phaseAndVoltage = new QVBoxLayout(generatorCharts);
+    phaseAndVoltage->setContentsMargins(0, 0, 0, 0);
+    phaseAndVoltage->addWidget(phase_, 3);
+    phaseAndVoltage->addWidget(voltageChart_, 2);
+    pages->addTab(generatorCharts, QString());
+    pages->setTabVisible(kGeneratorChartsPage, false);
+    pages_ = pages;
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("earlierRuns"));
     legend_->setTextFormat(Qt::RichText);
@@ -381,7 +431,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     exports->addStretch();
     exports->addWidget(clear_);
     whole->addLayout(exports);
-    layouts_ = {whole, heading, columns, left, charts, exports, particleLayout, voltageRow, numbers};
+    layouts_ = {whole, heading, columns, left, charts, phaseAndVoltage, exports, particleLayout, voltageRow, numbers};
 
     latest_.p = form_.parameterSet();
     // Heard before anything is named: a control's reading is made once.
@@ -456,10 +506,15 @@ void LabWindow::showTexts() {
     exportFigure_->setText(tr("Export figure\u2026"));
     energy_->setAccessibleName(tr("Energy after each gap passage"));
     halfTurns_->setAccessibleName(tr("Time of each half-turn"));
+    pages_->setTabText(kGeneratorChartsPage, tr("Phase and voltage"));
+    phase_->setAccessibleName(tr("Generator phase at each passage"));
+    voltageChart_->setAccessibleName(tr("Generator voltage U(t)"));
     showNumbers();
     showEarlierRuns();
     energy_->update();
     halfTurns_->update();
+    phase_->update();
+    voltageChart_->update();
 }
 
 void LabWindow::showNumbers() {
@@ -487,14 +542,29 @@ void LabWindow::showNumbers() {
     edgeNote_->setVisible(!note.isEmpty());
 }
 
-void LabWindow::showSeries(const PassageLog& log) {
-    ChartSeries series = SeriesOf(log);
+void LabWindow::showSeries(const RunView& run) {
+    ChartSeries series = SeriesOf(run.passages);
     const bool energyChanged = series.energyKeV != latest_.energyKeV;
     const bool halfTurnsChanged = series.halfTurnNs != latest_.halfTurnNs;
     latest_.energyKeV = std::move(series.energyKeV);
     latest_.halfTurnNs = std::move(series.halfTurnNs);
     if (energyChanged) energy_->update();
     if (halfTurnsChanged) halfTurns_->update();
+    if (!run.cyclotron) return;
+    std::vector<double> phases;
+    for (const GapPassage& g : run.cyclotron->Passages())
+        if (g.phaseDeg) phases.push_back(*g.phaseDeg);
+    if (phases != latest_.phaseDeg) {
+        latest_.phaseDeg = std::move(phases);
+        phase_->update();
+    }
+    strip_ = VoltageStripOf(run.p, run.cyclotron->Settings(), run.cyclotron->Passages(), run.cyclotron->State().t);
+    voltageChart_->update();
+}
+
+void LabWindow::describeCharts(const RunView& run) {
+    DescribeCharts(*energy_, *halfTurns_, run.passages);
+    if (run.cyclotron) DescribeGeneratorCharts(*phase_, *voltageChart_, *run.cyclotron, run.p);
 }
 
 void LabWindow::showEarlierRuns() {
@@ -569,6 +639,7 @@ void LabWindow::closeLab() {
         if (back) back->setFocus(Qt::OtherFocusReason);
     }
     hide();
+    apparatus_->fieldToSlider();
 }
 
 void LabWindow::setZoom(double factor) {
@@ -588,8 +659,7 @@ void LabWindow::setZoom(double factor) {
         if (layout != layouts_.front() && layout->parentWidget() == this) continue;
         layout->setContentsMargins(spacing, spacing, spacing, spacing);
     }
-    energy_->setScale(factor);
-    halfTurns_->setScale(factor);
+    for (ChartView* view : {energy_, halfTurns_, phase_, voltageChart_}) view->setScale(factor);
     showTexts();
 }
 
@@ -598,12 +668,15 @@ void LabWindow::follow(const RunView& run) {
     latest_.p = run.p;
     latest_.charge = run.passages.charge();
     latest_.label = ApparatusLabel(run.p, run.particle);
+    latest_.withGenerator = run.cyclotron != nullptr;
+    strip_ = VoltageStrip{};
+    pages_->setTabVisible(kGeneratorChartsPage, latest_.withGenerator);
     followedParticle_ = run.particle;
     shown_.invalidate();
     numbersShown_ = NumbersOf(run);
     showNumbers();
-    showSeries(run.passages);
-    DescribeCharts(*energy_, *halfTurns_, run.passages);
+    showSeries(run);
+    describeCharts(run);
     energy_->update();
     halfTurns_->update();
 }
@@ -626,7 +699,7 @@ void LabWindow::framePresented(const RunView& run) {
     shown_.start();
     numbersShown_ = NumbersOf(run);
     showNumbers();
-    showSeries(run.passages);
+    showSeries(run);
 }
 
 void LabWindow::runEnded(const RunView& run, RunEnd how) {
@@ -635,8 +708,8 @@ void LabWindow::runEnded(const RunView& run, RunEnd how) {
     if (followed) {
         numbersShown_ = NumbersOf(run);
         showNumbers();
-        showSeries(run.passages);
-        DescribeCharts(*energy_, *halfTurns_, run.passages);
+        showSeries(run);
+        describeCharts(run);
         const bool finished = record_.finished().has_value();
         exportTable_->setEnabled(finished);
         exportFigure_->setEnabled(finished);
@@ -648,6 +721,7 @@ void LabWindow::openChoice() {
     const bool open = form_.choiceOpen();
     for (QAbstractButton* b : particles_->buttons()) b->setEnabled(open);
     voltage_->setEnabled(open);
+    apparatus_->openChoice();
     // A voltage entered while the run went on is taken now.
     if (open && typedVolts_) {
         const int volts = *typedVolts_;
@@ -658,7 +732,7 @@ void LabWindow::openChoice() {
 
 void LabWindow::chooseParticle(int id) {
     const ApparatusChoice choice{Particle(id), form_.choice().U};
-    const QString why = Reason(choice);
+    const QString why = Reason(choice, form_.generator());
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         // Before any run the charts' ideal lines are the choice's; a run's
@@ -675,7 +749,7 @@ void LabWindow::chooseParticle(int id) {
 
 void LabWindow::chooseVoltage(int volts) {
     const ApparatusChoice choice{form_.choice().particle, float(volts)};
-    const QString why = Reason(choice);
+    const QString why = Reason(choice, form_.generator());
     if (why.isEmpty() && form_.setChoice(choice)) {
         accept();
         Announce(form_.mainWindow(), LabSpeech::VoltageTaken(volts));

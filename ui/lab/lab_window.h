@@ -23,9 +23,11 @@ class QLabel;
 class QLayout;
 class QMessageBox;
 class QPushButton;
+class QTabWidget;
 
 namespace helixar {
 
+class ApparatusControls;
 class LabHost;
 class VoltageBox;
 class Zoom;
@@ -99,7 +101,8 @@ private:
     void setZoom(double factor);
     void buildNumbers(QGridLayout* grid);
     void showNumbers();
-    void showSeries(const PassageLog& log);
+    void showSeries(const RunView& run);
+    void describeCharts(const RunView& run);
     void showEarlierRuns();
     void follow(const RunView& run);
     void openChoice();
@@ -126,6 +129,7 @@ private:
     QLabel* voltageLabel_ = nullptr;
     VoltageBox* voltage_ = nullptr;
     QLabel* refused_ = nullptr;
+    ApparatusControls* apparatus_ = nullptr;
     QGroupBox* numbersBox_ = nullptr;
     struct Number {
         QLabel* caption;
@@ -136,6 +140,10 @@ private:
     QLabel* edgeNote_ = nullptr;  // why the run ends below the energy at the dees' edge
     ChartView* energy_ = nullptr;
     ChartView* halfTurns_ = nullptr;
+    static constexpr int kGeneratorChartsPage = 2;
+    QTabWidget* pages_ = nullptr;
+    ChartView* phase_ = nullptr;
+    ChartView* voltageChart_ = nullptr;
     QLabel* legend_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* exportTable_ = nullptr;
@@ -149,6 +157,7 @@ private:
     std::optional<LabNumbers> numbersShown_;
     std::optional<int> typedVolts_;  // entered while a run went on, taken after it
     ChartSeries latest_;
+    VoltageStrip strip_;  // of the run shown, when it flies a real cyclotron
     LabRecord record_;
     std::vector<ChartSeries> earlier_;  // the kept runs as the charts draw them
 };

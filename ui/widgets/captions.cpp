@@ -24,9 +24,16 @@ QString VoltageCaption(float U, const QLocale& locale) {
     return Captions::tr("U = %1 V").arg(PlainNumber(U, locale));
 }
 
+namespace {
+
+// A gap narrower than a centimetre, or not of whole centimetres, as the lab
+// flies them, is told in millimetres.
+bool InMillimetres(float d) { return d < 0.01f || std::lround(d * 1000.0) % 10 != 0; }
+
+}  // namespace
+
 QString GapCaption(float d, const QLocale& locale) {
-    // A gap narrower than a centimetre, as the lab's generator flies, in millimetres.
-    if (d < 0.01f) return Captions::tr("d (DEES) = %1 mm").arg(locale.toString(std::lround(d * 1000.0)));
+    if (InMillimetres(d)) return Captions::tr("d (DEES) = %1 mm").arg(locale.toString(std::lround(d * 1000.0)));
     return Captions::tr("d (DEES) = %1 cm").arg(WholeCentimetres(d, locale));
 }
 
@@ -40,7 +47,7 @@ QString SpokenVoltage(float U, const QLocale& locale) {
 }
 
 QString SpokenGap(float d, const QLocale& locale) {
-    if (d < 0.01f)
+    if (InMillimetres(d))
         return Captions::tr("d, the gap between the dees, = %1 millimetres", nullptr,
                             int(std::lround(d * 1000.0)))
             .arg(locale.toString(std::lround(d * 1000.0)));

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include <algorithm>
-
 namespace helixar {
 
 namespace {
@@ -57,6 +55,18 @@ QRect PictureBox::legendRect() const {
     return text.adjusted(-margin, -margin, margin, margin);
 }
 
+QRect PictureBox::scaleLegendRect() const {
+    if (scaleLegend_.isEmpty()) return {};
+    const QFontMetrics metrics(overlayFont(), this);
+    int width = 0;
+    for (const QString& line : scaleLegend_) width = std::max(width, metrics.horizontalAdvance(line));
+    const int margin = metrics.height() / 4;
+    const QRect inside = contentsRect();
+    const QRect text(QPoint(inside.right() - 2 * margin - width + 1, inside.top() + 2 * margin),
+                     QSize(width, metrics.height() * int(scaleLegend_.size())));
+    return text.adjusted(-margin, -margin, margin, margin);
+}
+
 QRect PictureBox::noteRect() const {
     if (note_.isEmpty()) return {};
     const QFontMetrics metrics(overlayFont(), this);
@@ -73,6 +83,13 @@ void PictureBox::setLegend(const QStringList& lines) {
     update(legendRect());
     legend_ = lines;
     update(legendRect());
+}
+
+void PictureBox::setScaleLegend(const QStringList& lines) {
+    if (lines == scaleLegend_) return;
+    update(scaleLegendRect());
+    scaleLegend_ = lines;
+    update(scaleLegendRect());
 }
 
 void PictureBox::showNote(const QString& note) {
@@ -123,6 +140,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     };
     painter.setFont(overlayFont());
     overlay(legendRect(), legend_, false);
+    overlay(scaleLegendRect(), scaleLegend_, false);
     overlay(noteRect(), {note_}, true);
 }
 

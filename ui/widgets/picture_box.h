@@ -30,6 +30,10 @@ public:
     // on the screen only: never part of the image, so never saved.
     void setLegend(const QStringList& lines);
     QStringList legend() const { return legend_; }
+    // Lines in the upper right corner saying what is drawn otherwise than
+    // to scale, on the screen only as the legend is.
+    void setScaleLegend(const QStringList& lines);
+    QStringList scaleLegend() const { return scaleLegend_; }
     // A line shown along the bottom edge, below the dees, for a while.
     void showNote(const QString& note);
     QString note() const { return note_; }
@@ -40,10 +44,12 @@ protected:
 private:
     QFont overlayFont() const;
     QRect legendRect() const;
+    QRect scaleLegendRect() const;
     QRect noteRect() const;
 
     PlotSurface surface_;
     QStringList legend_;
+    QStringList scaleLegend_;
     QString note_;
     QTimer* noteShown_;
 };

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,21 +101,6 @@ void SetFixedCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     label->resize(std::max(label->property("designedWidth").toInt(), label->sizeHint().width()),
                   label->height());
-}
-
-// Dees wider than the picture are drawn smaller, the trail with them.
-struct Scaled {
-    ParameterSet drawn;
-    float k = 1;
-};
-
-Scaled PictureScale(const ParameterSet& p) {
-    constexpr float kWidest = 0.3f;  // m, the window's dees
-    if (!(p.R > kWidest)) return {p, 1};
-    Scaled s{p, kWidest / p.R};
-    s.drawn.R = kWidest;
-    s.drawn.d = p.d * s.k;
-    return s;
 }
 
 }  // namespace
@@ -229,6 +215,7 @@ void Form1::showTexts() {
     if (parameters.R > 0) {
         showFixedCaptions();
         SetCaption(lblB, BReadout(parameters.B));
+        showScaleLegend(parameters);
     }
     if (!std::isnan(shownSpeed_)) SetCaption(lblVelocity, SpeedCaption(shownSpeed_));
     describe();
@@ -297,6 +284,17 @@ void Form1::DrawApparatus() { session_.showApparatus(); }
 
 bool Form1::fieldFromLab() const { return session_.generator().SetsField(); }
 
+void Form1::showScaleLegend(const ParameterSet& p) {
+    const PictureScale scale = PictureScaleOf(p);
+    const QLocale locale;
+    QStringList lines;
+    if (scale.k < 1) lines << tr("Ruler: one mark is %1 cm").arg(locale.toString(1 / scale.k, 'f', 1));
+    if (scale.gapWidened())
+        lines << tr("Gap not to scale: %1 mm wide").arg(locale.toString(std::lround(p.d * 1000.0)));
+    if (const int every = TrailEvery(p); every > 1) lines << tr("Trail: one turn in %1 drawn").arg(every);
+    Picture1->setScaleLegend(lines);
+}
+
 void Form1::drawApparatus(const ParameterSet& p) {
     showFixedCaptions();
     SetCaption(lblB, BReadout(p.B));
@@ -306,7 +304,8 @@ void Form1::drawApparatus(const ParameterSet& p) {
         fieldFromLab_ = fieldFromLab();
         scrB->setEnabled(session_.controls().slider && !fieldFromLab_);
     }
-    DrawApparatusPicture(Picture1->surface(), PictureScale(p).drawn);
+    DrawApparatusPicture(Picture1->surface(), PictureScaleOf(p).drawn);
+    showScaleLegend(p);
     Picture1->showChanges();
 }
 
@@ -343,13 +342,27 @@ void Form1::run() {
 
 void Form1::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
     // The arrows stand where the gap and the dees put them.
-    if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_) {
-        arrows_ = ArrowsFor(PictureScale(atStart).drawn);
+    if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_ || atStart.B != trailField_ ||
+        atStart.U != trailVoltage_ || atStart.qm != trailQm_) {
+        scale_ = PictureScaleOf(atStart);
+        arrows_ = ArrowsFor(scale_.drawn);
+        trailEvery_ = TrailEvery(atStart);
         arrowsGap_ = atStart.d;
         arrowsRadius_ = atStart.R;
+        trailField_ = atStart.B;
+        trailVoltage_ = atStart.U;
+        trailQm_ = atStart.qm;
     }
-    const float k = PictureScale(atStart).k;
-    passDrawing_.draw(Picture1->surface(), arrows_, k * xCm, k * yCm, side);
+    bool marked = true;
+    if (trailEvery_ > 1) {
+        // One turn in trailEvery_, and the way out beyond the dees.
+        const std::optional<RunView> run = session_.watch().shown();
+        const int turn = run ? int(run->passages.passages().size()) / 2 : 0;
+        const double r = 100.0 * atStart.R;
+        marked = turn % trailEvery_ == 0 || double(xCm) * xCm + double(yCm) * yCm > r * r;
+    }
+    const PicturePoint at = scale_.toPicture(xCm, yCm);
+    passDrawing_.draw(Picture1->surface(), arrows_, at.x, at.y, side, marked);
 }
 
 void Form1::runEnded() {

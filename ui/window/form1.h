@@ -39,6 +39,8 @@ public:
     Form1();
     ~Form1() override;
 
+    // The commands' states, the slider and the runs this window shows.
+    const Session& session() const { return session_; }
     // Time steps computed by every run since start-up.
     long stepsTaken() const { return session_.stepsTaken(); }
     // Steps the last run to end had taken.
@@ -106,6 +108,8 @@ private:
     void showFixedCaptions();
     // The slider is off while the lab's generator sets the field.
     bool fieldFromLab() const;
+    // What the picture draws otherwise than to scale, in its corner.
+    void showScaleLegend(const ParameterSet& p);
     void setVelocityCaption(float speed);
 
     // Ends every run at its next pump and draws nothing more.
@@ -133,7 +137,10 @@ private:
     // Shared by runs inside one another: they draw on one picture.
     PassDrawing passDrawing_;
     GapArrows arrows_{};
-    float arrowsGap_ = -1, arrowsRadius_ = -1;
+    PictureScale scale_;
+    int trailEvery_ = 1;
+    // The apparatus the arrows, the scale and the trail's turns are for.
+    float arrowsGap_ = -1, arrowsRadius_ = -1, trailField_ = -1, trailVoltage_ = -1, trailQm_ = -1;
 
     // The commands, their states and the runs, which this window shows.
     Session session_{*this};

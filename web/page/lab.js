@@ -41,7 +41,11 @@ export class Lab {
     this.voltage = id('voltage');
     this.refused = id('voltageRefused');
     this.particles = kParticles.map(id);
-    this.numbers = ['passages', 'energy', 'radius', 'halfTurn', 'frequency', 'flightTime', 'speed'].map(id);
+    this.numbers = ['passages', 'energy', 'edgeEnergy', 'radius', 'halfTurn', 'frequency', 'flightTime', 'speed']
+      .map(id);
+    this.edgeNote = id('edgeNote');
+    this.earlier = id('earlierRuns');
+    this.earlierShown = null;
     this.choice = { particle: 0, volts: 5000 };
     // Told when the lab opens or closes, so the window makes room.
     this.onToggle = () => {};
@@ -56,6 +60,10 @@ export class Lab {
     id('labButton').addEventListener('click', () => this.toggle());
     id('labClose').addEventListener('click', () => this.close());
     id('exportTable').addEventListener('click', () => this.exportTable());
+    id('clearRuns').addEventListener('click', () => {
+      this.core._hx_lab_clear_kept();
+      this.showEarlierRuns();
+    });
     this.generator = new GeneratorControls(this, doc);
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
@@ -79,13 +87,19 @@ export class Lab {
     this.doc.getElementById('voltageUnit').textContent = trc('helixar::LabWindow', ' V').trim();
     this.doc.getElementById('numbersCaption').textContent = trc('helixar::LabWindow', 'The run');
     const names = [trc('helixar::LabWindow', 'Gap passages'), trc('helixar::LabWindow', 'Kinetic energy'),
-                   trc('helixar::LabWindow', 'Orbit radius'), trc('helixar::LabWindow', 'Last half-turn'),
+                   trc('helixar::LabWindow', "At the dees' edge"), trc('helixar::LabWindow', 'Orbit radius'), trc('helixar::LabWindow', 'Last half-turn'),
                    trc('helixar::LabWindow', 'Cyclotron frequency'), trc('helixar::LabWindow', 'Flight time'),
                    trc('helixar::LabWindow', 'Speed')];
     this.numbers.forEach((value, i) => {
       value.previousElementSibling.textContent = trc('helixar::LabWindow', '%1:', names[i]);
     });
     this.doc.getElementById('exportTable').textContent = trc('helixar::LabWindow', 'Export table…');
+    this.doc.getElementById('clearRuns').textContent = trc('helixar::LabWindow', 'Clear earlier runs');
+    const heads = [trc('helixar::LabWindow', 'Earlier runs'), trc('helixar::LabWindow', 'Passages'),
+                   trc('helixar::LabWindow', 'Energy'), trc('helixar::LabWindow', 'Frequency'),
+                   trc('helixar::LabWindow', 'Flight time')];
+    this.earlier.tHead.rows[0].querySelectorAll('th').forEach((th, i) => { th.textContent = i ? heads[i - 1] : ''; });
+    this.earlierShown = null;
     this.doc.getElementById('labClose').textContent = tr('Close');
     this.generator.caption();
     this.showNumbers(true);
@@ -124,25 +138,77 @@ export class Lab {
 
   showNumbers(always = false) {
     this.showState();
+    this.showEarlierRuns();
     const at = this.core._hx_lab_numbers();
-    const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 10)) : null;
+    const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 11)) : null;
+    const below = this.core._hx_lab_ended_below_edge();
     this.generator.showNumbers(always);
-    if (!always && JSON.stringify(shown) === JSON.stringify(this.shown)) return;
+    if (!always && JSON.stringify([shown, below]) === JSON.stringify([this.shown, this.below])) return;
     this.shown = shown;
+    this.below = below;
     const texts = shown ? this.texts(shown) : this.numbers.map(() => trc('helixar::LabWindow', '–'));
     this.numbers.forEach((value, i) => { if (value.textContent !== texts[i]) value.textContent = texts[i]; });
+    // Why a run ends below the energy of an arc as wide as the dees.
+    const note = shown && below && shown[0] > 0
+      ? trc('helixar::LabWindow', 'It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.',
+            fixed(100 * shown[2], 1), fixed(100 * shown[9], 0))
+      : '';
+    this.edgeNote.textContent = note;
+    this.edgeNote.hidden = !note;
+  }
+
+  // The earlier runs kept, each in its colour and marker while it is kept,
+  // as the desktop's table beside the charts lists them.
+  showEarlierRuns() {
+    const count = this.core._hx_lab_kept_count();
+    const key = `${this.core._hx_lab_kept_so_far()}:${count}`;
+    if (key === this.earlierShown) return;
+    this.earlierShown = key;
+    const body = this.earlier.tBodies[0];
+    body.replaceChildren();
+    const plain = [];
+    for (let i = 0; i < count; ++i) {
+      const at = this.core._hx_lab_kept(i) / 8;
+      const [mark, particle, B, U, , , , passages, energyKeV, frequency, flightTime] =
+        this.core.HEAPF64.subarray(at, at + 12);
+      const label = trc('LabWindow', '%1, %2 T, %3 kV', particleName(particle), fixed(B, 2),
+                        new Intl.NumberFormat(this.doc.documentElement.lang || 'en', { maximumSignificantDigits: 4 })
+                          .format(U / 1000));
+      const cells = [fixed(passages, 0), this.energy(energyKeV), this.frequency(frequency), this.flightTime(flightTime)];
+      const row = body.insertRow();
+      row.dataset.mark = String(mark);
+      const marker = row.insertCell();
+      marker.textContent = this.core.UTF8ToString(this.core._hx_lab_mark_symbol(mark));
+      marker.style.color = `#${(this.core._hx_lab_mark_colour(mark) & 0xffffff).toString(16).padStart(6, '0')}`;
+      marker.setAttribute('aria-hidden', 'true');
+      for (const text of [label, ...cells]) row.insertCell().textContent = text;
+      plain.push(trc('helixar::LabWindow', '%1: %2 passages, %3, %4, %5', label, ...cells));
+    }
+    this.earlier.hidden = count === 0;
+    this.earlier.setAttribute('aria-label', plain.length
+      ? trc('helixar::LabWindow', 'Earlier runs: %1', plain.join('; ')) : trc('helixar::LabWindow', 'No earlier runs'));
+  }
+
+  energy(keV) { return trc('helixar::LabWindow', '%1 keV', fixed(keV, 1)); }
+  frequency(hz) { return trc('helixar::LabWindow', '%1 MHz', fixed(hz / 1e6, 3)); }
+  flightTime(seconds) {
+    return seconds < 1e-6 ? trc('helixar::LabWindow', '%1 ns', fixed(seconds * 1e9, 1))
+      : trc('helixar::LabWindow', '%1 µs', fixed(seconds * 1e6, 3));
   }
 
   // As the desktop lab writes them.
-  texts([passages, energyKeV, radius, lastHalfTurnNs, idealHalfTurnNs, frequency, flightTime, speed]) {
+  texts([passages, energyKeV, radius, lastHalfTurnNs, idealHalfTurnNs, frequency, flightTime, speed, edgeKeV, ,
+         edgeFormula]) {
     const ideal = fixed(idealHalfTurnNs, 1);
     return [
       fixed(passages, 0),
-      trc('helixar::LabWindow', '%1 keV', fixed(energyKeV, 1)),
+      this.energy(energyKeV),
+      // A formula, the same in every language.
+      `${this.energy(edgeKeV)} = ${this.core.UTF8ToString(this.core._hx_lab_edge_formula(edgeFormula))}`,
       trc('helixar::LabWindow', '%1 cm', fixed(100 * radius, 2)),
       Number.isNaN(lastHalfTurnNs) ? trc('helixar::LabWindow', '– (ideal %1 ns)', ideal) : trc('helixar::LabWindow', '%1 ns (ideal %2 ns)', fixed(lastHalfTurnNs, 1), ideal),
-      trc('helixar::LabWindow', '%1 MHz', fixed(frequency / 1e6, 3)),
-      flightTime < 1e-6 ? trc('helixar::LabWindow', '%1 ns', fixed(flightTime * 1e9, 1)) : trc('helixar::LabWindow', '%1 µs', fixed(flightTime * 1e6, 3)),
+      this.frequency(frequency),
+      this.flightTime(flightTime),
       trc('helixar::LabWindow', '%1 m/s (%2 c)', fixed(speed, 0), fixed(speed / kSpeedOfLight, 4)),
     ];
   }

@@ -2,7 +2,7 @@
 // the desktop's, from its translations; the catalogue is made at build time
 // (texts.mjs), and a text asked for here that has no translation stops the
 // build. English is the texts as written.
-import { catalogues } from './translations.js';
+import { catalogues, textKeys } from './translations.js';
 
 let catalogue = {};
 let locale = 'en';
@@ -36,7 +36,9 @@ export function trcn(context, source, n, ...args) {
 
 // A code of the desktop's languages: "de", "pt_BR", …
 export function setTexts(code) {
-  catalogue = catalogues[code] ?? {};
+  const translations = catalogues[code] ?? [];
+  catalogue = {};
+  textKeys.forEach((key, i) => { if (translations[i] !== null && translations[i] !== undefined) catalogue[key] = translations[i]; });
   locale = code.replace('_', '-');
 }
 

@@ -61,14 +61,21 @@ test('each preset sets the particle, the apparatus and the generator, and says w
     // The frequency and phase are the sinusoidal generator's alone.
     assert.equal(await page.$eval('#phase', (p) => p.disabled), want.generator !== '1', `${id}: phase`);
   }
-  // Back at the generator that follows the particle: the window's model and apparatus again.
+  // Back at the generator that follows the particle the window's model flies,
+  // and the window shows the apparatus it flies in.
   await page.select('#generator', '0');
   await page.click('#relativity');
   await page.select('#fieldProfile', '0');
   await page.select('#frequencyProgramme', '0');
   const back = await controls(page);
-  assert.deepEqual([back.field, back.gap, back.radius, back.slider, back.watch],
-                   ['0.10', 'd (DEES) = 4 cm', 'Radius: 30 cm', true, '']);
+  const flown = await page.evaluate(() => {
+    const core = helixar.core;
+    return { B: core._hx_session_field(), d: core._hx_session_gap(), R: core._hx_session_radius(),
+             lab: core._hx_session_field_from_lab() !== 0 };
+  });
+  assert.deepEqual([back.field, back.gap, back.radius, back.slider, back.watch], [en(flown.B, 2),
+    flown.d < 0.01 ? `d (DEES) = ${Math.round(flown.d * 1000)} mm` : `d (DEES) = ${Math.round(flown.d * 100)} cm`,
+    `Radius: ${Math.round(flown.R * 100)} cm`, !flown.lab, '']);
   assert.match(await page.$eval('#generatorApparatus', (p) => p.textContent), /window's model flies/);
   assert.deepEqual(page.errors, []);
   await page.close();

@@ -314,6 +314,66 @@ test('a Polish caption counts its passages in the form the number takes', async 
   }
 });
 
+// Kept runs as the desktop keeps them, and the table as the desktop exports it.
+test('the lab keeps the earlier runs in their marks and downloads the table the desktop exports',
+     { skip: firefox && 'downloads are caught through Chromium\'s protocol' }, async () => {
+  const downloads = mkdtempSync(path.join(tmpdir(), 'helixar-csv-'));
+  const page = await open(browser);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const click = (id) => page.$eval(`#${id}`, (b) => b.click());
+  const fly = async (particle, volts) => {
+    if (await page.$eval('#btnRun', (b) => b.disabled)) await click('btnReset');
+    await click(particle);
+    await page.$eval('#voltage', (v, t) => { v.value = t; v.dispatchEvent(new Event('change')); }, String(volts));
+    await click('btnRun');
+    await ended(page);
+    await frames(page, 2);
+    return page.evaluate(() => ['passages', 'energy', 'frequency', 'flightTime']
+      .map((id) => document.getElementById(id).textContent));
+  };
+  const kept = () => page.$$eval('#earlierRuns tbody tr', (rows) => rows.map((r) => ({
+    mark: r.dataset.mark, colour: r.cells[0].style.color, cells: [...r.cells].slice(1).map((c) => c.textContent) })));
+  await click('labButton');
+  assert.equal(await page.$eval('#earlierRuns', (t) => t.hidden), true, 'nothing kept before a run');
+  const first = await fly('particleWindowProton', 5000);
+  const second = await fly('particleDeuteron', 10000);
+  const once = await kept();
+  assert.equal(once.length, 1);
+  assert.deepEqual(once[0].cells, ["proton (the window's), 0.10 T, 5 kV", ...first]);
+
+  // The download: the desktop's text for the same two runs, byte for byte.
+  await click('exportTable');
+  const file = path.join(downloads, 'helixar-deuteron-0.10T-10000V.csv');
+  for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+  const desktopFile = path.join(downloads, 'desktop.csv');
+  execFileSync(process.env.HELIXAR_LAB_TABLE_OF_RUN, [desktopFile, 'window', '5000', 'deuteron', '10000']);
+  const table = readFileSync(file, 'utf8');
+  assert.equal(table, readFileSync(desktopFile, 'utf8'));
+  // Its passages are helixar-orbit's.
+  const orbit = JSON.parse(execFileSync(process.env.HELIXAR_ORBIT,
+    ['--particle', 'deuteron', '--voltage', '10000', '--json'], { encoding: 'utf8' }));
+  const rows = table.trim().split('\n').filter((line) => /^\d/.test(line));
+  assert.equal(rows.length, orbit.runs.filter((r) => r.region === 'gap').length);
+  assert.equal(String(rows.length), second[0]);
+
+  // A third run: each kept run keeps its mark and colour, the newest first.
+  await fly('particleAlpha', 5000);
+  const twice = await kept();
+  assert.deepEqual(twice.map((k) => k.cells[0]), ['deuteron, 0.10 T, 10 kV', "proton (the window's), 0.10 T, 5 kV"]);
+  assert.deepEqual(twice[1], once[0]);
+  assert.notEqual(twice[0].mark, twice[1].mark);
+  assert.notEqual(twice[0].colour, twice[1].colour);
+  assert.deepEqual(twice[0].cells.slice(1), second);
+  assert.match(await page.$eval('#earlierRuns', (t) => t.getAttribute('aria-label')), /^Earlier runs: deuteron/);
+  await click('clearRuns');
+  assert.deepEqual(await kept(), []);
+  assert.equal(await page.$eval('#earlierRuns', (t) => t.hidden), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+  rmSync(downloads, { recursive: true });
+});
+
 // Firefox's downloads go where its profile says; SAVE's test there covers the way a download takes.
 test('Save picture as downloads a PNG of the picture with the caption strip under it',
      { skip: firefox && 'downloads are caught through Chromium\'s protocol' }, async () => {
