@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "chart_commands.h"
 #include "chart_drawing.h"
 #include "generator_lab.h"
 #include "lab_record.h"
@@ -190,6 +191,8 @@ std::string labTable;
 // The table's texts in the page's language, as the page gives them.
 PassageTableTexts tableTexts;
 std::array<char, 4096> labText;
+
+const ChartCommands* chartCommands = nullptr;  // as last drawn
 
 const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
 
@@ -520,5 +523,48 @@ EMSCRIPTEN_KEEPALIVE int hx_session_field_from_lab() { return session.generator(
 EMSCRIPTEN_KEEPALIVE int hx_session_choice_open() { return session.choiceOpen(); }
 // Whether a real cyclotron flies, not the window's model.
 EMSCRIPTEN_KEEPALIVE int hx_generator_real() { return session.generator().RealCyclotron(); }
+
+// The lab's charts as commands for the page's canvas (chart_commands.h):
+// which 0 the energy after each passage, 1 the time of each half-turn, of
+// the run the lab follows, or else of the last to end, with the earlier runs
+// kept behind; in a frame width by height CSS pixels at a scale. Returns how
+// many numbers it gave.
+EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, double scale) {
+    static ChartCommands commands;
+    commands.clear();
+    ChartRun run;
+    const std::optional<RunView> shown = session.watch().shown();
+    if (shown && lab.followed()) {
+        run.p = shown->p;
+        run.charge = shown->passages.charge();
+        run.withGenerator = shown->cyclotron != nullptr;
+    } else if (const std::optional<FinishedRun>& finished = lab.finished()) {
+        run.p = finished->passages.parameters();
+        run.charge = finished->passages.charge();
+        run.withGenerator = finished->generator.has_value();
+    } else {
+        // Before any run, the ideal lines of what is chosen.
+        run.p = session.parameters();
+        run.charge = DataOf(session.choice().particle).charge;
+    }
+    run.energyKeV = lab.energyKeV();
+    run.halfTurnNs = lab.halfTurnNs();
+    std::vector<ChartRun> kept;
+    for (const KeptRun& k : lab.kept().runs())
+        kept.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
+                        .mark = k.mark});
+    std::vector<const ChartRun*> earlier;
+    for (const ChartRun& k : kept) earlier.push_back(&k);
+    const ChartBox frame{0, 0, width, height};
+    const PageChartWords words;
+    if (which == 0)
+        DrawEnergyChart(commands, frame, run, earlier, scale, words);
+    else
+        DrawHalfTurnChart(commands, frame, run, earlier, scale, words);
+    chartCommands = &commands;
+    return int(commands.numbers().size());
+}
+EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands->numbers().data(); }
+EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands->texts().data(); }
 
 }  // extern "C"
