@@ -355,10 +355,6 @@
         <translation>%1，%2 T，%3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar：%1，d = 4 cm，R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>经过狭缝次数,动能 (keV),理想动能 (keV),半周用时 (ns),理想半周用时 (ns)</translation>
     </message>
@@ -381,6 +377,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   其发生器，以 helixar-orbit 的选项表示：%1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar：%1，d = %2 cm，R = %3 cm</translation>
     </message>
 </context>
 <context>

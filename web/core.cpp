@@ -150,15 +150,13 @@ struct PageView : SessionView {
     void controlsChanged(const Controls& c) override { controls = c; }
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
-        if (picture) DrawApparatusOn(*picture, p);
+        if (picture) DrawApparatusOn(*picture, PictureScaleOf(p).drawn);
         apparatus = p;
         drawn.clear();
     }
-    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
-        const PassRecord::Pass pass{xCm, yCm, side, ArrowsFor(atStart)};
-        passes.draw(*picture, pass.arrows, xCm, yCm, side);
-        drawn.add(pass);
-    }
+    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override;
+    // Where the passes go on the picture, to scale.
+    PassPlacement placement;
 
     // What the picture shows, to draw it again at another resolution: the
     // apparatus as last drawn, and the passes since.
@@ -180,6 +178,15 @@ Notice taken;
 Session session(view, [] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
 });
+
+void PageView::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
+    const std::optional<RunView> run = session.watch().shown();
+    const PassPlacement::Placed placed =
+        placement.place(atStart, xCm, yCm, run ? int(run->passages.passages().size()) : 0);
+    const PassRecord::Pass pass{placed.at.x, placed.at.y, side, placement.arrows(), placed.marked};
+    passes.draw(*picture, pass.arrows, pass.px, pass.py, side, pass.marked);
+    drawn.add(pass);
+}
 
 // The lab's record of the runs: the one followed, the last to end, whose
 // passages the table is made of, and the earlier runs kept.
@@ -403,15 +410,25 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
     return shown ? static_cast<int>(shown->passages.passages().size()) : -1;
 }
 
+// How the picture shows the apparatus drawn last: plot length per true
+// length, whether the gap is drawn wider than to scale (1), and the trail's
+// one turn in so many.
+EMSCRIPTEN_KEEPALIVE const double* hx_picture_scale() {
+    static std::array<double, 3> scale;
+    const PictureScale s = PictureScaleOf(view.apparatus);
+    scale = {s.k, double(s.gapWidened()), double(TrailEvery(view.apparatus))};
+    return scale.data();
+}
+
 // The picture at another device pixel ratio, with the apparatus and every
 // pass drawn on it since, as the desktop's zoom draws it afresh; returns its
 // width in device pixels.
 EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
     SetPlotScale(*picture);
-    DrawApparatusOn(*picture, view.apparatus);
+    DrawApparatusOn(*picture, PictureScaleOf(view.apparatus).drawn);
     view.drawn.replay([](const PassRecord::Pass& pass) {
-        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side, pass.marked);
     });
     return picture->width();
 }
