@@ -4,13 +4,15 @@
 // latest a 5 ms timer fired. Runs on whatever platform QT_QPA_PLATFORM names
 // (offscreen by default; xcb under Xvfb).
 //
-//   generator_lab_bench [PRESET_BUTTON] [WINDOW_RUNS]
+//   generator_lab_bench [PRESET_BUTTON | longest] [WINDOW_RUNS]
 //
-// The preset is a button's object name, presetRelativity (3.6 million steps)
-// by default.
+// The preset is a button's object name, presetRelativity (1.1 million steps)
+// by default; longest is the longest run the lab's ranges allow a proton in
+// tune: 2 T, a 4 cm gap, dees of 1 m and 100 µs, some 13 million steps.
 
 #include "driver_application.h"
 #include "run_watch.h"
+#include "trajectory.h"
 #include "window_driver.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -128,12 +131,22 @@ int main(int argc, char** argv) {
     LoopLatency latency;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
 
-    // The window's model in the same lab: the median of several whole runs at slider 10.
+    // The window's model in the same lab: the median of several whole runs
+    // at slider 10 and the lab's lowest voltage, long enough that a run's
+    // own start and end weigh little in the cost of its steps.
     w.scrB->setValue(10);
+    const ApparatusChoice lowest{Particle::WindowProton, 500};
+    if (!w.form.setChoice(lowest)) {
+        std::fprintf(stderr, "the lab did not take 500 V\n");
+        return 1;
+    }
+    ParameterSet p;
+    ComputeParameters(p, 10, lowest);
+    const int known = Fly(p).steps;
     std::vector<RunFigures> model;
     for (int i = 0; i < windowRuns; ++i) {
         model.push_back(WholeRun(w, gaps, latency));
-        if (model.back().steps != 28571) {
+        if (model.back().steps != known) {
             std::fprintf(stderr, "the window's run did not make its known course\n");
             return 1;
         }
@@ -141,21 +154,31 @@ int main(int argc, char** argv) {
     std::sort(model.begin(), model.end(),
               [](const RunFigures& a, const RunFigures& b) { return a.usPerStep() < b.usPerStep(); });
     const RunFigures& median = model[model.size() / 2];
-    Print("window's model, slider 10 (median run)", median);
+    Print("window's model, slider 10, 500 V (median run)", median);
 
     QWidget* lab = w.form.findChild<QWidget*>(QStringLiteral("labWindow"));
     lab->findChild<QTabWidget*>(QStringLiteral("labPages"))->setCurrentIndex(1);
-    auto* button = lab->findChild<QPushButton*>(preset);
-    if (!button) {
+    if (preset == QStringLiteral("longest")) {
+        GeneratorChoice longest{.settings = {}, .B = 2, .d = 0.04f, .R = 1};
+        longest.settings.generator = Generator::Sinusoidal;
+        if (!w.form.setChoice({Particle::Proton, 500}) || !w.form.setGenerator(longest)) {
+            std::fprintf(stderr, "the lab did not take the longest run\n");
+            return 1;
+        }
+    } else if (auto* button = lab->findChild<QPushButton*>(preset)) {
+        button->click();
+    } else {
         std::fprintf(stderr, "no preset button %s\n", qPrintable(preset));
         return 1;
     }
-    button->click();
     const RunFigures generator = WholeRun(w, gaps, latency);
     if (generator.steps < 1'000'000) std::printf("(fewer than a million steps)\n");
     Print(qPrintable(preset), generator);
     std::printf("a step of %s costs %.2f times the window's model's\n", qPrintable(preset),
                 generator.usPerStep() / median.usPerStep());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS after both: %ld KiB\n", usage.ru_maxrss);
     w.form.watch().remove(gaps);
     return 0;
 }

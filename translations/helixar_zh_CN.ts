@@ -31,25 +31,33 @@
         <source>Radius: %1 cm</source>
         <translation>半径：%1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 伏特</translation>
+        <translation>
+            <numerusform>U = %1 伏特</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d，即D形盒之间的狭缝宽度，等于 %1 厘米</translation>
+        <translation>
+            <numerusform>d，即D形盒之间的狭缝宽度，等于 %1 厘米</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>半径：%1 厘米</translation>
+        <translation>
+            <numerusform>半径：%1 厘米</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (缝宽) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d，即D形盒之间的狭缝宽度，等于 %1 毫米</translation>
+        <translation>
+            <numerusform>d，即D形盒之间的狭缝宽度，等于 %1 毫米</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,9 +219,11 @@
         <source>1 gap passage</source>
         <translation>经过狭缝 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>经过狭缝 %1 次</translation>
+        <translation>
+            <numerusform>经过狭缝 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +257,11 @@
         <source>1 passage</source>
         <translation>共 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>共 %1 次</translation>
+        <translation>
+            <numerusform>共 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +271,11 @@
         <source>1 half-turn</source>
         <translation>半周数 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>半周数 %1</translation>
+        <translation>
+            <numerusform>%1 个半周</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +293,11 @@
         <source>Table exported to %1</source>
         <translation>表格已导出到 %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>加速电压：%1 伏</translation>
+        <translation>
+            <numerusform>加速电压：%1 伏</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -339,10 +355,6 @@
         <translation>%1，%2 T，%3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar：%1，d = 4 cm，R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>经过狭缝次数,动能 (keV),理想动能 (keV),半周用时 (ns),理想半周用时 (ns)</translation>
     </message>
@@ -366,6 +378,10 @@
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   其发生器，以 helixar-orbit 的选项表示：%1</translation>
     </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar：%1，d = %2 cm，R = %3 cm</translation>
+    </message>
 </context>
 <context>
     <name>SpokenDocument</name>
@@ -385,15 +401,7 @@
         <translation>库仑每千克</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>库仑每千克</translation>
-    </message>
-    <message>
         <source>metre per second</source>
-        <translation>米每秒</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
         <translation>米每秒</translation>
     </message>
     <message>
@@ -401,23 +409,11 @@
         <translation>微秒</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>微秒</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>纳秒</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>纳秒</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
-        <translation>千电子伏</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
         <translation>千电子伏</translation>
     </message>
     <message>
@@ -429,23 +425,11 @@
         <translation>厘米</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>厘米</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>千伏</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>千伏</translation>
-    </message>
-    <message>
         <source>volt</source>
-        <translation>伏</translation>
-    </message>
-    <message>
-        <source>volts</source>
         <translation>伏</translation>
     </message>
     <message>
@@ -457,15 +441,7 @@
         <translation>秒</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>metre</source>
-        <translation>米</translation>
-    </message>
-    <message>
-        <source>metres</source>
         <translation>米</translation>
     </message>
     <message>
@@ -521,10 +497,6 @@
         <translation>兆电子伏</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>兆电子伏</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>根号</translation>
     </message>
@@ -536,13 +508,307 @@
         <source>one</source>
         <translation>一</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>库仑每千克</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>米每秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>微秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>纳秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>兆电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>千电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>兆赫</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>厘米</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>毫米</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>毫米</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>毫米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>千伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>特斯拉</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>米</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>度</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>加号</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>减号</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>等号</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc 键</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>向上翻页</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>向下翻页</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> 加 </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>库仑每千克</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>米每秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>微秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>纳秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>兆电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>千电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>兆赫</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>厘米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>毫米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>千伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>特斯拉</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>度</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>左方向键</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>右方向键</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>上方向键</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>下方向键</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home 键</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End 键</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格键</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>回车键</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab 键</translation>
     </message>
 </context>
 <context>
@@ -610,6 +876,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>当前没有运行；在按“重置”之前，“运行”按钮保持不可用</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>“%1”不是以特斯拉为单位、最多两位小数的数。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>“%1”不是以毫米为单位的整数。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>“%1”不是以厘米为单位的整数。</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 超出了 %3 至 %4 %2 的范围。</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>磁场保持为 %1 T。</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>狭缝保持为 %1 mm。</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>半径保持为 %1 cm。</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>磁场 B：</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>狭缝 d：</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>D 形盒半径 R：</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B 取自滑块</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>实验室的磁感应强度 B，单位特斯拉</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>D 形盒之间的狭缝 d，单位毫米</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>D 形盒半径 R，单位厘米</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>这次运行所需的步数将超过允许的上限。</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>无法用此装置运行。</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>装置设置将在本次运行结束后生效。</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>滑块的磁场无法运行此装置；磁场仍由实验室设定。</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>磁感应强度 B 取自滑块</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>磁感应强度 B：%1 特斯拉</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>狭缝 d：%1 毫米</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>D 形盒半径 R：%1 厘米</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>在 %1 V 下，粒子将从 D 形盒之外出发：磁场太弱，或 D 形盒太小。</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>粒子将以光速或更快的速度离开 D 形盒：请选择相对论、较弱的磁场或较小的 D 形盒。</translation>
     </message>
 </context>
 <context>
@@ -1017,32 +1394,16 @@
         <translation>按键</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab、Shift+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>在控件之间移动。</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>空格键、回车键</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>按下当前获得焦点的按钮。</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>左、右方向键</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>在磁场滑块获得焦点时移动滑块。</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>菜单键、Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1119,6 +1480,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>暂停会使质子和图像静止。运行过程中，无论焦点在哪个控件上（滑块除外），按右方向键都可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。上次选择的速度在下次启动时仍然有效。</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>在磁场滑块获得焦点时将磁场增大或减小 0.01 T。</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>在磁场滑块获得焦点时将磁场增大或减小十档，即 0.10 T。</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>在磁场滑块获得焦点时将磁场设为 0.10 T 或 0.20 T。</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>空格键、回车键</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>左、右方向键</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>上、下方向键</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up、Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home、End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>菜单键、Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1334,9 +1735,11 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>它从最后一段半径 r = %1 cm 的圆弧离开，在 R = %2 cm 以内，所以能量较低。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1：经过狭缝 %2 次，%3，%4，%5</translation>
+        <translation>
+            <numerusform>%1：经过狭缝 %2 次，%3，%4，%5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1377,6 +1780,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>向右滚动页面</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1：经过狭缝 1 次，%2，%3，%4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1478,9 +1885,11 @@
         <source>1 gap passage</source>
         <translation>经过狭缝 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>经过狭缝 %1 次</translation>
+        <translation>
+            <numerusform>经过狭缝 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>
@@ -1536,117 +1945,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>退出全屏</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>“%1”不是以特斯拉为单位、最多两位小数的数。</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>“%1”不是以毫米为单位的整数。</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>“%1”不是以厘米为单位的整数。</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 超出了 %3 至 %4 %2 的范围。</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>磁场保持为 %1 T。</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>狭缝保持为 %1 mm。</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>半径保持为 %1 cm。</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>磁场 B：</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>狭缝 d：</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>D 形盒半径 R：</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B 取自滑块</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>实验室的磁感应强度 B，单位特斯拉</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>D 形盒之间的狭缝 d，单位毫米</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>D 形盒半径 R，单位厘米</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>这次运行所需的步数将超过允许的上限。</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>无法用此装置运行。</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>装置设置将在本次运行结束后生效。</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>滑块的磁场无法运行此装置；磁场仍由实验室设定。</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>磁感应强度 B 取自滑块</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>磁感应强度 B：%1 特斯拉</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>狭缝 d：%1 毫米</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>D 形盒半径 R：%1 厘米</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>在 %1 V 下，粒子将从 D 形盒之外出发：磁场太弱，或 D 形盒太小。</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>粒子将以光速或更快的速度离开 D 形盒：请选择相对论、较弱的磁场或较小的 D 形盒。</translation>
     </message>
 </context>
 </TS>

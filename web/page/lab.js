@@ -5,6 +5,8 @@
 // the WebAssembly; this only writes them in the page's language.
 import { tr, trc, setApparatus } from './texts.js';
 import { GeneratorControls } from './generator.js';
+import { ApparatusControls } from './apparatus.js';
+import { LabCharts } from './charts.js';
 
 // As the session numbers them.
 const kParticles = ['particleWindowProton', 'particleProton', 'particleDeuteron', 'particleAlpha'];
@@ -64,7 +66,9 @@ export class Lab {
       this.core._hx_lab_clear_kept();
       this.showEarlierRuns();
     });
+    this.apparatus = new ApparatusControls(this, doc);
     this.generator = new GeneratorControls(this, doc);
+    this.charts = new LabCharts(this.core, doc);
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
       if ((event.key === 'l' || event.key === 'L') && !event.target.closest?.('input[type=text], input:not([type])')) {
@@ -86,6 +90,8 @@ export class Lab {
     this.voltage.setAttribute('aria-label', trc('helixar::LabWindow', 'Dee voltage U'));
     this.doc.getElementById('voltageUnit').textContent = trc('helixar::LabWindow', ' V').trim();
     this.doc.getElementById('numbersCaption').textContent = trc('helixar::LabWindow', 'The run');
+    this.doc.getElementById('energyChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Energy after each gap passage'));
+    this.doc.getElementById('halfTurnChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Time of each half-turn'));
     const names = [trc('helixar::LabWindow', 'Gap passages'), trc('helixar::LabWindow', 'Kinetic energy'),
                    trc('helixar::LabWindow', "At the dees' edge"), trc('helixar::LabWindow', 'Orbit radius'), trc('helixar::LabWindow', 'Last half-turn'),
                    trc('helixar::LabWindow', 'Cyclotron frequency'), trc('helixar::LabWindow', 'Flight time'),
@@ -101,6 +107,7 @@ export class Lab {
     this.earlier.tHead.rows[0].querySelectorAll('th').forEach((th, i) => { th.textContent = i ? heads[i - 1] : ''; });
     this.earlierShown = null;
     this.doc.getElementById('labClose').textContent = tr('Close');
+    this.apparatus.caption();
     this.generator.caption();
     this.showNumbers(true);
   }
@@ -124,6 +131,7 @@ export class Lab {
     this.window.hidden = true;
     this.onToggle();
     clearInterval(this.timer);
+    this.apparatus.fieldToSlider();
     this.opener?.focus();
   }
 
@@ -133,6 +141,7 @@ export class Lab {
     for (const radio of this.particles) radio.disabled = !open;
     this.voltage.disabled = !open;
     this.particles[this.choice.particle].checked = true;
+    this.apparatus.showState();
     this.generator.showState();
   }
 
@@ -143,6 +152,8 @@ export class Lab {
     const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 11)) : null;
     const below = this.core._hx_lab_ended_below_edge();
     this.generator.showNumbers(always);
+    // As often as the numbers, and also after a resize or a change of ratio.
+    if (!this.window.hidden) this.charts.draw(always);
     if (!always && JSON.stringify([shown, below]) === JSON.stringify([this.shown, this.below])) return;
     this.shown = shown;
     this.below = below;
@@ -248,6 +259,7 @@ export class Lab {
     const core = this.core;
     this.choice = { particle: core._hx_session_particle(), volts: core._hx_session_volts() };
     this.voltage.value = String(this.choice.volts);
+    this.apparatus.showChoice();
     setApparatus(this.choice.particle, this.choice.volts, core._hx_session_gap(), core._hx_session_radius());
     this.form.caption();
     this.form.showApparatus();
