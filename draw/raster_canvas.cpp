@@ -76,18 +76,41 @@ RasterCanvas::Rect RasterCanvas::pointReach(float x, float y) const {
 }
 
 RasterCanvas::Layer RasterCanvas::capture(const std::function<void(RasterCanvas&)>& draw) const {
-    // A pixel the drawing set has its colour on either background.
-    RasterCanvas onBlack(*this, colours::black);
-    RasterCanvas onWhite(*this, colours::white);
-    draw(onBlack);
-    draw(onWhite);
+    // A pixel the drawing set has its colour on either background; only the
+    // box it drew in is compared, as a whole picture is slow to go through
+    // at a phone's resolution.
+    RasterCanvas scratch(*this, colours::black);
+    draw(scratch);
+    const auto [left, top, right, bottom] = scratch.takeChanges();
     Layer layer;
-    for (std::size_t i = 0; i < pixels_.size(); ++i)
-        if (onBlack.pixels_[i] == onWhite.pixels_[i]) {
-            layer.at.push_back(std::uint32_t(i));
-            layer.value.push_back(onBlack.pixels_[i]);
+    if (right <= left) return layer;
+    std::vector<std::uint32_t> onBlack;
+    onBlack.reserve(std::size_t(right - left) * (bottom - top));
+    for (int row = top; row < bottom; ++row) {
+        const auto from = scratch.pixels_.begin() + std::ptrdiff_t(row) * width_;
+        onBlack.insert(onBlack.end(), from + left, from + right);
+        std::fill(from + left, from + right, CanvasPixel(colours::white));
+    }
+    draw(scratch);
+    auto black = onBlack.begin();
+    for (int row = top; row < bottom; ++row)
+        for (int column = left; column < right; ++column, ++black) {
+            const std::uint32_t i = std::uint32_t(row * width_ + column);
+            if (*black == scratch.pixels_[i]) {
+                layer.at.push_back(i);
+                layer.value.push_back(*black);
+            }
         }
     return layer;
+}
+
+void RasterCanvas::copyPixels(const RasterCanvas& from) {
+    pixels_ = from.pixels_;
+    drawn();
+    changedLeft_ = 0;
+    changedTop_ = 0;
+    changedRight_ = width_;
+    changedBottom_ = height_;
 }
 
 void RasterCanvas::stamp(const Layer& layer) { stamp(layer, {0, 0, width_, height_}); }

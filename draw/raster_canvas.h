@@ -68,6 +68,8 @@ public:
     // inside some device pixels.
     void stamp(const Layer& layer);
     void stamp(const Layer& layer, const Rect& pixels);
+    // Every pixel as another picture of this geometry has them.
+    void copyPixels(const RasterCanvas& from);
 
 private:
     // A white picture of another's geometry, on a background.

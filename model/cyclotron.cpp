@@ -47,7 +47,12 @@ CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings&
     angle_ = g.phaseDeg * kPi / 180;
     // The strongest field, at the dees' edge, sets the step.
     const double strongest = std::max(Bz(R_, 0), B_);
-    dt_ = 2 * kPi / (qm_ * strongest * std::max(g.stepsPerTurn, 200));
+    const int perTurn = std::max(g.stepsPerTurn, 200);
+    dt_ = 2 * kPi / (qm_ * strongest * perTurn);
+    // A generator far faster than the revolution sets the gap's step instead;
+    // halving the step then scales this bound too.
+    if (g.generator == Generator::Sinusoidal)
+        dt_ = std::min(dt_, double(kGapSteps) * 2000 / (perTurn * kGapStepsPerPeriod * f_));
     // The release is the first crossing of the middle line, in the direction
     // the gap's field first pushes; a generator that follows the particle
     // pushes up on the right.

@@ -28,6 +28,16 @@ enum class FrequencyProgramme {
     Synchro,  // retuned at every passage to qm·B/(2π·γ) of the particle's own energy
 };
 
+// What a generator may be set to, in the lab's controls and helixar-orbit
+// alike: beyond these a flight shows a class nothing a cyclotron does.
+struct SettingRange {
+    double least, most;
+    bool Holds(double v) const { return v >= least && v <= most; }
+};
+inline constexpr SettingRange kFrequencyRange{1e5, 1e8};    // Hz, 0.1 to 100 MHz
+inline constexpr SettingRange kPhaseRange{-180, 180};       // degrees
+inline constexpr SettingRange kTimeLimitRange{1e-8, 1e-3};  // s, 10 ns to 1 ms
+
 struct GeneratorSettings {
     Generator generator = Generator::FollowsParticle;
     double frequency = 0;  // Hz at the release; 0 takes qm·B/(2π), the particle's at rest
@@ -87,8 +97,11 @@ public:
     std::optional<FlightEnd> End() const { return end_; }
     const std::vector<GapPassage>& Passages() const { return passages_; }
 
-    // The gap takes this many steps to one in the dees.
+    // The gap takes this many steps to one in the dees, and at least
+    // kGapStepsPerPeriod to a period of a generator however much faster than
+    // the particle it runs (at the default steps a turn).
     static constexpr int kGapSteps = 32;
+    static constexpr int kGapStepsPerPeriod = 128;
     double StepLength() const { return dt_; }  // s, a whole step, in the dees
     double Frequency() const { return f_; }    // Hz, the generator's now
     const GeneratorSettings& Settings() const { return g_; }

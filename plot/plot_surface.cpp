@@ -53,7 +53,7 @@ void PlotSurface::rescale(QSize pixels, qreal ratio, qreal zoom) {
 std::vector<PlotStroke> PlotSurface::strokesInOrder() const {
     std::vector<std::pair<std::uint64_t, const PlotStroke*>> single;
     single.reserve(drawn_.size());
-    for (const auto& [stroke, when] : drawn_) single.emplace_back(when, &stroke);
+    drawn_.forEach([&single](const PlotStroke& stroke, std::uint64_t when) { single.emplace_back(when, &stroke); });
     std::sort(single.begin(), single.end());
     std::vector<const Stamped*> layers;
     for (const auto& entry : stamped_) layers.push_back(&entry.second);
@@ -72,7 +72,7 @@ std::vector<PlotStroke> PlotSurface::strokesInOrder() const {
 }
 
 void PlotSurface::draw(const PlotStroke& stroke) {
-    drawn_.insert_or_assign(stroke, strokes_++);
+    drawn_.set(stroke, strokes_++);
     paint(stroke);
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "save_file.h"
+#include "stroke_times.h"
 
 #include <QImage>
 #include <QPainter>
@@ -171,7 +172,7 @@ private:
     // Each stroke and layer drawn since the last clear, with when it was last
     // drawn: replayed in that order, every pixel ends in the colour of the
     // last drawing that covered it, as it did when drawn.
-    std::unordered_map<PlotStroke, std::uint64_t, PlotStrokeHash> drawn_;
+    StrokeTimes<PlotStroke, PlotStrokeHash> drawn_;
     std::unordered_map<const std::vector<PlotStroke>*, Stamped> stamped_;
     std::uint64_t strokes_ = 0;
 };

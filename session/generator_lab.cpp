@@ -19,8 +19,10 @@ constexpr GeneratorPresetRow kPresets[] = {
      kUniform, kFixed, 20e-6},
     {P::Direct, "presetDirect", {kProton, 5000}, Generator::Direct, 0, 0.1f, 0.04f, 0.3f, false, kUniform, kFixed,
      100e-6},
+    // One rise and fall: back near rest after 29 µs, the proton is caught
+    // again at another phase, and its next peak is another's.
     {P::Relativity, "presetRelativity", {kProton, 5000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true,
-     kUniform, kFixed, 100e-6},
+     kUniform, kFixed, 30e-6},
     {P::Isochronous, "presetIsochronous", {kProton, 20000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true,
      FieldProfile::Isochronous, kFixed, 100e-6},
     {P::Synchro, "presetSynchro", {kProton, 20000}, Generator::Sinusoidal, 0, 1.0f, 0.002f, 0.5f, true, kUniform,
@@ -102,11 +104,18 @@ std::optional<GeneratorNumbers> GeneratorNumbersOf(const RunView& run, bool ende
     n.cyclotronHz = CyclotronFrequency(run.p);
     n.energyEV = flight->EnergyV() * charge;
     n.flightTime = flight->State().t;
-    if (const std::optional<FlightEnd> end = flight->End())
-        n.end = *end == FlightEnd::Left ? GeneratorRunEnd::Left : GeneratorRunEnd::TimeLimit;
-    else if (ended)
-        n.end = GeneratorRunEnd::Stopped;
+    n.end = EndOf(*flight, ended);
     return n;
+}
+
+GeneratorRunEnd EndOf(const CyclotronFlight& flight, bool ended) {
+    const std::optional<FlightEnd> end = flight.End();
+    if (!end) return ended ? GeneratorRunEnd::Stopped : GeneratorRunEnd::None;
+    if (*end == FlightEnd::Left) return GeneratorRunEnd::Left;
+    // A generator far off the particle's frequency may only shake it where it starts.
+    if (flight.Passages().empty()) return GeneratorRunEnd::InTheGap;
+    if (flight.Settings().generator == Generator::Sinusoidal) return GeneratorRunEnd::OutOfStep;
+    return GeneratorRunEnd::StillInside;
 }
 
 }  // namespace helixar

@@ -90,8 +90,14 @@ private:
     std::optional<GeneratorPreset> preset_;
 };
 
-// How a real cyclotron's run has ended so far.
-enum class GeneratorRunEnd { None, Stopped, Left, TimeLimit };
+// How a real cyclotron's run has ended so far. At its time limit: out of
+// step with a sinusoidal generator, still inside the dees under another, or
+// still in the gap, never having reached a dee.
+enum class GeneratorRunEnd { None, Stopped, Left, OutOfStep, StillInside, InTheGap };
+
+// How the flight has ended; ended: the run is over, so that a flight not
+// ended otherwise was stopped.
+GeneratorRunEnd EndOf(const CyclotronFlight& flight, bool ended);
 
 // What the lab shows of a real cyclotron's run beside its other numbers.
 struct GeneratorNumbers {

@@ -137,9 +137,10 @@ TEST_P(DirectVoltageTest, NeverPassesHalfTheVoltageAndDriftsAlongTheGap) {
     GeneratorSettings g;
     g.generator = Generator::Direct;
     CyclotronFlight flight(p, g);
-    // A step's worth: the work the gap's field can do in one gap step.
+    // A step's worth: the work the gap's field can do in one of the gap's
+    // steps at the speed of q·U/2.
     const double speed = std::sqrt(double(p.qm) * p.U);
-    const double stepsWorth = double(p.U) / p.d * speed * flight.StepLength();
+    const double stepsWorth = double(p.U) / p.d * speed * flight.StepLength() / CyclotronFlight::kGapSteps;
     std::vector<double> exits;
     double most = 0;
     while (!flight.End()) {
@@ -191,19 +192,27 @@ INSTANTIATE_TEST_SUITE_P(
                   CyclotronFault::TooManySteps}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class RelativityTest : public ::testing::TestWithParam<double> {};
+struct RelativityCase {
+    const char* name;
+    double phaseDeg;  // φ₀
+    double highestMeV;  // the highest energy the first rise reaches, as a class is told it
+    friend std::ostream& operator<<(std::ostream& out, const RelativityCase& c) { return out << c.name; }
+};
+
+class RelativityTest : public ::testing::TestWithParam<RelativityCase> {};
 
 // At a fixed q·B/(2π·m) the phase slips by π·(γ − 1) a half-turn, so that
 // T²/2 = (q·U·m·c²/π)(sin φ − sin φ₁): the energy peaks where φ passes 90°,
 // at √(2·q·U·m·c²·(1 − sin φ₁)/π), φ₁ the phase after the first passage.
 TEST_P(RelativityTest, EnergyPeaksAtTheSlipsBound) {
+    const RelativityCase c = GetParam();
     const ParameterSet p = ParametersFor(1, 5000, 0.002f, 0.5f, kProton);
-    GeneratorSettings g = Sine(p, 0, GetParam(), 30e-6);
+    GeneratorSettings g = Sine(p, 0, c.phaseDeg, 30e-6);
     g.relativistic = true;
     const std::vector<GapPassage> passages = Flown(p, g);
     const double first = *passages[1].phaseDeg;
-    EXPECT_GT(first, GetParam());
-    EXPECT_LT(first, GetParam() + 30);
+    EXPECT_GT(first, c.phaseDeg);
+    EXPECT_LT(first, c.phaseDeg + 30);
 
     // The first rise: up to where the phase has passed 90° and the energy is falling.
     std::size_t end = 1;
@@ -214,10 +223,42 @@ TEST_P(RelativityTest, EnergyPeaksAtTheSlipsBound) {
     const double bound =
         std::sqrt(2 * double(p.U) * RestEnergyV() * (1 - std::sin(first * kPi / 180)) / kPi);
     EXPECT_NEAR(peak / bound, 1, 0.01);
+    EXPECT_NEAR(peak / 1e6, c.highestMeV, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, RelativityTest, ::testing::Values(0.0, -90.0),
-                         [](const auto& info) { return info.param == 0 ? "peak" : "rising_zero"; });
+INSTANTIATE_TEST_SUITE_P(Generator, RelativityTest,
+                         ::testing::Values(RelativityCase{"peak", 0, 1.63}, RelativityCase{"rising_zero", -90, 2.40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A generator thousands of times faster than the revolution only shakes the
+// particle where it was released: from rest at the peak of E·cos(ω·t) its
+// speed is q·E·sin(ω·t)/(m·ω), so its energy per charge reaches
+// q·E²/(2·m·ω²) and it never crosses the gap. The gap's steps follow the
+// generator, so that halving them changes nothing.
+TEST(FastGeneratorTest, OnlyShakesTheParticle) {
+    const ParameterSet p = ParametersFor(0.001f, 1, 0.04f, 0.3f, kProton);
+    GeneratorSettings g = Sine(p, 0, 0, 10e-6);
+    g.frequency = 76e6;
+    ASSERT_GT(g.frequency / InTune(p), 4000);
+    ASSERT_EQ(CheckCyclotron(p, g), CyclotronFault::None);
+    const auto highest = [&p](const GeneratorSettings& settings) {
+        CyclotronFlight flight(p, settings);
+        double most = 0;
+        while (!flight.End()) {
+            flight.Step();
+            most = std::max(most, flight.EnergyV());
+        }
+        EXPECT_EQ(flight.End(), FlightEnd::TimeLimit);
+        EXPECT_TRUE(flight.Passages().empty());
+        return most;
+    };
+    const double omega = 2 * kPi * g.frequency;
+    const double field = double(p.U) / p.d;
+    const double coarse = highest(g);
+    EXPECT_NEAR(coarse / (double(p.qm) * field * field / (2 * omega * omega)), 1, 0.01);
+    g.stepsPerTurn *= 2;
+    EXPECT_NEAR(highest(g) / coarse, 1, 1e-3);
+}
 
 struct CureCase {
     const char* name;
@@ -242,11 +283,16 @@ TEST_P(CureTest, LeavesWithTheMomentumOfTheEdge) {
     CyclotronFlight flight(p, g);
     flight.Run();
     ASSERT_EQ(flight.End(), FlightEnd::Left);
-    const double edgeField = flight.FieldAt(p.R, 0);
-    EXPECT_NEAR(flight.Passages().back().energyV / EnergyOnOrbitV(p.qm, edgeField, p.R), 1, 0.01);
+    // The momentum per charge B(R)·R, B(R) = B·γ(R) in the isochronous field.
+    const double qm = p.qm, B = p.B, R = p.R, c2 = kSpeedOfLight * kSpeedOfLight;
+    const double edgeField =
+        c.profile == FieldProfile::Isochronous ? B / std::sqrt(1 - qm * qm * B * B * R * R / c2) : B;
+    const double pc = kSpeedOfLight * edgeField * R;
+    const double rest = RestEnergyV();
+    EXPECT_NEAR(flight.Passages().back().energyV / (std::sqrt(pc * pc + rest * rest) - rest), 1, 0.01);
     if (c.profile != FieldProfile::Isochronous) return;
     // The first half-turn starts from rest, slowly; every later one takes π·m/(q·B).
-    const double ideal = IdealHalfTurn(p);
+    const double ideal = kPi / (qm * B);
     for (std::size_t n = 2; n < flight.Passages().size(); ++n)
         EXPECT_NEAR(*flight.Passages()[n].halfTurn / ideal, 1, 0.01) << "passage " << n + 1;
 }
@@ -304,6 +350,13 @@ const FlightCase kFlights[] = {
     {"synchrocyclotron", 1, 20000, 0.002f, 0.5f,
      Settings(Generator::Sinusoidal, 0, 100e-6, true, FieldProfile::Uniform, FrequencyProgramme::Synchro)},
     {"the_windows_gap", 0.1f, 5000, 0.04f, 0.3f, Settings(Generator::Sinusoidal, 0, 100e-6, false)},
+    {"following_relativistic", 0.5f, 5000, 0.002f, 0.3f, Settings(Generator::FollowsParticle, 0, 100e-6, true)},
+    {"relativity_rising_zero", 1, 5000, 0.002f, 0.5f,
+     [] {
+         GeneratorSettings g = Settings(Generator::Sinusoidal, 0, 30e-6, true);
+         g.phaseDeg = -90;
+         return g;
+     }()},
 };
 
 class FlightTest : public ::testing::TestWithParam<FlightCase> {

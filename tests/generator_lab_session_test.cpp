@@ -1,6 +1,8 @@
 // The lab's generator as both editions take it: the presets, the controls,
 // the tuning, what is refused, and the numbers of a run, with no toolkit.
+#include "apparatus.h"
 #include "generator_lab.h"
+#include "particles.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +77,7 @@ const PresetCase kPresetCases[] = {
     {G::Direct, "presetDirect", 5000, 0.1f, 0.04f, 0.3f, Generator::Direct, 0, false, FieldProfile::Uniform,
      FrequencyProgramme::Fixed, 100e-6},
     {G::Relativity, "presetRelativity", 5000, 1.0f, 0.002f, 0.5f, Generator::Sinusoidal, 0, true,
-     FieldProfile::Uniform, FrequencyProgramme::Fixed, 100e-6},
+     FieldProfile::Uniform, FrequencyProgramme::Fixed, 30e-6},
     {G::Isochronous, "presetIsochronous", 20000, 1.0f, 0.002f, 0.5f, Generator::Sinusoidal, 0, true,
      FieldProfile::Isochronous, FrequencyProgramme::Fixed, 100e-6},
     {G::Synchro, "presetSynchro", 20000, 1.0f, 0.002f, 0.5f, Generator::Sinusoidal, 0, true, FieldProfile::Uniform,
@@ -261,7 +263,7 @@ struct RunCase {
 
 const RunCase kRunCases[] = {
     {G::InTune, "InTune", GeneratorRunEnd::Left},
-    {G::OutOfTune, "OutOfTune", GeneratorRunEnd::TimeLimit},
+    {G::OutOfTune, "OutOfTune", GeneratorRunEnd::OutOfStep},
     {G::Direct, "Direct", GeneratorRunEnd::Left},
 };
 
@@ -312,7 +314,7 @@ TEST_P(PresetRuns, ShowTheFlightsNumbers) {
     if (n.revolutionHz) {
         EXPECT_DOUBLE_EQ(*n.revolutionHz, 1 / (*last + *beforeLast));
     }
-    if (c.end == GeneratorRunEnd::TimeLimit) {
+    if (c.end == GeneratorRunEnd::OutOfStep) {
         EXPECT_NEAR(n.flightTime, g.timeLimit, 1e-15);
     }
     // In tune, the particle goes round at the generator's frequency.
@@ -324,6 +326,50 @@ TEST_P(PresetRuns, ShowTheFlightsNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PresetRuns, testing::ValuesIn(kRunCases),
                          [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct EndCase {
+    const char* name;
+    Generator generator;
+    double detuning;   // f = (1 + detuning)·q·B/(2π·m), or this many Hz when above 1000
+    double timeLimit;  // s
+    float U;
+    GeneratorRunEnd end;
+};
+
+// At 0.5 T with a 2 mm gap.
+const EndCase kEndCases[] = {
+    {"InTune", Generator::Sinusoidal, 0, 100e-6, 5000, GeneratorRunEnd::Left},
+    {"OutOfTune", Generator::Sinusoidal, 0.02, 2e-6, 5000, GeneratorRunEnd::OutOfStep},
+    {"Direct", Generator::Direct, 0, 2e-7, 5000, GeneratorRunEnd::StillInside},
+    // Cut short within the first passage, and a generator thirteen times too
+    // fast, whose push a proton feels only as a shake: never in a dee.
+    {"CutShortInTheGap", Generator::Sinusoidal, 0, 1e-9, 5000, GeneratorRunEnd::InTheGap},
+    {"FarTooFast", Generator::Sinusoidal, 1e8, 2e-6, 500, GeneratorRunEnd::InTheGap},
+};
+
+class FlightEnds : public testing::TestWithParam<EndCase> {};
+
+}  // namespace
+
+TEST_P(FlightEnds, SayWhereTheParticleIs) {
+    const EndCase& c = GetParam();
+    const ParameterSet p = ParametersFor(0.5f, c.U, 0.002f, 0.3f, DataOf(Particle::Proton).qm);
+    GeneratorSettings g;
+    g.generator = c.generator;
+    g.frequency = c.detuning > 1000 ? c.detuning : (1 + c.detuning) * CyclotronFrequency(p);
+    g.timeLimit = c.timeLimit;
+    CyclotronFlight flight(p, g);
+    EXPECT_EQ(EndOf(flight, false), GeneratorRunEnd::None);
+    EXPECT_EQ(EndOf(flight, true), GeneratorRunEnd::Stopped);
+    flight.Run();
+    EXPECT_EQ(EndOf(flight, false), c.end);
+    EXPECT_EQ(EndOf(flight, true), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FlightEnds, testing::ValuesIn(kEndCases),
+                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // A run stopped says so; the window's model has no generator numbers.
 TEST(GeneratorNumbers, StoppedOrNone) {

@@ -1,6 +1,7 @@
 // The lab's generator: its controls, its presets and what a real
 // cyclotron's run shows, against the model's own flight.
 
+#include "apparatus.h"
 #include "generator_controls.h"
 #include "lab_window.h"
 #include "captions.h"
@@ -70,7 +71,7 @@ private slots:
         QTest::addRow("direct") << "presetDirect" << 5000 << 0.1f << 0.04f << 0.3f << int(Generator::Direct)
                                 << 0.0 << false << uniform << fixed << 100e-6;
         QTest::addRow("relativity") << "presetRelativity" << 5000 << 1.0f << 0.002f << 0.5f << sine << 0.0
-                                    << true << uniform << fixed << 100e-6;
+                                    << true << uniform << fixed << 30e-6;
         QTest::addRow("isochronous") << "presetIsochronous" << 20000 << 1.0f << 0.002f << 0.5f << sine << 0.0
                                      << true << int(FieldProfile::Isochronous) << fixed << 100e-6;
         QTest::addRow("synchro") << "presetSynchro" << 20000 << 1.0f << 0.002f << 0.5f << sine << 0.0 << true
@@ -124,13 +125,17 @@ private slots:
     void presetRunEndsAsItsFlight_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("leaves");
-        QTest::addRow("in tune") << "presetInTune" << true;
-        QTest::addRow("out of tune") << "presetOutOfTune" << false;
-        QTest::addRow("direct") << "presetDirect" << true;
+        // The highest energy its line tells the class to watch, in MeV; 0 for none.
+        QTest::addColumn<double>("watchedMeV");
+        QTest::addRow("in tune") << "presetInTune" << true << 0.0;
+        QTest::addRow("out of tune") << "presetOutOfTune" << false << 0.0;
+        QTest::addRow("direct") << "presetDirect" << true << 0.0;
+        QTest::addRow("relativity") << "presetRelativity" << false << 1.6;
     }
     void presetRunEndsAsItsFlight() {
         QFETCH(QString, button);
         QFETCH(bool, leaves);
+        QFETCH(double, watchedMeV);
         GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
@@ -154,6 +159,7 @@ private slots:
         const QString keV = QLocale().toString(highest / 1e3, 'f', 1);
         const QString MeV = QLocale().toString(highest / 1e6, 'f', 3);
         QVERIFY2(w.text("highestEnergy").contains(highest >= 1e6 ? MeV : keV), qPrintable(w.text("highestEnergy")));
+        if (watchedMeV > 0) QVERIFY2(std::fabs(highest / 1e6 - watchedMeV) < 0.05, qPrintable(MeV));
         QVERIFY(phase);
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
     }
@@ -185,6 +191,31 @@ private slots:
         const double volts = g.relativistic ? std::hypot(c * B * R, rest) - rest : qm * B * B * R * R / 2;
         const double keV = volts * DataOf(w.form.choice().particle).charge / 1000;
         QCOMPARE(w.text("edgeEnergy"), LabWindow::tr("%1 keV").arg(QLocale().toString(keV, 'f', 1)) + " = " + formula);
+    }
+
+    // Each end in words: where the particle is, and why only where that is
+    // the generator's doing, with the flight's time in microseconds.
+    void endWordsSayHowTheRunEnded_data() {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<double>("flightTime");  // s
+        QTest::addColumn<QString>("says");
+        QTest::addRow("stopped") << int(GeneratorRunEnd::Stopped) << 3e-6 << "stopped";
+        QTest::addRow("left") << int(GeneratorRunEnd::Left) << 14e-6 << "left the dees";
+        QTest::addRow("out of step") << int(GeneratorRunEnd::OutOfStep) << 20e-6
+                                     << "still inside after 20 µs: out of step with the generator";
+        QTest::addRow("still inside") << int(GeneratorRunEnd::StillInside) << 100e-6
+                                      << "still inside the dees after 100 µs";
+        QTest::addRow("in the gap") << int(GeneratorRunEnd::InTheGap) << 1e-8
+                                    << "still in the gap after 0.010 µs: it never reached a dee";
+    }
+    void endWordsSayHowTheRunEnded() {
+        QFETCH(int, end);
+        QFETCH(double, flightTime);
+        QFETCH(QString, says);
+        GeneratorNumbers n;
+        n.end = GeneratorRunEnd(end);
+        n.flightTime = flightTime;
+        QCOMPARE(GeneratorControls::EndWords(n), says);
     }
 
     // The tune button sets q·B/(2π·m) of the apparatus that flies.

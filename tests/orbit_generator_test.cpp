@@ -65,12 +65,44 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"zeroFrequency", "--generator sine --frequency 0", "greater than 0"},
         Refused{"negativeTimeLimit", "--generator dc --time-limit -1", "greater than 0"},
         Refused{"phaseNotFinite", "--generator sine --phase nan", "finite"},
-        Refused{"tooLongAFlight", "--generator sine --time-limit 1", "100000000 steps"},
+        Refused{"frequencyAbsurd", "--generator sine --frequency 1e20", "give 100000 to 100000000 Hz"},
+        Refused{"frequencyBelowTheRange", "--generator sine --frequency 99999", "give 100000 to 100000000 Hz"},
+        Refused{"phaseBeyondTheRange", "--generator sine --phase 180.01", "give -180 to 180 degrees"},
+        Refused{"timeLimitPastTheRange", "--generator dc --time-limit 0.0011", "give 1e-08 to 0.001 s"},
+        Refused{"timeLimitBelowTheRange", "--generator dc --time-limit 9e-9", "give 1e-08 to 0.001 s"},
+        Refused{"tooLongAFlight", "--generator sine --field 5 --time-limit 0.001", "100000000 steps"},
         Refused{"fasterThanLight", "--generator sine --field 2 --radius 1 --qm 3e8", "--relativistic"},
         Refused{"isochronousBeyondLight",
                 "--generator sine --relativistic --field-profile isochronous --field 2 --radius 1 --qm 3e8",
                 "reaches 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RangeEnd {
+    const char* args;
+    float frequency, phase, timeLimit;  // frequency 0: a generator without one
+    friend std::ostream& operator<<(std::ostream& out, const RangeEnd& c) { return out << c.args; }
+};
+
+class OrbitGeneratorRangeTest : public ::testing::TestWithParam<RangeEnd> {};
+
+// The ends of every range fly, as typed.
+TEST_P(OrbitGeneratorRangeTest, EndsAreTaken) {
+    const RangeEnd c = GetParam();
+    const Output o = RunOrbit(std::string(c.args) + " --json");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.err.empty()) << o.err;
+    const nlohmann::json g = nlohmann::json::parse(o.out)["generator"];
+    EXPECT_EQ(g["time_limit"].get<float>(), c.timeLimit);
+    if (c.frequency == 0) return;
+    EXPECT_EQ(g["frequency"].get<float>(), c.frequency);
+    EXPECT_EQ(g["phase"].get<float>(), c.phase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, OrbitGeneratorRangeTest,
+    ::testing::Values(RangeEnd{"--generator sine --frequency 100000 --phase -180 --time-limit 1e-8", 1e5f, -180, 1e-8f},
+                      RangeEnd{"--generator sine --frequency 1e8 --phase 180 --time-limit 1e-8", 1e8f, 180, 1e-8f},
+                      RangeEnd{"--generator dc --gap 0.002 --field 0.5 --time-limit 0.001", 0, 0, 1e-3f}));
 
 // Giving a default by itself changes nothing: the window's model flies, to
 // the byte.
@@ -144,9 +176,10 @@ TEST_P(OrbitGeneratorFlightTest, IsTheModelsFlight) {
 
     const Output report = RunOrbit(c.args);
     ASSERT_EQ(report.status, 0);
-    EXPECT_NE(report.out.find(left ? "  end               left the dees after"
-                                   : "  end               time limit: still inside the dees after"),
-              std::string::npos);
+    const char* end = left                ? "  end               left the dees after"
+                      : passages.empty() ? "  end               time limit: still in the gap after"
+                                         : "  end               time limit: still inside the dees after";
+    EXPECT_NE(report.out.find(end), std::string::npos) << report.out;
     const Output csv = RunOrbit(std::string(c.args) + " --csv");
     ASSERT_EQ(csv.status, 0);
     const std::vector<std::string> rows = Lines(csv.out);
@@ -164,6 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--particle proton --field 0.5 --gap 0.002 --generator sine --frequency 7775000 "
                    "--time-limit 5e-6",
                    Particle::Proton, 0.5f, 5000, 0.002f, 0.3f, Sine(7775000, 5e-6, false)},
+        FlightCase{"cutShortInTheGap",
+                   "--particle proton --field 0.5 --gap 0.04 --generator sine --time-limit 1e-8",
+                   Particle::Proton, 0.5f, 5000, 0.04f, 0.3f, Sine(0, 1e-8, false)},
         FlightCase{"relativisticFollowing", "--field 0.2 --generator follow --relativistic",
                    Particle::WindowProton, 0.2f, 5000, 0.04f, 0.3f,
                    [] {

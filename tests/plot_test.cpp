@@ -634,6 +634,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Helixar.jpeg"});
     }
 
+    // A run's thousands of points, some erased and drawn again, drawn again
+    // at twice the size as they were last drawn, however often the table
+    // that remembers them grew meanwhile.
+    void rescaleKeepsTheLastDrawingOfManyStrokes() {
+        const auto drawAll = [](PlotSurface& s) {
+            for (int i = 0; i < 20000; ++i) {
+                const float x = -29 + 58 * float(i % 200) / 200, y = -29 + 58 * float(i / 200) / 100;
+                s.point(x, y, colours::magenta);
+                // Every third point erased later, every ninth drawn again after that.
+                if (i >= 3000 && i % 3 == 0) s.point(x - 58.0f * 15 / 200, y, colours::white);
+                if (i >= 6000 && i % 9 == 0) s.point(x - 58.0f * 30 / 200, y, colours::magenta);
+            }
+        };
+        PlotSurface grown(QSize(kPicturePixels, kPicturePixels));
+        SetPlotScale(grown);
+        drawAll(grown);
+        grown.rescale(QSize(2 * kPicturePixels, 2 * kPicturePixels), 1, 1);
+        PlotSurface fresh(QSize(2 * kPicturePixels, 2 * kPicturePixels));
+        SetPlotScale(fresh);
+        drawAll(fresh);
+        QVERIFY(CountAll(fresh.image(), colours::magenta) > 5000);
+        QCOMPARE(grown.image(), fresh.image());
+    }
+
     void straightLinesKeepOneWidthAtEveryRatio_data() { RatioRows(); }
     void straightLinesKeepOneWidthAtEveryRatio() {
         QFETCH(qreal, ratio);

@@ -44,16 +44,18 @@ const char* const kUsage =
     "  --generator G  follow (the default: the field always speeds the particle\n"
     "                 up, the window's model), sine (U*cos(2*pi*f*t + phase), up\n"
     "                 when positive) or dc (a constant U, up)\n"
-    "  --frequency HZ the sine generator's frequency; default q*B/(2*pi*m)\n"
-    "  --phase DEG    the sine generator's phase at the release; default 0\n"
+    "  --frequency HZ the sine generator's frequency, 100000 to 100000000;\n"
+    "                 default q*B/(2*pi*m)\n"
+    "  --phase DEG    the sine generator's phase at the release, -180 to 180;\n"
+    "                 default 0\n"
     "  --relativistic the momentum gamma*m*v under the Lorentz force\n"
     "  --field-profile P\n"
     "                 uniform (the default) or isochronous, B(r) = B*gamma(r)\n"
     "  --frequency-programme P\n"
     "                 fixed (the default) or synchro, the sine generator retuned\n"
     "                 at every passage to q*B/(2*pi*gamma*m)\n"
-    "  --time-limit S the flight ends after S seconds inside the dees;\n"
-    "                 default 0.0001\n"
+    "  --time-limit S the flight ends after S seconds inside the dees, 1e-08 to\n"
+    "                 0.001; default 0.0001\n"
     "  --help         show this text\n"
     "\n"
     "An option's value follows it as the next argument or after '='. Numbers\n"
@@ -407,6 +409,20 @@ std::optional<Options> ParseArguments(int argc, const char* const* argv) {
         case RealError::TooLarge: throw UsageError{what + " is too large for a 32-bit float"};
         }
     }
+
+    // Within what a class's cyclotron could be set to; the numbers are the
+    // typed ones, so the range's ends are taken as floats too.
+    const auto ranged = [](const CLI::Option* option, const std::optional<float>& value, SettingRange range,
+                           const char* unit) {
+        if (!value || (*value >= float(range.least) && *value <= float(range.most))) return;
+        char ends[64];
+        std::snprintf(ends, sizeof ends, "%.9g to %.9g %s", range.least, range.most, unit);
+        throw UsageError{option->get_name() + " value " + Quoted(OnlyValue(*option)) + " is out of range; give " +
+                         ends};
+    };
+    ranged(frequency, options.frequency, kFrequencyRange, "Hz");
+    ranged(phase, options.phase, kPhaseRange, "degrees");
+    ranged(timeLimit, options.timeLimit, kTimeLimitRange, "s");
 
     const bool sine = options.generator == Generator::Sinusoidal;
     for (const CLI::Option* tuning : {frequency, phase})

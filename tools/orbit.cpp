@@ -291,6 +291,8 @@ void PrintCyclotronReport(Output& out, const Lab& lab, const CyclotronRecord& r)
                r.step / CyclotronFlight::kGapSteps * 1e9);
     if (r.end == FlightEnd::Left)
         out.Printf("  end               left the dees after %.6g s\n", r.final.t);
+    else if (r.passages.empty())
+        out.Printf("  end               time limit: still in the gap after %.6g s, never in a dee\n", r.final.t);
     else
         out.Printf("  end               time limit: still inside the dees after %.6g s\n", r.final.t);
     out.Printf("  gap passages      %zu\n", r.passages.size());

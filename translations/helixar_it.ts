@@ -613,117 +613,6 @@
     </message>
 </context>
 <context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>«%1» non è un numero di tesla con al massimo due decimali.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>«%1» non è un numero intero di millimetri.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>«%1» non è un numero intero di centimetri.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 è fuori dall&apos;intervallo da %3 a %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>Il campo resta %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>La fessura resta di %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>Il raggio resta di %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Campo B:</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Fessura d:</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Raggio dei dee R:</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B dal cursore</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Campo magnetico B del laboratorio in tesla</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Fessura d tra i dee in millimetri</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Raggio dei dee R in centimetri</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>La simulazione richiederebbe più passi di quanti ne siano consentiti.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Questo apparato non può essere simulato.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>L&apos;apparato attende la fine della simulazione.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Con i campi del cursore questo apparato non può essere simulato; il campo resta quello del laboratorio.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Campo magnetico B dal cursore</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Campo magnetico B: %1 tesla</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Fessura d: %1 millimetri</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Raggio dei dee R: %1 centimetri</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>A %1 V la particella partirebbe fuori dai dee: il campo è troppo debole o i dee troppo piccoli.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>La particella lascerebbe i dee alla velocità della luce o più velocemente: scegliete la relatività, un campo più debole o dee più piccoli.</translation>
-    </message>
-</context>
-<context>
     <name>helixar::Form1</name>
     <message>
         <source>HELIXAR</source>
@@ -1023,6 +912,14 @@
     <message>
         <source>–</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>still in the gap after %1 µs: it never reached a dee</source>
+        <translation>ancora nella fessura dopo %1 µs: non ha raggiunto nessun dee</translation>
+    </message>
+    <message>
+        <source>still inside the dees after %1 µs</source>
+        <translation>ancora nei dee dopo %1 µs</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1536,117 @@
     <message>
         <source>Leave full screen</source>
         <translation>Esci da schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>«%1» non è un numero di tesla con al massimo due decimali.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>«%1» non è un numero intero di millimetri.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>«%1» non è un numero intero di centimetri.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 è fuori dall&apos;intervallo da %3 a %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Il campo resta %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>La fessura resta di %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Il raggio resta di %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Campo B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Fessura d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Raggio dei dee R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B dal cursore</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Campo magnetico B del laboratorio in tesla</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Fessura d tra i dee in millimetri</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Raggio dei dee R in centimetri</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>La simulazione richiederebbe più passi di quanti ne siano consentiti.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Questo apparato non può essere simulato.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>L&apos;apparato attende la fine della simulazione.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Con i campi del cursore questo apparato non può essere simulato; il campo resta quello del laboratorio.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Campo magnetico B dal cursore</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Campo magnetico B: %1 tesla</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Fessura d: %1 millimetri</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Raggio dei dee R: %1 centimetri</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>A %1 V la particella partirebbe fuori dai dee: il campo è troppo debole o i dee troppo piccoli.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>La particella lascerebbe i dee alla velocità della luce o più velocemente: scegliete la relatività, un campo più debole o dee più piccoli.</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,25 @@ struct Flight {
 };
 static_assert(offsetof(Flight, proton) == 0 && sizeof(ParticleState) == 4 * sizeof(float));
 
+// The apparatus as last drawn, kept: RESET and the slider draw the same dees
+// again, which at a phone's resolution takes long enough to hold up input.
+struct DrawnApparatus {
+    RasterCanvas::Geometry geometry;
+    float d, R;  // all the drawing depends on besides the geometry
+    RasterCanvas pixels;
+};
+std::optional<DrawnApparatus> drawnApparatus;
+
+void DrawApparatusOn(RasterCanvas& canvas, const ParameterSet& p) {
+    if (drawnApparatus && drawnApparatus->geometry == canvas.geometry() && drawnApparatus->d == p.d &&
+        drawnApparatus->R == p.R) {
+        canvas.copyPixels(drawnApparatus->pixels);
+        return;
+    }
+    DrawApparatusPicture(canvas, p);
+    drawnApparatus.emplace(DrawnApparatus{canvas.geometry(), p.d, p.R, canvas});
+}
+
 }  // namespace
 
 extern "C" {
@@ -101,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE const int* hx_picture_changes() {
     return changed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusPicture(*picture, parameters); }
+EMSCRIPTEN_KEEPALIVE void hx_draw_apparatus() { DrawApparatusOn(*picture, parameters); }
 
 // A run's pass: one step, its trail mark, the arrows turned by the proton's
 // side and the ruler over them. Returns the speed readout's number.
@@ -130,7 +149,7 @@ struct PageView : SessionView {
     void controlsChanged(const Controls& c) override { controls = c; }
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
-        if (picture) DrawApparatusPicture(*picture, p);
+        if (picture) DrawApparatusOn(*picture, p);
         apparatus = p;
         drawn.clear();
     }
@@ -387,7 +406,7 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
 EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
     SetPlotScale(*picture);
-    DrawApparatusPicture(*picture, view.apparatus);
+    DrawApparatusOn(*picture, view.apparatus);
     view.drawn.replay([](const PassRecord::Pass& pass) {
         passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
     });
@@ -461,11 +480,20 @@ EMSCRIPTEN_KEEPALIVE const double* hx_generator_settings() {
     return generatorSettings.data();
 }
 
+// A generator setting's range, as the desktop's controls and helixar-orbit
+// take it: which 0, the frequency (Hz), 1, the phase (degrees); its most when
+// most is 1, else its least.
+EMSCRIPTEN_KEEPALIVE double hx_generator_range(int which, int most) {
+    const SettingRange& range = which == 0 ? kFrequencyRange : kPhaseRange;
+    return most ? range.most : range.least;
+}
+
 // The real cyclotron's numbers: passages, the phase at the last crossing
 // (degrees), the highest energy (eV), the revolution frequency (Hz), q·B/(2π·m)
 // (Hz), the energy now (eV), the flight time (s) and how it ended, as
-// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left, 3 at the time
-// limit); NaN for a number not yet had. Null for the window's model.
+// GeneratorRunEnd numbers it (0 not yet, 1 stopped, 2 left; at the time
+// limit 3 out of step, 4 still inside, 5 never out of the gap); NaN for a
+// number not yet had. Null for the window's model.
 EMSCRIPTEN_KEEPALIVE const double* hx_generator_numbers() {
     std::optional<GeneratorNumbers> n;
     if (const auto shown = session.watch().shown())

@@ -84,7 +84,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
 
     frequency_ = new QDoubleSpinBox(this);
     frequency_->setObjectName(QStringLiteral("generatorFrequency"));
-    frequency_->setRange(0.1, 100);
+    frequency_->setRange(kFrequencyRange.least / 1e6, kFrequencyRange.most / 1e6);
     frequency_->setDecimals(4);
     frequency_->setSingleStep(0.01);
     frequency_->setKeyboardTracking(false);
@@ -98,7 +98,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
 
     phase_ = new QDoubleSpinBox(this);
     phase_->setObjectName(QStringLiteral("phase"));
-    phase_->setRange(-180, 180);
+    phase_->setRange(kPhaseRange.least, kPhaseRange.most);
     phase_->setDecimals(1);
     phase_->setSingleStep(15);
     phase_->setKeyboardTracking(false);
@@ -330,15 +330,22 @@ void GeneratorControls::showNumbers(const RunView& run, bool ended) {
     revolution_->setText(n->revolutionHz
                              ? tr("%1 MHz, q·B/(2π·m) = %2 MHz").arg(Number(*n->revolutionHz / 1e6, 4), ideal)
                              : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
-    switch (n->end) {
-    case GeneratorRunEnd::None: end_->setText(none); break;
-    case GeneratorRunEnd::Stopped: end_->setText(tr("stopped")); break;
-    case GeneratorRunEnd::Left: end_->setText(tr("left the dees")); break;
-    case GeneratorRunEnd::TimeLimit:
-        end_->setText(tr("still inside after %1 µs: out of step with the generator")
-                          .arg(Number(n->flightTime * 1e6, 0)));
-        break;
+    end_->setText(EndWords(*n));
+}
+
+QString GeneratorControls::EndWords(const GeneratorNumbers& n) {
+    // Whole microseconds, as the presets' limits are; a flight cut shorter in thousandths.
+    const double us = n.flightTime * 1e6;
+    const QString time = Number(us, us >= 1 ? 0 : 3);
+    switch (n.end) {
+    case GeneratorRunEnd::None: return tr("\u2013");
+    case GeneratorRunEnd::Stopped: return tr("stopped");
+    case GeneratorRunEnd::Left: return tr("left the dees");
+    case GeneratorRunEnd::OutOfStep: return tr("still inside after %1 µs: out of step with the generator").arg(time);
+    case GeneratorRunEnd::StillInside: return tr("still inside the dees after %1 µs").arg(time);
+    case GeneratorRunEnd::InTheGap: return tr("still in the gap after %1 µs: it never reached a dee").arg(time);
     }
+    return {};
 }
 
 }  // namespace helixar

@@ -34,6 +34,9 @@ public:
     // The choices follow whether the window takes them now.
     void openChoice();
 
+    // How a real cyclotron's run has ended so far, in the lab's words.
+    static QString EndWords(const GeneratorNumbers& n);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

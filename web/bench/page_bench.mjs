@@ -1,22 +1,25 @@
 // The page's figures in headless Chromium: its size, its load time, a whole
 // run at full speed at the strongest field, the paced speeds against their
-// nominal rate and the longest gap between display frames, with the CPU as
-// it is and throttled 4 and 8 times.
-//   node web/bench/page_bench.mjs build/web/web/helixar.html
+// nominal rate and the longest gap between display frames, and how long
+// input waits during runs, with the CPU as it is and throttled 4 and 8 times.
+//   node web/bench/page_bench.mjs build/web/web/helixar.html [latency]
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const file = process.argv[2] ?? 'build/web/web/helixar.html';
+const onlyLatency = process.argv[3] === 'latency';
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const bytes = readFileSync(file);
 console.log(`page: ${bytes.length} bytes, ${gzipSync(bytes).length} gzipped`);
 
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'] });
-async function open(throttle) {
+const desktop = { width: 792, height: 606 };
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+async function open(throttle, viewport = desktop) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 792, height: 606 });
+  await page.setViewport(viewport);
   await page.setOfflineMode(true);
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
@@ -24,7 +27,79 @@ async function open(throttle) {
   await page.goto(pathToFileURL(file).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 60000 });
   page.loadMs = performance.now() - started;
+  page.cdp = cdp;
   return page;
+}
+
+// How long a key pressed during runs waits for its handler (from the time
+// the browser stamped the event), and the longest task on the page's main
+// thread, over `seconds` of runs at the strongest field: at full speed one
+// after another (RESET and RUN again at each end), or at speed 2 with the
+// lab's numbers showing. The keys come through the browser's input, one
+// every 10 ms; the page does nothing with them.
+async function inputWait(page, { lab, seconds }) {
+  await page.evaluate((withLab) => {
+    window.waits = [];
+    window.tasks = [];
+    new PerformanceObserver((list) => { for (const e of list.getEntries()) tasks.push(e.duration); })
+      .observe({ type: 'longtask' });
+    document.addEventListener('keydown', (e) => { if (e.key === 'x') waits.push(performance.now() - e.timeStamp); });
+    const slider = document.getElementById('scrB');
+    slider.value = 10;
+    slider.dispatchEvent(new Event('change'));
+    if (withLab) {
+      document.getElementById('labButton').click();
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: '2', bubbles: true }));
+    }
+    window.going = true;
+    (async () => {
+      while (going) {
+        if (helixar.runsInProgress === 0) {
+          document.getElementById('btnReset').click();
+          document.getElementById('btnRun').click();
+        }
+        await new Promise((r) => setTimeout(r, 5));
+      }
+    })();
+  }, lab);
+  await page.waitForFunction(() => helixar.stepsTaken > 0, { timeout: 60000 });
+  // From the first run on: the field and the lab set up before it do not count.
+  await page.evaluate(() => { tasks.length = 0; });
+  const began = performance.now();
+  while (performance.now() - began < seconds * 1000) {
+    await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'x', text: 'x' });
+    await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'x' });
+    await new Promise((r) => setTimeout(r, 10));
+  }
+  return page.evaluate(() => {
+    going = false;
+    const sorted = [...waits].sort((a, b) => a - b);
+    if (sorted.length < 10 || helixar.stepsTaken === 0) throw new Error(`${sorted.length} keys seen`);
+    return { keys: sorted.length, p95: sorted[Math.floor(sorted.length * 0.95)], worst: sorted.at(-1),
+             task: Math.max(0, ...tasks) };
+  });
+}
+
+if (onlyLatency) {
+  await latencies();
+  await latencies();
+await browser.close();
+  process.exit(0);
+}
+
+async function latencies() {
+  for (const throttle of [1, 4, 8]) {
+    for (const [name, viewport] of [['desktop 792x606', desktop], ['phone 390x844 ratio 3', phone]]) {
+      for (const lab of [false, true]) {
+        const page = await open(throttle, viewport);
+        const { keys, p95, worst, task } = await inputWait(page, { lab, seconds: 3 });
+        console.log(`throttle ${throttle}, ${name}, ${lab ? 'speed 2 with the lab' : 'full-speed runs'}: ` +
+                    `a key waits ${p95.toFixed(0)} ms (95%), ${worst.toFixed(0)} ms at most over ${keys} keys; ` +
+                    `longest task ${task.toFixed(0)} ms`);
+        await page.close();
+      }
+    }
+  }
 }
 
 // Steps a second of a paced run at the strongest field, from a display
@@ -91,4 +166,5 @@ for (const throttle of [1, 4, 8]) {
     await page.close();
   }
 }
+await latencies();
 await browser.close();

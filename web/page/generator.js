@@ -24,11 +24,8 @@ const kPresetTexts = {
 
 // GeneratorRefusal's and GeneratorRunEnd's numbers.
 const Refusal = { None: 0, ChoiceClosed: 1, CannotFly: 2 };
-const RunEnd = { None: 0, Stopped: 1, Left: 2, TimeLimit: 3 };
+const RunEnd = { None: 0, Stopped: 1, Left: 2, OutOfStep: 3, StillInside: 4, InTheGap: 5 };
 const kSine = 1;
-// The desktop's boxes: their ranges and decimals.
-const kFrequency = { least: 0.1, most: 100, decimals: 4 };
-const kPhase = { least: -180, most: 180, decimals: 1 };
 
 const pageLanguage = () => document.documentElement.lang || 'en';
 const inDigits = (value, digits) =>
@@ -47,6 +44,11 @@ export class GeneratorControls {
   constructor(lab, doc = document) {
     this.lab = lab;
     this.core = lab.core;
+    // The desktop's boxes: their ranges, the core's, and decimals.
+    const range = (which, scale, decimals) =>
+      ({ least: this.core._hx_generator_range(which, 0) / scale, most: this.core._hx_generator_range(which, 1) / scale, decimals });
+    this.frequencyRange = range(0, 1e6, 4);
+    this.phaseRange = range(1, 1, 1);
     this.doc = doc;
     const id = (name) => doc.getElementById(name);
     for (const name of ['generator', 'generatorFrequency', 'tuneFrequency', 'phase', 'relativity', 'fieldProfile',
@@ -55,7 +57,7 @@ export class GeneratorControls {
       this[name] = id(name);
     this.numbers = [this.lastPhase, this.highestEnergy, this.revolutionFrequency, this.flightEnd];
     // The boxes' values, as the desktop's spin boxes hold them.
-    this.frequencyMHz = rounded(this.core._hx_generator_tuned() / 1e6, kFrequency.decimals);
+    this.frequencyMHz = rounded(this.core._hx_generator_tuned() / 1e6, this.frequencyRange.decimals);
     this.phaseDeg = 0;
     this.shown = null;
 
@@ -73,15 +75,15 @@ export class GeneratorControls {
     for (const control of [this.generator, this.relativity, this.fieldProfile, this.frequencyProgramme])
       control.addEventListener('change', () => this.take());
     this.generatorFrequency.addEventListener('change', () => {
-      this.frequencyMHz = this.typed(this.generatorFrequency, kFrequency, this.frequencyMHz);
+      this.frequencyMHz = this.typed(this.generatorFrequency, this.frequencyRange, this.frequencyMHz);
       this.take();
     });
     this.phase.addEventListener('change', () => {
-      this.phaseDeg = this.typed(this.phase, kPhase, this.phaseDeg);
+      this.phaseDeg = this.typed(this.phase, this.phaseRange, this.phaseDeg);
       this.take();
     });
     this.tuneFrequency.addEventListener('click', () => {
-      this.frequencyMHz = rounded(this.core._hx_generator_tuned() / 1e6, kFrequency.decimals);
+      this.frequencyMHz = rounded(this.core._hx_generator_tuned() / 1e6, this.frequencyRange.decimals);
       this.take();
     });
     this.showControls();
@@ -153,10 +155,10 @@ export class GeneratorControls {
     const [generator, frequency, phase, relativistic, profile, programme, timeLimit, preset] =
       core.HEAPF64.subarray(at, at + 8);
     this.generator.value = String(generator);
-    if (frequency > 0) this.frequencyMHz = rounded(frequency / 1e6, kFrequency.decimals);
-    this.phaseDeg = rounded(phase, kPhase.decimals);
-    this.generatorFrequency.value = inDigits(this.frequencyMHz, kFrequency.decimals);
-    this.phase.value = inDigits(this.phaseDeg, kPhase.decimals);
+    if (frequency > 0) this.frequencyMHz = rounded(frequency / 1e6, this.frequencyRange.decimals);
+    this.phaseDeg = rounded(phase, this.phaseRange.decimals);
+    this.generatorFrequency.value = inDigits(this.frequencyMHz, this.frequencyRange.decimals);
+    this.phase.value = inDigits(this.phaseDeg, this.phaseRange.decimals);
     this.relativity.checked = relativistic !== 0;
     this.fieldProfile.value = String(profile);
     this.frequencyProgramme.value = String(programme);
@@ -195,13 +197,16 @@ export class GeneratorControls {
     const none = trc('helixar::GeneratorControls', '–');
     const energy = (eV) => (eV >= 1e6 ? trc('helixar::GeneratorControls', '%1 MeV', inDigits(eV / 1e6, 3)) : trc('helixar::GeneratorControls', '%1 keV', inDigits(eV / 1e3, 1)));
     const ideal = inDigits(cyclotron / 1e6, 4);
+    const time = inDigits(flightTime * 1e6, flightTime * 1e6 >= 1 ? 0 : 3);
     return [
       Number.isNaN(lastPhase) ? none : trc('helixar::GeneratorControls', '%1°', inDigits(lastPhase, 1)),
       Number.isNaN(highest) ? none : energy(highest),
       Number.isNaN(revolution) ? trc('helixar::GeneratorControls', 'q·B/(2π·m) = %1 MHz', ideal)
         : trc('helixar::GeneratorControls', '%1 MHz, q·B/(2π·m) = %2 MHz', inDigits(revolution / 1e6, 4), ideal),
       { [RunEnd.None]: none, [RunEnd.Stopped]: trc('helixar::GeneratorControls', 'stopped'), [RunEnd.Left]: trc('helixar::GeneratorControls', 'left the dees'),
-        [RunEnd.TimeLimit]: trc('helixar::GeneratorControls', 'still inside after %1 µs: out of step with the generator', inDigits(flightTime * 1e6, 0)) }[end],
+        [RunEnd.OutOfStep]: trc('helixar::GeneratorControls', 'still inside after %1 µs: out of step with the generator', time),
+        [RunEnd.StillInside]: trc('helixar::GeneratorControls', 'still inside the dees after %1 µs', time),
+        [RunEnd.InTheGap]: trc('helixar::GeneratorControls', 'still in the gap after %1 µs: it never reached a dee', time) }[end],
     ];
   }
 }

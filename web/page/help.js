@@ -1,6 +1,7 @@
 // The help and About: the desktop's help in the page's language, with what
-// the page does otherwise than the desktop (its buttons, its download) in
-// texts of its own; opened by F1 or the Help button, closed by Esc.
+// the page does otherwise than the desktop (the controls under the picture,
+// its downloads) in texts of its own; opened by F1 or the Help button,
+// closed by Esc.
 import { tr, speedTexts } from './texts.js';
 import { about } from './translations.js';
 
@@ -54,8 +55,20 @@ export function helpText() {
     row(tr('SAVE'), tr('Downloads the picture as Helixar.jpeg, a Windows bitmap.')),
     row(tr('QUIT'), tr('Ends the runs and turns every control off; load the page again to start afresh.')),
     '</table>',
-    paragraph(tr('The buttons under the picture choose the speed, pause the run and step it on to the next ' +
-      'gap crossing; they also open this help and choose the language.')),
+    `<h3>${escape(tr('Under the picture'))}</h3><table>`,
+    row(tr('Speed'), tr('Chooses how fast a run goes, as the keys 1 to 4 do.')),
+    row(tr('Pause'), tr('Holds the run, as P does; pressed again, the run goes on.')),
+    row(tr('Step to the next gap crossing'), tr('While the run is paused, moves the proton on to its next gap ' +
+      'crossing and pauses it there.')),
+    row(tr('Lab…'), tr("Opens the lab, as L does: the particle and the dee voltage (between runs), the run's " +
+      'numbers as they grow, and its passages as a table to download.')),
+    row(tr('Save picture as…'), tr('Downloads the picture as a PNG named after the particle and the field, such ' +
+      'as helixar-0.15T.png, and helixar-0.15T-2.png for the next one under that name. Ticked, “%1” adds a ' +
+      "strip under the picture with the apparatus and the run's result.", tr('With caption'))),
+    row(tr('Help'), tr('Opens this help and About, as F1 does.')),
+    row(tr('Language'), tr("Chooses the page's language, which the page keeps from then on; at first it " +
+      "follows the browser's languages.")),
+    '</table>',
     `<h3>${escape(tr('Speeds'))}</h3><table>`, speeds, '</table>',
     paragraph(tr('A pause holds the proton and its picture. During a run, Right on the picture moves the ' +
       'proton on to its next gap crossing and pauses it there. The picture\'s upper left corner ' +

@@ -45,7 +45,7 @@ window1.btnQuit.addEventListener('click', () => {
   help.disabled = true;
   help.close();
   lab.disable();
-  const own = '#pageBar button, #pageBar select, #helpWindow button, #labWindow button';
+  const own = '#pageBar button, #pageBar select, #pageBar input, #helpWindow button, #labWindow button';
   for (const control of document.querySelectorAll(own)) control.disabled = true;
 });
 

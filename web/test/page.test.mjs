@@ -1,7 +1,7 @@
 // The page in headless Chromium, opened from its file with the network off.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -74,6 +74,26 @@ const fakeClock = (page) => page.evaluate(() => {
 });
 const advance = (page, ms) => page.evaluate((t) => { window.fakeNow += t; }, ms);
 const stepsReach = (page, n) => page.waitForFunction((k) => helixar.stepsTaken >= k, { timeout: 10000 }, n);
+// A downloaded file, once the browser has finished writing it: Firefox
+// holds the name empty beside a .part file until then.
+async function downloaded(name, timeout = 10000) {
+  const file = path.join(downloads, name);
+  const until = Date.now() + timeout;
+  while (!existsSync(file) || statSync(file).size === 0 || existsSync(`${file}.part`)) {
+    if (Date.now() > until) throw new Error(`${name} was not downloaded`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  return readFileSync(file);
+}
+const pngSize = (png) => {
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  return [png.readUInt32BE(16), png.readUInt32BE(20)];
+};
+const allowDownloads = async (page) => {
+  if (firefox) return;
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+};
 // A few display frames, for anything that would still happen to happen.
 const frames = (page) => page.evaluate(() => new Promise((r) => {
   let n = 0;
@@ -198,20 +218,56 @@ test('speeds and pause keep to the clock, from the keys and the picture\'s menu'
 
 test('SAVE downloads the picture as the desktop writes it', async () => {
   const page = await open();
-  if (!firefox) {
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  }
+  await allowDownloads(page);
   await setSlider(page, 10);
   await page.click('#btnRun');
   await ended(page);
   await page.click('#btnSave');
-  const file = path.join(downloads, 'Helixar.jpeg');
-  for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
-  const bytes = readFileSync(file);
+  const bytes = await downloaded('Helixar.jpeg');
   assert.deepEqual(differences(readWindowsBitmap(bytes), await canvasPicture(page)), [], 'what the page shows');
   // The same picture as the desktop's: the same file, to the byte.
   assert.ok(bytes.equals(desktopPicture(10, 1).bytes), 'the desktop\'s file');
+  await page.close();
+});
+
+test('Save picture as downloads a PNG, its caption strip as the box was left, under a fresh name', async () => {
+  const page = await open();
+  await allowDownloads(page);
+  await page.evaluate(() => localStorage.removeItem('helixar.saveAs.caption'));
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.click('#btnRun');
+  await ended(page);
+  assert.equal(await page.$eval('#saveAsCaption', (b) => b.checked), false, 'no strip at first, as on the desktop');
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('S');
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+  assert.deepEqual(pngSize(await downloaded('helixar-0.10T.png')), [516, 516], 'the picture alone');
+
+  assert.deepEqual(await page.evaluate(() => helixar.saveAs.lines()), [
+    'Proton, B = 0.10 T, U = 5000 V, d (DEES) = 4 cm, Radius: 30 cm',
+    '8 gap passages, final speed V = 2.68E06 m / s']);
+  await page.click('#saveAsCaption');
+  await page.click('#saveAsButton');
+  // Under the picture a strip of lines 1.25 times a font of 1/32 of its
+  // width (16 px), and half a line above and below them.
+  const [width, height] = pngSize(await downloaded('helixar-0.10T-2.png'));
+  const lines = (height - 516 - 20) / 20;
+  assert.ok(width === 516 && Number.isInteger(lines) && lines >= 2, `${width} x ${height}`);
+
+  // The box stays as it was left; another particle is named. The lab beside
+  // the window makes it, and so the square picture, smaller.
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  assert.equal(await page.$eval('#saveAsCaption', (b) => b.checked), true, 'remembered');
+  await page.keyboard.press('l');
+  await page.click('#particleDeuteron');
+  await page.click('#saveAsButton');
+  const [labWidth, labHeight] = pngSize(await downloaded('helixar-deuteron-0.10T.png'));
+  assert.ok(labHeight > labWidth, `with its strip: ${labWidth} x ${labHeight}`);
+  await page.evaluate(() => localStorage.removeItem('helixar.saveAs.caption'));
   await page.close();
 });
 
@@ -235,6 +291,23 @@ for (const [name, viewport] of [
     await page.close();
   });
 }
+
+test('the help names every control under the picture, and what the box beside Save as does', async () => {
+  const page = await open();
+  const bar = await page.evaluate(() => [
+    ...[...document.querySelectorAll('#pageBar button')].map((b) => b.textContent),
+    document.getElementById('languageMenu').getAttribute('aria-label'),
+  ]);
+  await page.keyboard.press('F1');
+  const help = await page.$eval('#helpText', (h) => ({
+    named: [...h.querySelectorAll('th')].map((th) => th.textContent),
+    text: h.textContent,
+  }));
+  for (const caption of bar) assert.ok(help.named.includes(caption), `the help has no row for "${caption}"`);
+  const box = await page.$eval('#saveAsCaptionText', (t) => t.textContent);
+  assert.ok(help.text.includes(`“${box}”`), `the help does not say what "${box}" does`);
+  await page.close();
+});
 
 test('Tab goes through the controls in the design\'s order, each showing its focus', async () => {
   const page = await open();

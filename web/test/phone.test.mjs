@@ -354,31 +354,3 @@ test('the lab keeps the earlier runs in their marks and downloads the table the 
   await page.close();
   rmSync(downloads, { recursive: true });
 });
-
-// Firefox's downloads go where its profile says; SAVE's test there covers the way a download takes.
-test('Save picture as downloads a PNG of the picture with the caption strip under it',
-     { skip: firefox && 'downloads are caught through Chromium\'s protocol' }, async () => {
-  const downloads = mkdtempSync(path.join(tmpdir(), 'helixar-png-'));
-  const page = await open(browser);
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await page.click('#btnRun');
-  await ended(page);
-  assert.deepEqual(await page.evaluate(() => helixar.saveAs.lines()), [
-    'Proton, B = 0.10 T, U = 5000 V, d (DEES) = 4 cm, Radius: 30 cm',
-    '8 gap passages, final speed V = 2.68E06 m / s']);
-  await page.keyboard.down('Control');
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('S');
-  await page.keyboard.up('Shift');
-  await page.keyboard.up('Control');
-  const file = path.join(downloads, 'helixar-0.10T.png');
-  for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
-  const png = readFileSync(file);
-  assert.equal(png.subarray(1, 4).toString(), 'PNG');
-  // IHDR: the picture's width, and its height with the strip's two lines under it.
-  assert.equal(png.readUInt32BE(16), 516);
-  assert.ok(png.readUInt32BE(20) > 516 + 2 * 16, `height ${png.readUInt32BE(20)}`);
-  await page.close();
-  rmSync(downloads, { recursive: true });
-});

@@ -12,16 +12,48 @@
         <translation>Beendet die Läufe und schaltet alle Bedienelemente ab; lade die Seite neu, um von vorn zu beginnen.</translation>
     </message>
     <message>
-        <source>The buttons under the picture choose the speed, pause the run and step it on to the next gap crossing; they also open this help and choose the language.</source>
-        <translation>Mit den Schaltflächen unter dem Bild wählst du die Geschwindigkeit, hältst den Lauf an und lässt ihn bis zum nächsten Spaltdurchgang weiterlaufen; sie öffnen auch diese Hilfe und wählen die Sprache.</translation>
-    </message>
-    <message>
         <source>A pause holds the proton and its picture. During a run, Right on the picture moves the proton on to its next gap crossing and pauses it there. The picture&apos;s upper left corner shows the pause and a slower speed.</source>
         <translation>Eine Pause hält das Proton und das Bild an. Während eines Laufs bringt die Pfeiltaste rechts im Bild das Proton bis zum nächsten Spaltdurchgang und hält es dort an. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt.</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>With caption</source>
+        <translation>Mit Beschriftung</translation>
+    </message>
+    <message>
+        <source>Under the picture</source>
+        <translation>Unter dem Bild</translation>
+    </message>
+    <message>
+        <source>Chooses how fast a run goes, as the keys 1 to 4 do.</source>
+        <translation>Wählt, wie schnell ein Lauf abläuft, wie die Tasten 1 bis 4.</translation>
+    </message>
+    <message>
+        <source>Holds the run, as P does; pressed again, the run goes on.</source>
+        <translation>Hält den Lauf an, wie die Taste P; noch einmal gedrückt, läuft er weiter.</translation>
+    </message>
+    <message>
+        <source>While the run is paused, moves the proton on to its next gap crossing and pauses it there.</source>
+        <translation>Bringt das Proton bei angehaltenem Lauf bis zum nächsten Spaltdurchgang und hält es dort an.</translation>
+    </message>
+    <message>
+        <source>Opens the lab, as L does: the particle and the dee voltage (between runs), the run&apos;s numbers as they grow, and its passages as a table to download.</source>
+        <translation>Öffnet das Labor, wie die Taste L: das Teilchen und die Beschleunigungsspannung (zwischen den Läufen), die Zahlen des Laufs, während sie wachsen, und seine Spaltdurchgänge als Tabelle zum Herunterladen.</translation>
+    </message>
+    <message>
+        <source>Downloads the picture as a PNG named after the particle and the field, such as helixar-0.15T.png, and helixar-0.15T-2.png for the next one under that name. Ticked, “%1” adds a strip under the picture with the apparatus and the run&apos;s result.</source>
+        <translation>Lädt das Bild als PNG herunter, benannt nach Teilchen und Feld, etwa helixar-0.15T.png, und helixar-0.15T-2.png für das nächste unter diesem Namen. Angekreuzt fügt „%1“ unter dem Bild einen Streifen mit der Apparatur und dem Ergebnis des Laufs hinzu.</translation>
+    </message>
+    <message>
+        <source>Opens this help and About, as F1 does.</source>
+        <translation>Öffnet diese Hilfe und „Über Helixar“, wie die Taste F1.</translation>
+    </message>
+    <message>
+        <source>Chooses the page&apos;s language, which the page keeps from then on; at first it follows the browser&apos;s languages.</source>
+        <translation>Wählt die Sprache der Seite, die sie sich von da an merkt; zu Beginn folgt sie den Sprachen des Browsers.</translation>
     </message>
 </context>
 </TS>

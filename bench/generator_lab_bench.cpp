@@ -1,0 +1,161 @@
+// Figures of a real cyclotron's run in the lab at full speed: its cost a
+// step beside the window's model's in the same lab, and how responsive the
+// program stays meanwhile: the longest gap between frames presented and the
+// latest a 5 ms timer fired. Runs on whatever platform QT_QPA_PLATFORM names
+// (offscreen by default; xcb under Xvfb).
+//
+//   generator_lab_bench [PRESET_BUTTON] [WINDOW_RUNS]
+//
+// The preset is a button's object name, presetRelativity (3.6 million steps)
+// by default.
+
+#include "driver_application.h"
+#include "run_watch.h"
+#include "window_driver.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace helixar;
+using helixar::testing::Window;
+
+namespace {
+
+// The gaps between the frames a run presents.
+class FrameGaps : public RunWatcher {
+public:
+    void runStarted(const RunView&) override {
+        frames = 0;
+        longestMs = 0;
+        since_.start();
+    }
+    void framePresented(const RunView& run) override {
+        ++frames;
+        const double ms = since_.nsecsElapsed() / 1e6;
+        if (ms > longestMs) longestMs = ms, longestAt = run.steps;
+        if (ms > 100 && qEnvironmentVariableIsSet("GAP_TRACE")) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stderr, "gap of %.1f ms ending at %ld.%09ld\n", ms, long(now.tv_sec), now.tv_nsec);
+        }
+        since_.start();
+    }
+    long frames = 0;
+    double longestMs = 0;
+    int longestAt = 0;  // the step it ended at
+
+private:
+    QElapsedTimer since_;
+};
+
+// How late a timer due every 5 ms fires: what an input event waits at most.
+class LoopLatency {
+public:
+    LoopLatency() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(kIntervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            latestMs = std::max(latestMs, since_.nsecsElapsed() / 1e6 - kIntervalMs);
+            since_.start();
+        });
+    }
+    void start() {
+        latestMs = 0;
+        since_.start();
+        timer_.start();
+    }
+    void stop() { timer_.stop(); }
+    double latestMs = 0;
+
+private:
+    static constexpr int kIntervalMs = 5;
+    QTimer timer_;
+    QElapsedTimer since_;
+};
+
+struct RunFigures {
+    long steps;
+    int longestGapAt;
+    double seconds;
+    long frames;
+    double longestFrameGapMs;
+    double latestTimerMs;
+    double usPerStep() const { return seconds * 1e6 / double(steps); }
+};
+
+RunFigures WholeRun(Window& w, FrameGaps& gaps, LoopLatency& latency) {
+    Window::click(w.btnReset);
+    const long before = w.form.stepsTaken();
+    latency.start();
+    QElapsedTimer clock;
+    clock.start();
+    w.runToTheEnd();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    latency.stop();
+    return {w.form.stepsTaken() - before, gaps.longestAt, seconds, gaps.frames, gaps.longestMs, latency.latestMs};
+}
+
+void Print(const char* what, const RunFigures& f) {
+    std::printf("%s: %ld steps in %.2f s, %.3f us a step; %ld frames, longest gap %.1f ms (up to step %d); timer late by %.1f ms at most\n",
+                what, f.steps, f.seconds, f.usPerStep(), f.frames, f.longestFrameGapMs, f.longestGapAt,
+                f.latestTimerMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    helixar::testing::DriverApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString preset = args.size() > 1 ? args[1] : QStringLiteral("presetRelativity");
+    const int windowRuns = args.size() > 2 ? args[2].toInt() : 5;
+
+    Window w;
+    if (!w.openLab()) {
+        std::fprintf(stderr, "the lab did not open\n");
+        return 1;
+    }
+    FrameGaps gaps;
+    w.form.watch().add(gaps);
+    LoopLatency latency;
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+
+    // The window's model in the same lab: the median of several whole runs at slider 10.
+    w.scrB->setValue(10);
+    std::vector<RunFigures> model;
+    for (int i = 0; i < windowRuns; ++i) {
+        model.push_back(WholeRun(w, gaps, latency));
+        if (model.back().steps != 28571) {
+            std::fprintf(stderr, "the window's run did not make its known course\n");
+            return 1;
+        }
+    }
+    std::sort(model.begin(), model.end(),
+              [](const RunFigures& a, const RunFigures& b) { return a.usPerStep() < b.usPerStep(); });
+    const RunFigures& median = model[model.size() / 2];
+    Print("window's model, slider 10 (median run)", median);
+
+    QWidget* lab = w.form.findChild<QWidget*>(QStringLiteral("labWindow"));
+    lab->findChild<QTabWidget*>(QStringLiteral("labPages"))->setCurrentIndex(1);
+    auto* button = lab->findChild<QPushButton*>(preset);
+    if (!button) {
+        std::fprintf(stderr, "no preset button %s\n", qPrintable(preset));
+        return 1;
+    }
+    button->click();
+    const RunFigures generator = WholeRun(w, gaps, latency);
+    if (generator.steps < 1'000'000) std::printf("(fewer than a million steps)\n");
+    Print(qPrintable(preset), generator);
+    std::printf("a step of %s costs %.2f times the window's model's\n", qPrintable(preset),
+                generator.usPerStep() / median.usPerStep());
+    w.form.watch().remove(gaps);
+    return 0;
+}
