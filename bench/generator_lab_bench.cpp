@@ -11,6 +11,7 @@
 
 #include "driver_application.h"
 #include "run_watch.h"
+#include "trajectory.h"
 #include "window_driver.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -128,12 +130,22 @@ int main(int argc, char** argv) {
     LoopLatency latency;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
 
-    // The window's model in the same lab: the median of several whole runs at slider 10.
+    // The window's model in the same lab: the median of several whole runs
+    // at slider 10 and the lab's lowest voltage, long enough that a run's
+    // own start and end weigh little in the cost of its steps.
     w.scrB->setValue(10);
+    const ApparatusChoice lowest{Particle::WindowProton, 500};
+    if (!w.form.setChoice(lowest)) {
+        std::fprintf(stderr, "the lab did not take 500 V\n");
+        return 1;
+    }
+    ParameterSet p;
+    ComputeParameters(p, 10, lowest);
+    const int known = Fly(p).steps;
     std::vector<RunFigures> model;
     for (int i = 0; i < windowRuns; ++i) {
         model.push_back(WholeRun(w, gaps, latency));
-        if (model.back().steps != 28571) {
+        if (model.back().steps != known) {
             std::fprintf(stderr, "the window's run did not make its known course\n");
             return 1;
         }
@@ -141,7 +153,7 @@ int main(int argc, char** argv) {
     std::sort(model.begin(), model.end(),
               [](const RunFigures& a, const RunFigures& b) { return a.usPerStep() < b.usPerStep(); });
     const RunFigures& median = model[model.size() / 2];
-    Print("window's model, slider 10 (median run)", median);
+    Print("window's model, slider 10, 500 V (median run)", median);
 
     QWidget* lab = w.form.findChild<QWidget*>(QStringLiteral("labWindow"));
     lab->findChild<QTabWidget*>(QStringLiteral("labPages"))->setCurrentIndex(1);
@@ -156,6 +168,9 @@ int main(int argc, char** argv) {
     Print(qPrintable(preset), generator);
     std::printf("a step of %s costs %.2f times the window's model's\n", qPrintable(preset),
                 generator.usPerStep() / median.usPerStep());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS after both: %ld KiB\n", usage.ru_maxrss);
     w.form.watch().remove(gaps);
     return 0;
 }

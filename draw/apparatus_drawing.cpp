@@ -91,6 +91,24 @@ int TrailEvery(const ParameterSet& p) {
     return std::max(1, int(std::ceil(every)));
 }
 
+PassPlacement::Placed PassPlacement::place(const ParameterSet& atStart, float xCm, float yCm, int passages) {
+    const ParameterSet& was = placedFor_;
+    if (atStart.d != was.d || atStart.R != was.R || atStart.B != was.B || atStart.U != was.U ||
+        atStart.qm != was.qm) {
+        scale_ = PictureScaleOf(atStart);
+        arrows_ = ArrowsFor(scale_.drawn);
+        trailEvery_ = TrailEvery(atStart);
+        placedFor_ = atStart;
+    }
+    bool marked = true;
+    if (trailEvery_ > 1) {
+        const int turn = passages / 2;
+        const double r = 100.0 * atStart.R;
+        marked = turn % trailEvery_ == 0 || double(xCm) * xCm + double(yCm) * yCm > r * r;
+    }
+    return {scale_.toPicture(xCm, yCm), marked};
+}
+
 void DrawFieldArrow(Canvas& picture, float side, float x1, float y1, float x2, float y2) {
     // The head's two strokes, from the tip to 0.4 cm either side, 1 cm back.
     const auto head = [&picture](float x, float y, double back, Colour colour) {

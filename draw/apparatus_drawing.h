@@ -68,6 +68,26 @@ struct GapArrows {
 
 GapArrows ArrowsFor(const ParameterSet& p);
 
+// Where a run's passes go on the picture of the apparatus it started with:
+// the arrows, the mark to scale, and whether the trail shows this turn (one
+// turn in TrailEvery, and the way out beyond the dees).
+class PassPlacement {
+public:
+    struct Placed {
+        PicturePoint at;
+        bool marked = true;
+    };
+    // passages: the run's gap passages so far.
+    Placed place(const ParameterSet& atStart, float xCm, float yCm, int passages);
+    const GapArrows& arrows() const { return arrows_; }
+
+private:
+    ParameterSet placedFor_{-1, -1, -1, -1, -1, -1};
+    PictureScale scale_;
+    GapArrows arrows_{};
+    int trailEvery_ = 1;
+};
+
 // The eleven gap arrows, turned by the proton's x in metres.
 void DrawGapArrows(Canvas& picture, const GapArrows& arrows, float side);
 

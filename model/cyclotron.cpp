@@ -49,10 +49,12 @@ CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings&
     const double strongest = std::max(Bz(R_, 0), B_);
     const int perTurn = std::max(g.stepsPerTurn, 200);
     dt_ = 2 * kPi / (qm_ * strongest * perTurn);
-    // A generator far faster than the revolution sets the gap's step instead;
-    // halving the step then scales this bound too.
-    if (g.generator == Generator::Sinusoidal)
-        dt_ = std::min(dt_, double(kGapSteps) * 2000 / (perTurn * kGapStepsPerPeriod * f_));
+    // A generator far faster than the revolution sets the gap's step instead:
+    // kGapStepsPerPeriod to its period at the default steps a turn, more for more.
+    if (g.generator == Generator::Sinusoidal) {
+        const double perPeriod = double(kGapStepsPerPeriod) * perTurn / GeneratorSettings{}.stepsPerTurn;
+        dt_ = std::min(dt_, kGapSteps / (perPeriod * f_));
+    }
     // The release is the first crossing of the middle line, in the direction
     // the gap's field first pushes; a generator that follows the particle
     // pushes up on the right.

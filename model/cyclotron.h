@@ -28,12 +28,13 @@ enum class FrequencyProgramme {
     Synchro,  // retuned at every passage to qm·B/(2π·γ) of the particle's own energy
 };
 
-// What a generator may be set to, in the lab's controls and helixar-orbit
-// alike: beyond these a flight shows a class nothing a cyclotron does.
+// A setting's least and most values, both allowed.
 struct SettingRange {
     double least, most;
-    bool Holds(double v) const { return v >= least && v <= most; }
 };
+
+// What a generator may be set to, in both labs and helixar-orbit alike:
+// beyond these a flight shows a class nothing a cyclotron does.
 inline constexpr SettingRange kFrequencyRange{1e5, 1e8};    // Hz, 0.1 to 100 MHz
 inline constexpr SettingRange kPhaseRange{-180, 180};       // degrees
 inline constexpr SettingRange kTimeLimitRange{1e-8, 1e-3};  // s, 10 ns to 1 ms

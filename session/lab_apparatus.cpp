@@ -6,7 +6,7 @@
 
 namespace helixar {
 
-EntryRange RangeOf(ApparatusEntry entry) {
+SettingRange RangeOf(ApparatusEntry entry) {
     switch (entry) {
     case ApparatusEntry::Field: return {0.05, 2};
     case ApparatusEntry::Gap: return {0.002, 0.04};
@@ -17,7 +17,7 @@ EntryRange RangeOf(ApparatusEntry entry) {
 
 EntryRefusal CheckEntry(ApparatusEntry entry, double value) {
     if (!std::isfinite(value)) return EntryRefusal::NotANumber;
-    const EntryRange range = RangeOf(entry);
+    const SettingRange range = RangeOf(entry);
     // The ends as the float the apparatus holds, so that a typed end is in.
     if (float(value) < float(range.least)) return EntryRefusal::BelowRange;
     if (float(value) > float(range.most)) return EntryRefusal::AboveRange;

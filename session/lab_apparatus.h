@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "cyclotron.h"
 #include "run_flight.h"
 
 namespace helixar {
@@ -10,12 +11,7 @@ namespace helixar {
 enum class ApparatusEntry { Field, Gap, Radius };
 
 // In SI units: tesla for the field, metres for the gap and the radius.
-struct EntryRange {
-    double least;
-    double most;
-};
-
-EntryRange RangeOf(ApparatusEntry entry);
+SettingRange RangeOf(ApparatusEntry entry);
 
 // Why a typed value, or the apparatus it would make, is refused; the view
 // says it in words.

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,9 +72,21 @@ public:
         const std::string all = xml.str();
         const auto begin = all.find("<name>Chart</name>");
         const std::string context = all.substr(begin, all.find("</context>", begin) - begin);
-        static const std::regex message(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
-        for (std::sregex_iterator m(context.begin(), context.end(), message), end; m != end; ++m)
-            german_[Unescaped((*m)[1])] = Unescaped((*m)[2]);
+        // Each message's source and translation, in the order lupdate writes them.
+        const auto between = [&](const std::string& open, const std::string& close, std::size_t& at) {
+            std::size_t from = context.find(open, at);
+            if (from == std::string::npos) return std::optional<std::string>{};
+            from = context.find('>', from) + 1;  // past attributes such as type="unfinished"
+            const std::size_t to = context.find(close, from);
+            at = to + close.size();
+            return std::optional{context.substr(from, to - from)};
+        };
+        for (std::size_t at = 0;;) {
+            const auto source = between("<source", "</source>", at);
+            const auto translation = between("<translation", "</translation>", at);
+            if (!source || !translation) break;
+            german_[Unescaped(*source)] = Unescaped(*translation);
+        }
     }
     std::string text(const char* english) const override {
         const auto found = german_.find(english);

@@ -339,10 +339,6 @@
         <translation>%1, %2 T, %3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>Spaltdurchgang,kinetische Energie (keV),ideale Energie (keV),halber Umlauf (ns),idealer halber Umlauf (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   sein Generator, als Optionen von helixar-orbit: %1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar: %1, d = %2 cm, R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Es läuft keine Simulation; die Schaltfläche Start bleibt inaktiv, bis Neu gedrückt wird</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>„%1“ ist kein Wert in Tesla mit höchstens zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>„%1“ ist kein ganzzahliger Wert in Millimetern.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>„%1“ ist kein ganzzahliger Wert in Zentimetern.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs von %3 bis %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Das Feld bleibt %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>Der Spalt bleibt %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Der Radius bleibt %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Feld B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Spalt d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Duantenradius R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B vom Schieberegler</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Magnetische Flussdichte B des Labors in Tesla</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Spalt d zwischen den Duanten in Millimetern</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Duantenradius R in Zentimetern</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>Der Lauf bräuchte mehr Schritte, als ein Lauf haben darf.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Mit diesem Aufbau kann kein Lauf gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>Der Aufbau wartet, bis der Lauf beendet ist.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Mit den Feldern des Schiebereglers kann dieser Aufbau nicht laufen; das Feld bleibt das des Labors.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Magnetische Flussdichte B vom Schieberegler</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Magnetische Flussdichte B: %1 Tesla</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Spalt d: %1 Millimeter</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Duantenradius R: %1 Zentimeter</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>Bei %1 V würde das Teilchen außerhalb der Duanten starten: Das Feld ist zu schwach oder die Duanten sind zu klein.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>Das Teilchen würde die Duanten mit Lichtgeschwindigkeit oder schneller verlassen: Wählen Sie Relativität, ein schwächeres Feld oder kleinere Duanten.</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>Vollbild verlassen</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>„%1“ ist kein Wert in Tesla mit höchstens zwei Nachkommastellen.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>„%1“ ist kein ganzzahliger Wert in Millimetern.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>„%1“ ist kein ganzzahliger Wert in Zentimetern.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 liegt außerhalb des Bereichs von %3 bis %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>Das Feld bleibt %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>Der Spalt bleibt %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>Der Radius bleibt %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Feld B:</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Spalt d:</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Duantenradius R:</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B vom Schieberegler</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Magnetische Flussdichte B des Labors in Tesla</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Spalt d zwischen den Duanten in Millimetern</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Duantenradius R in Zentimetern</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>Der Lauf bräuchte mehr Schritte, als ein Lauf haben darf.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Mit diesem Aufbau kann kein Lauf gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>Der Aufbau wartet, bis der Lauf beendet ist.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Mit den Feldern des Schiebereglers kann dieser Aufbau nicht laufen; das Feld bleibt das des Labors.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Magnetische Flussdichte B vom Schieberegler</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Magnetische Flussdichte B: %1 Tesla</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Spalt d: %1 Millimeter</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Duantenradius R: %1 Zentimeter</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>Bei %1 V würde das Teilchen außerhalb der Duanten starten: Das Feld ist zu schwach oder die Duanten sind zu klein.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>Das Teilchen würde die Duanten mit Lichtgeschwindigkeit oder schneller verlassen: Wählen Sie Relativität, ein schwächeres Feld oder kleinere Duanten.</translation>
     </message>
 </context>
 </TS>

@@ -339,10 +339,6 @@
         <translation>%1, %2 T, %3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>cruce,energía (keV),energía ideal (keV),media vuelta (ns),media vuelta ideal (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   su generador, como opciones de helixar-orbit: %1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar: %1, d = %2 cm, R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>No hay ninguna simulación en curso; el botón Iniciar sigue inactivo hasta pulsar Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>«%1» no es un número de teslas con dos decimales como máximo.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>«%1» no es un número entero de milímetros.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>«%1» no es un número entero de centímetros.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 está fuera del intervalo de %3 a %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>El campo sigue siendo %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>La rendija sigue siendo de %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>El radio sigue siendo de %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Campo B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Rendija d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Radio de las des R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B del deslizador</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Campo magnético B del laboratorio en teslas</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Rendija d entre las des en milímetros</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Radio de las des R en centímetros</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>La simulación necesitaría más pasos de los permitidos.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Este aparato no se puede simular.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>El aparato espera a que termine la simulación.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Con los campos del deslizador no se puede simular este aparato; el campo sigue siendo el del laboratorio.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Campo magnético B del deslizador</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Campo magnético B: %1 teslas</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Rendija d: %1 milímetros</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Radio de las des R: %1 centímetros</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>A %1 V la partícula partiría fuera de las des: el campo es demasiado débil o las des demasiado pequeñas.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>La partícula saldría de las des a la velocidad de la luz o más rápido: elija la relatividad, un campo más débil o des más pequeñas.</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>Salir de pantalla completa</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>«%1» no es un número de teslas con dos decimales como máximo.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>«%1» no es un número entero de milímetros.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>«%1» no es un número entero de centímetros.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 está fuera del intervalo de %3 a %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>El campo sigue siendo %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>La rendija sigue siendo de %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>El radio sigue siendo de %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Campo B:</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Rendija d:</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Radio de las des R:</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B del deslizador</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Campo magnético B del laboratorio en teslas</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Rendija d entre las des en milímetros</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Radio de las des R en centímetros</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>La simulación necesitaría más pasos de los permitidos.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Este aparato no se puede simular.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>El aparato espera a que termine la simulación.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Con los campos del deslizador no se puede simular este aparato; el campo sigue siendo el del laboratorio.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Campo magnético B del deslizador</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Campo magnético B: %1 teslas</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Rendija d: %1 milímetros</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Radio de las des R: %1 centímetros</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>A %1 V la partícula partiría fuera de las des: el campo es demasiado débil o las des demasiado pequeñas.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>La partícula saldría de las des a la velocidad de la luz o más rápido: elija la relatividad, un campo más débil o des más pequeñas.</translation>
     </message>
 </context>
 </TS>

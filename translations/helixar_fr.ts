@@ -339,10 +339,6 @@
         <translation>%1, %2 T, %3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar : %1, d = 4 cm, R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>traversée,énergie (keV),énergie idéale (keV),demi-tour (ns),demi-tour idéal (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   son générateur, en options de helixar-orbit : %1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar : %1, d = %2 cm, R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Aucune simulation en cours ; le bouton Lancer reste inactif jusqu&apos;à un appui sur Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>« %1 » n&apos;est pas un nombre de teslas avec au plus deux décimales.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de millimètres.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de centimètres.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 n&apos;est pas compris entre %3 et %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Le champ reste à %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>L&apos;intervalle reste de %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Le rayon reste de %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Champ B :</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Intervalle d :</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Rayon des dees R :</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B du curseur</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Champ magnétique B du laboratoire en teslas</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Intervalle d entre les dees en millimètres</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Rayon des dees R en centimètres</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>La simulation demanderait plus de pas qu&apos;il n&apos;est permis.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Ce dispositif ne peut pas être simulé.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>Le dispositif attend la fin de la simulation.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Les champs du curseur ne permettent pas de simuler ce dispositif ; le champ reste celui du laboratoire.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Champ magnétique B donné par le curseur</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Champ magnétique B : %1 tesla</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Intervalle d : %1 millimètres</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Rayon des dees R : %1 centimètres</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>À %1 V, la particule partirait hors des dees : le champ est trop faible ou les dees trop petits.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>La particule quitterait les dees à la vitesse de la lumière ou plus vite : choisissez la relativité, un champ plus faible ou des dees plus petits.</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>Quitter le plein écran</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>« %1 » n&apos;est pas un nombre de teslas avec au plus deux décimales.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>« %1 » n&apos;est pas un nombre entier de millimètres.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>« %1 » n&apos;est pas un nombre entier de centimètres.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 n&apos;est pas compris entre %3 et %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>Le champ reste à %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>L&apos;intervalle reste de %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>Le rayon reste de %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Champ B :</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Intervalle d :</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Rayon des dees R :</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B du curseur</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Champ magnétique B du laboratoire en teslas</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Intervalle d entre les dees en millimètres</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Rayon des dees R en centimètres</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>La simulation demanderait plus de pas qu&apos;il n&apos;est permis.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Ce dispositif ne peut pas être simulé.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>Le dispositif attend la fin de la simulation.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Les champs du curseur ne permettent pas de simuler ce dispositif ; le champ reste celui du laboratoire.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Champ magnétique B donné par le curseur</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Champ magnétique B : %1 tesla</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Intervalle d : %1 millimètres</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Rayon des dees R : %1 centimètres</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>À %1 V, la particule partirait hors des dees : le champ est trop faible ou les dees trop petits.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>La particule quitterait les dees à la vitesse de la lumière ou plus vite : choisissez la relativité, un champ plus faible ou des dees plus petits.</translation>
     </message>
 </context>
 </TS>

@@ -339,10 +339,6 @@
         <translation>%1, %2 T, %3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>passaggio,energia (keV),energia ideale (keV),mezzo giro (ns),mezzo giro ideale (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   il suo generatore, come opzioni di helixar-orbit: %1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar: %1, d = %2 cm, R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Nessuna simulazione in corso; il pulsante Avvia resta disattivato finché non si preme Azzera</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>«%1» non è un numero di tesla con al massimo due decimali.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>«%1» non è un numero intero di millimetri.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>«%1» non è un numero intero di centimetri.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 è fuori dall&apos;intervallo da %3 a %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Il campo resta %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>La fessura resta di %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Il raggio resta di %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Campo B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Fessura d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Raggio dei dee R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B dal cursore</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Campo magnetico B del laboratorio in tesla</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Fessura d tra i dee in millimetri</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Raggio dei dee R in centimetri</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>La simulazione richiederebbe più passi di quanti ne siano consentiti.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Questo apparato non può essere simulato.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>L&apos;apparato attende la fine della simulazione.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Con i campi del cursore questo apparato non può essere simulato; il campo resta quello del laboratorio.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Campo magnetico B dal cursore</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Campo magnetico B: %1 tesla</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Fessura d: %1 millimetri</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Raggio dei dee R: %1 centimetri</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>A %1 V la particella partirebbe fuori dai dee: il campo è troppo debole o i dee troppo piccoli.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>La particella lascerebbe i dee alla velocità della luce o più velocemente: scegliete la relatività, un campo più debole o dee più piccoli.</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>Esci da schermo intero</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>«%1» non è un numero di tesla con al massimo due decimali.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>«%1» non è un numero intero di millimetri.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>«%1» non è un numero intero di centimetri.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 è fuori dall&apos;intervallo da %3 a %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>Il campo resta %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>La fessura resta di %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>Il raggio resta di %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Campo B:</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Fessura d:</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Raggio dei dee R:</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B dal cursore</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Campo magnetico B del laboratorio in tesla</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Fessura d tra i dee in millimetri</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Raggio dei dee R in centimetri</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>La simulazione richiederebbe più passi di quanti ne siano consentiti.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Questo apparato non può essere simulato.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>L&apos;apparato attende la fine della simulazione.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Con i campi del cursore questo apparato non può essere simulato; il campo resta quello del laboratorio.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Campo magnetico B dal cursore</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Campo magnetico B: %1 tesla</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Fessura d: %1 millimetri</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Raggio dei dee R: %1 centimetri</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>A %1 V la particella partirebbe fuori dai dee: il campo è troppo debole o i dee troppo piccoli.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>La particella lascerebbe i dee alla velocità della luce o più velocemente: scegliete la relatività, un campo più debole o dee più piccoli.</translation>
     </message>
 </context>
 </TS>

@@ -339,10 +339,6 @@
         <translation>%1, %2 T, %3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>przejście,energia (keV),energia teoretyczna (keV),półobieg (ns),półobieg teoretyczny (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   jej generator jako opcje helixar-orbit: %1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar: %1, d = %2 cm, R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Żadna symulacja nie trwa; przycisk Start pozostaje nieaktywny aż do naciśnięcia Zeruj</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>„%1” nie jest liczbą tesli o co najwyżej dwóch miejscach po przecinku.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>„%1” nie jest całkowitą liczbą milimetrów.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>„%1” nie jest całkowitą liczbą centymetrów.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 wykracza poza zakres od %3 do %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>Pole pozostaje równe %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>Szczelina pozostaje równa %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>Promień pozostaje równy %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Pole B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Szczelina d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Promień duantów R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B z suwaka</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Indukcja magnetyczna B laboratorium w teslach</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Szczelina d między duantami w milimetrach</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Promień duantów R w centymetrach</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>Przebieg wymagałby więcej kroków, niż jest dozwolone.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Tego układu nie da się zasymulować.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>Układ czeka na zakończenie przebiegu.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Przy polach z suwaka tego układu nie da się zasymulować; pole pozostaje ustawione w laboratorium.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Indukcja magnetyczna B z suwaka</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Indukcja magnetyczna B: %1 tesli</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Szczelina d: %1 milimetrów</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Promień duantów R: %1 centymetrów</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>Przy %1 V cząstka startowałaby poza duantami: pole jest za słabe albo duanty za małe.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>Cząstka opuściłaby duanty z prędkością światła lub większą: wybierz relatywistykę, słabsze pole albo mniejsze duanty.</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>Opuść pełny ekran</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>„%1” nie jest liczbą tesli o co najwyżej dwóch miejscach po przecinku.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>„%1” nie jest całkowitą liczbą milimetrów.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>„%1” nie jest całkowitą liczbą centymetrów.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 wykracza poza zakres od %3 do %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>Pole pozostaje równe %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>Szczelina pozostaje równa %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>Promień pozostaje równy %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Pole B:</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Szczelina d:</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Promień duantów R:</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B z suwaka</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Indukcja magnetyczna B laboratorium w teslach</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Szczelina d między duantami w milimetrach</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Promień duantów R w centymetrach</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>Przebieg wymagałby więcej kroków, niż jest dozwolone.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Tego układu nie da się zasymulować.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>Układ czeka na zakończenie przebiegu.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Przy polach z suwaka tego układu nie da się zasymulować; pole pozostaje ustawione w laboratorium.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Indukcja magnetyczna B z suwaka</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Indukcja magnetyczna B: %1 tesli</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Szczelina d: %1 milimetrów</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Promień duantów R: %1 centymetrów</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>Przy %1 V cząstka startowałaby poza duantami: pole jest za słabe albo duanty za małe.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>Cząstka opuściłaby duanty z prędkością światła lub większą: wybierz relatywistykę, słabsze pole albo mniejsze duanty.</translation>
     </message>
 </context>
 </TS>

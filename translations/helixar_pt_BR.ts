@@ -339,10 +339,6 @@
         <translation>%1, %2 T, %3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar: %1, d = 4 cm, R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>passagem,energia (keV),energia ideal (keV),meia-volta (ns),meia-volta ideal (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   seu gerador, como opções do helixar-orbit: %1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar: %1, d = %2 cm, R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>Nenhuma simulação em andamento; o botão Iniciar fica inativo até pressionar Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>“%1” não é um número de teslas com no máximo duas casas decimais.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>“%1” não é um número inteiro de milímetros.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>“%1” não é um número inteiro de centímetros.</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 está fora do intervalo de %3 a %4 %2.</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>O campo continua em %1 T.</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>A fenda continua com %1 mm.</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>O raio continua com %1 cm.</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>Campo B:</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>Fenda d:</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>Raio dos dês R:</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B do controle deslizante</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>Campo magnético B do laboratório em teslas</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>Fenda d entre os dês em milímetros</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>Raio dos dês R em centímetros</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>A simulação precisaria de mais passos do que o permitido.</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>Este aparelho não pode ser simulado.</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>O aparelho espera até a simulação terminar.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>Com os campos do controle deslizante este aparelho não pode ser simulado; o campo continua o do laboratório.</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>Campo magnético B do controle deslizante</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>Campo magnético B: %1 teslas</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>Fenda d: %1 milímetros</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>Raio dos dês R: %1 centímetros</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>Com %1 V a partícula partiria fora dos dês: o campo é fraco demais ou os dês pequenos demais.</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>A partícula sairia dos dês à velocidade da luz ou mais rápido: escolha a relatividade, um campo mais fraco ou dês menores.</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>Sair da tela cheia</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>“%1” não é um número de teslas com no máximo duas casas decimais.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>“%1” não é um número inteiro de milímetros.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>“%1” não é um número inteiro de centímetros.</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 está fora do intervalo de %3 a %4 %2.</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>O campo continua em %1 T.</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>A fenda continua com %1 mm.</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>O raio continua com %1 cm.</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>Campo B:</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>Fenda d:</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>Raio dos dês R:</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B do controle deslizante</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>Campo magnético B do laboratório em teslas</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>Fenda d entre os dês em milímetros</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>Raio dos dês R em centímetros</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>A simulação precisaria de mais passos do que o permitido.</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>Este aparelho não pode ser simulado.</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>O aparelho espera até a simulação terminar.</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>Com os campos do controle deslizante este aparelho não pode ser simulado; o campo continua o do laboratório.</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>Campo magnético B do controle deslizante</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>Campo magnético B: %1 teslas</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>Fenda d: %1 milímetros</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>Raio dos dês R: %1 centímetros</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>Com %1 V a partícula partiria fora dos dês: o campo é fraco demais ou os dês pequenos demais.</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>A partícula sairia dos dês à velocidade da luz ou mais rápido: escolha a relatividade, um campo mais fraco ou dês menores.</translation>
     </message>
 </context>
 </TS>

@@ -339,10 +339,6 @@
         <translation>%1，%2 T，%3 kV</translation>
     </message>
     <message>
-        <source>Helixar: %1, d = 4 cm, R = 30 cm</source>
-        <translation>Helixar：%1，d = 4 cm，R = 30 cm</translation>
-    </message>
-    <message>
         <source>passage,energy (keV),ideal energy (keV),half-turn (ns),ideal half-turn (ns)</source>
         <translation>经过狭缝次数,动能 (keV),理想动能 (keV),半周用时 (ns),理想半周用时 (ns)</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>#   its generator, as helixar-orbit&apos;s options: %1</source>
         <translation>#   其发生器，以 helixar-orbit 的选项表示：%1</translation>
+    </message>
+    <message>
+        <source>Helixar: %1, d = %2 cm, R = %3 cm</source>
+        <translation>Helixar：%1，d = %2 cm，R = %3 cm</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,117 @@
     <message>
         <source>No run is under way; the Run button stays off until Reset</source>
         <translation>当前没有运行；在按“重置”之前，“运行”按钮保持不可用</translation>
+    </message>
+</context>
+<context>
+    <name>helixar::ApparatusControls</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number of tesla with at most two decimals.</source>
+        <translation>“%1”不是以特斯拉为单位、最多两位小数的数。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of millimetres.</source>
+        <translation>“%1”不是以毫米为单位的整数。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of centimetres.</source>
+        <translation>“%1”不是以厘米为单位的整数。</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside %3 to %4 %2.</source>
+        <translation>%1 %2 超出了 %3 至 %4 %2 的范围。</translation>
+    </message>
+    <message>
+        <source>The field stays %1 T.</source>
+        <translation>磁场保持为 %1 T。</translation>
+    </message>
+    <message>
+        <source>The gap stays %1 mm.</source>
+        <translation>狭缝保持为 %1 mm。</translation>
+    </message>
+    <message>
+        <source>The radius stays %1 cm.</source>
+        <translation>半径保持为 %1 cm。</translation>
+    </message>
+    <message>
+        <source>Field B:</source>
+        <translation>磁场 B：</translation>
+    </message>
+    <message>
+        <source>Gap d:</source>
+        <translation>狭缝 d：</translation>
+    </message>
+    <message>
+        <source>Dee radius R:</source>
+        <translation>D 形盒半径 R：</translation>
+    </message>
+    <message>
+        <source>B from the slider</source>
+        <translation>B 取自滑块</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s magnetic field B in tesla</source>
+        <translation>实验室的磁感应强度 B，单位特斯拉</translation>
+    </message>
+    <message>
+        <source>Gap d between the dees in millimetres</source>
+        <translation>D 形盒之间的狭缝 d，单位毫米</translation>
+    </message>
+    <message>
+        <source>Dee radius R in centimetres</source>
+        <translation>D 形盒半径 R，单位厘米</translation>
+    </message>
+    <message>
+        <source>The run would take more steps than a run may.</source>
+        <translation>这次运行所需的步数将超过允许的上限。</translation>
+    </message>
+    <message>
+        <source>This apparatus cannot be flown.</source>
+        <translation>无法用此装置运行。</translation>
+    </message>
+    <message>
+        <source>The apparatus waits until the run has ended.</source>
+        <translation>装置设置将在本次运行结束后生效。</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
+        <translation>滑块的磁场无法运行此装置；磁场仍由实验室设定。</translation>
+    </message>
+    <message>
+        <source>Magnetic field B from the slider</source>
+        <translation>磁感应强度 B 取自滑块</translation>
+    </message>
+    <message>
+        <source>Magnetic field B: %1 tesla</source>
+        <translation>磁感应强度 B：%1 特斯拉</translation>
+    </message>
+    <message>
+        <source>Gap d: %1 millimetres</source>
+        <translation>狭缝 d：%1 毫米</translation>
+    </message>
+    <message>
+        <source>Dee radius R: %1 centimetres</source>
+        <translation>D 形盒半径 R：%1 厘米</translation>
+    </message>
+    <message>
+        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
+        <translation>在 %1 V 下，粒子将从 D 形盒之外出发：磁场太弱，或 D 形盒太小。</translation>
+    </message>
+    <message>
+        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
+        <translation>粒子将以光速或更快的速度离开 D 形盒：请选择相对论、较弱的磁场或较小的 D 形盒。</translation>
     </message>
 </context>
 <context>
@@ -1536,117 +1647,6 @@
     <message>
         <source>Leave full screen</source>
         <translation>退出全屏</translation>
-    </message>
-</context>
-<context>
-    <name>helixar::ApparatusControls</name>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>“%1” is not a number of tesla with at most two decimals.</source>
-        <translation>“%1”不是以特斯拉为单位、最多两位小数的数。</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of millimetres.</source>
-        <translation>“%1”不是以毫米为单位的整数。</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number of centimetres.</source>
-        <translation>“%1”不是以厘米为单位的整数。</translation>
-    </message>
-    <message>
-        <source>%1 %2 lies outside %3 to %4 %2.</source>
-        <translation>%1 %2 超出了 %3 至 %4 %2 的范围。</translation>
-    </message>
-    <message>
-        <source>The field stays %1 T.</source>
-        <translation>磁场保持为 %1 T。</translation>
-    </message>
-    <message>
-        <source>The gap stays %1 mm.</source>
-        <translation>狭缝保持为 %1 mm。</translation>
-    </message>
-    <message>
-        <source>The radius stays %1 cm.</source>
-        <translation>半径保持为 %1 cm。</translation>
-    </message>
-    <message>
-        <source>Field B:</source>
-        <translation>磁场 B：</translation>
-    </message>
-    <message>
-        <source>Gap d:</source>
-        <translation>狭缝 d：</translation>
-    </message>
-    <message>
-        <source>Dee radius R:</source>
-        <translation>D 形盒半径 R：</translation>
-    </message>
-    <message>
-        <source>B from the slider</source>
-        <translation>B 取自滑块</translation>
-    </message>
-    <message>
-        <source>The lab&apos;s magnetic field B in tesla</source>
-        <translation>实验室的磁感应强度 B，单位特斯拉</translation>
-    </message>
-    <message>
-        <source>Gap d between the dees in millimetres</source>
-        <translation>D 形盒之间的狭缝 d，单位毫米</translation>
-    </message>
-    <message>
-        <source>Dee radius R in centimetres</source>
-        <translation>D 形盒半径 R，单位厘米</translation>
-    </message>
-    <message>
-        <source>The run would take more steps than a run may.</source>
-        <translation>这次运行所需的步数将超过允许的上限。</translation>
-    </message>
-    <message>
-        <source>This apparatus cannot be flown.</source>
-        <translation>无法用此装置运行。</translation>
-    </message>
-    <message>
-        <source>The apparatus waits until the run has ended.</source>
-        <translation>装置设置将在本次运行结束后生效。</translation>
-    </message>
-    <message>
-        <source>The slider&apos;s fields cannot fly this apparatus; the field stays the lab&apos;s.</source>
-        <translation>滑块的磁场无法运行此装置；磁场仍由实验室设定。</translation>
-    </message>
-    <message>
-        <source>Magnetic field B from the slider</source>
-        <translation>磁感应强度 B 取自滑块</translation>
-    </message>
-    <message>
-        <source>Magnetic field B: %1 tesla</source>
-        <translation>磁感应强度 B：%1 特斯拉</translation>
-    </message>
-    <message>
-        <source>Gap d: %1 millimetres</source>
-        <translation>狭缝 d：%1 毫米</translation>
-    </message>
-    <message>
-        <source>Dee radius R: %1 centimetres</source>
-        <translation>D 形盒半径 R：%1 厘米</translation>
-    </message>
-    <message>
-        <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
-        <translation>在 %1 V 下，粒子将从 D 形盒之外出发：磁场太弱，或 D 形盒太小。</translation>
-    </message>
-    <message>
-        <source>The particle would leave the dees at the speed of light or faster: choose relativity, a weaker field or smaller dees.</source>
-        <translation>粒子将以光速或更快的速度离开 D 形盒：请选择相对论、较弱的磁场或较小的 D 形盒。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "accelerator.h"
 #include "apparatus.h"
 #include "apparatus_drawing.h"
+#include "chart_commands.h"
 #include "chart_drawing.h"
 #include "generator_lab.h"
 #include "lab_record.h"
@@ -149,15 +150,13 @@ struct PageView : SessionView {
     void controlsChanged(const Controls& c) override { controls = c; }
     void drawApparatus(const ParameterSet& p) override {
         parameters = p;
-        if (picture) DrawApparatusOn(*picture, p);
+        if (picture) DrawApparatusOn(*picture, PictureScaleOf(p).drawn);
         apparatus = p;
         drawn.clear();
     }
-    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override {
-        const PassRecord::Pass pass{xCm, yCm, side, ArrowsFor(atStart)};
-        passes.draw(*picture, pass.arrows, xCm, yCm, side);
-        drawn.add(pass);
-    }
+    void drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) override;
+    // Where the passes go on the picture, to scale.
+    PassPlacement placement;
 
     // What the picture shows, to draw it again at another resolution: the
     // apparatus as last drawn, and the passes since.
@@ -180,6 +179,15 @@ Session session(view, [] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(pageNow));
 });
 
+void PageView::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
+    const std::optional<RunView> run = session.watch().shown();
+    const PassPlacement::Placed placed =
+        placement.place(atStart, xCm, yCm, run ? int(run->passages.passages().size()) : 0);
+    const PassRecord::Pass pass{placed.at.x, placed.at.y, side, placement.arrows(), placed.marked};
+    passes.draw(*picture, pass.arrows, pass.px, pass.py, side, pass.marked);
+    drawn.add(pass);
+}
+
 // The lab's record of the runs: the one followed, the last to end, whose
 // passages the table is made of, and the earlier runs kept.
 LabRecord lab;
@@ -190,6 +198,8 @@ std::string labTable;
 // The table's texts in the page's language, as the page gives them.
 PassageTableTexts tableTexts;
 std::array<char, 4096> labText;
+
+const ChartCommands* chartCommands = nullptr;  // as last drawn
 
 const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
 
@@ -400,15 +410,25 @@ EMSCRIPTEN_KEEPALIVE int hx_run_passages() {
     return shown ? static_cast<int>(shown->passages.passages().size()) : -1;
 }
 
+// How the picture shows the apparatus drawn last: plot length per true
+// length, whether the gap is drawn wider than to scale (1), and the trail's
+// one turn in so many.
+EMSCRIPTEN_KEEPALIVE const double* hx_picture_scale() {
+    static std::array<double, 3> scale;
+    const PictureScale s = PictureScaleOf(view.apparatus);
+    scale = {s.k, double(s.gapWidened()), double(TrailEvery(view.apparatus))};
+    return scale.data();
+}
+
 // The picture at another device pixel ratio, with the apparatus and every
 // pass drawn on it since, as the desktop's zoom draws it afresh; returns its
 // width in device pixels.
 EMSCRIPTEN_KEEPALIVE int hx_picture_redraw(double ratio) {
     picture = std::make_unique<RasterCanvas>(pictureSize[0], pictureSize[1], ratio);
     SetPlotScale(*picture);
-    DrawApparatusOn(*picture, view.apparatus);
+    DrawApparatusOn(*picture, PictureScaleOf(view.apparatus).drawn);
     view.drawn.replay([](const PassRecord::Pass& pass) {
-        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side);
+        passes.draw(*picture, pass.arrows, pass.px, pass.py, pass.side, pass.marked);
     });
     return picture->width();
 }
@@ -520,5 +540,48 @@ EMSCRIPTEN_KEEPALIVE int hx_session_field_from_lab() { return session.generator(
 EMSCRIPTEN_KEEPALIVE int hx_session_choice_open() { return session.choiceOpen(); }
 // Whether a real cyclotron flies, not the window's model.
 EMSCRIPTEN_KEEPALIVE int hx_generator_real() { return session.generator().RealCyclotron(); }
+
+// The lab's charts as commands for the page's canvas (chart_commands.h):
+// which 0 the energy after each passage, 1 the time of each half-turn, of
+// the run the lab follows, or else of the last to end, with the earlier runs
+// kept behind; in a frame width by height CSS pixels at a scale. Returns how
+// many numbers it gave.
+EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, double scale) {
+    static ChartCommands commands;
+    commands.clear();
+    ChartRun run;
+    const std::optional<RunView> shown = session.watch().shown();
+    if (shown && lab.followed()) {
+        run.p = shown->p;
+        run.charge = shown->passages.charge();
+        run.withGenerator = shown->cyclotron != nullptr;
+    } else if (const std::optional<FinishedRun>& finished = lab.finished()) {
+        run.p = finished->passages.parameters();
+        run.charge = finished->passages.charge();
+        run.withGenerator = finished->generator.has_value();
+    } else {
+        // Before any run, the ideal lines of what is chosen.
+        run.p = session.parameters();
+        run.charge = DataOf(session.choice().particle).charge;
+    }
+    run.energyKeV = lab.energyKeV();
+    run.halfTurnNs = lab.halfTurnNs();
+    std::vector<ChartRun> kept;
+    for (const KeptRun& k : lab.kept().runs())
+        kept.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
+                        .mark = k.mark});
+    std::vector<const ChartRun*> earlier;
+    for (const ChartRun& k : kept) earlier.push_back(&k);
+    const ChartBox frame{0, 0, width, height};
+    const PageChartWords words;
+    if (which == 0)
+        DrawEnergyChart(commands, frame, run, earlier, scale, words);
+    else
+        DrawHalfTurnChart(commands, frame, run, earlier, scale, words);
+    chartCommands = &commands;
+    return int(commands.numbers().size());
+}
+EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands->numbers().data(); }
+EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands->texts().data(); }
 
 }  // extern "C"

@@ -20,8 +20,9 @@ namespace helixar {
 class PassRecord {
 public:
     struct Pass {
-        float px, py, side;
+        float px, py, side;  // on the picture, to scale
         GapArrows arrows;
+        bool marked = true;  // a turn the trail shows; else it only turns the arrows
         friend bool operator==(const Pass&, const Pass&) = default;
     };
 

@@ -1,9 +1,10 @@
 // Makes the page's catalogue of texts from the translations: for every
 // language, the translation of each text the page's modules ask for with
-// tr('English') or trc('context', 'English'). A text the page asks for that
+// tr('English') or trc('context', 'English'), and of each text a C++ source
+// drawn on the page marks with QT_TRANSLATE_NOOP("context", "English"). A text the page asks for that
 // no translation file has, or one left unfinished, stops the build, so the
 // page never shows a text the translators have not seen.
-//   node texts.mjs OUT LANGUAGES.cpp ABOUT.json TS... -- MODULE...
+//   node texts.mjs OUT LANGUAGES.cpp ABOUT.json TS... -- MODULE... [SOURCE.cpp...]
 // ABOUT.json: what About says of the program, {version, licence, licenceUrl, source}.
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -47,9 +48,17 @@ const value = (code) =>
     .map(([text]) => text.slice(1, -1).replace(/\\(.)/g, (_, c) => ({ n: '\n' })[c] ?? c))
     .join('');
 
+const marked = new RegExp(String.raw`\bQT_TRANSLATE_NOOP\(\s*(${literal})\s*,\s*(${literal})\s*\)`, 'g');
+
 const wanted = new Map(); // key -> { context, source, where }
 for (const file of modules) {
-  for (const match of readFileSync(file, 'utf8').matchAll(call)) {
+  const cpp = file.endsWith('.cpp');
+  for (const match of readFileSync(file, 'utf8').matchAll(cpp ? marked : call)) {
+    if (cpp) {
+      const [context, source] = [value(match[1]), value(match[2])];
+      wanted.set(`${context}\u0004${source}`, { context, source, where: path.basename(file) });
+      continue;
+    }
     const context = match[2] ? value(match[2]) : null;
     const source = value(match[1] ?? match[3]);
     const key = context ? `${context}\u0004${source}` : source;

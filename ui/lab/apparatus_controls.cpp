@@ -61,7 +61,7 @@ public:
     EntryBox(ApparatusEntry entry, Refused refused, QWidget* parent)
         : QDoubleSpinBox(parent), entry_(entry), refused_(std::move(refused)) {
         const auto& row = RowOf(entry);
-        const EntryRange range = RangeOf(entry);
+        const SettingRange range = RangeOf(entry);
         setObjectName(QString::fromLatin1(row.name));
         setDecimals(row.decimals);
         setRange(range.least * row.perSi, range.most * row.perSi);
@@ -82,7 +82,7 @@ public:
     // Called with the text as typed when it was not taken.
     void fixup(QString& text) const override {
         const QString typed = bare(text);
-        const EntryRange range = RangeOf(entry_);
+        const SettingRange range = RangeOf(entry_);
         const double per = RowOf(entry_).perSi;
         QString why;
         if (refusal(typed) == EntryRefusal::NotANumber) {

@@ -341,28 +341,10 @@ void Form1::run() {
 }
 
 void Form1::drawPass(const ParameterSet& atStart, float xCm, float yCm, float side) {
-    // The arrows stand where the gap and the dees put them.
-    if (atStart.d != arrowsGap_ || atStart.R != arrowsRadius_ || atStart.B != trailField_ ||
-        atStart.U != trailVoltage_ || atStart.qm != trailQm_) {
-        scale_ = PictureScaleOf(atStart);
-        arrows_ = ArrowsFor(scale_.drawn);
-        trailEvery_ = TrailEvery(atStart);
-        arrowsGap_ = atStart.d;
-        arrowsRadius_ = atStart.R;
-        trailField_ = atStart.B;
-        trailVoltage_ = atStart.U;
-        trailQm_ = atStart.qm;
-    }
-    bool marked = true;
-    if (trailEvery_ > 1) {
-        // One turn in trailEvery_, and the way out beyond the dees.
-        const std::optional<RunView> run = session_.watch().shown();
-        const int turn = run ? int(run->passages.passages().size()) / 2 : 0;
-        const double r = 100.0 * atStart.R;
-        marked = turn % trailEvery_ == 0 || double(xCm) * xCm + double(yCm) * yCm > r * r;
-    }
-    const PicturePoint at = scale_.toPicture(xCm, yCm);
-    passDrawing_.draw(Picture1->surface(), arrows_, at.x, at.y, side, marked);
+    const std::optional<RunView> run = session_.watch().shown();
+    const PassPlacement::Placed placed =
+        placement_.place(atStart, xCm, yCm, run ? int(run->passages.passages().size()) : 0);
+    passDrawing_.draw(Picture1->surface(), placement_.arrows(), placed.at.x, placed.at.y, side, placed.marked);
 }
 
 void Form1::runEnded() {

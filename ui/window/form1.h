@@ -136,11 +136,7 @@ private:
     FramePacer* pacer_ = nullptr;
     // Shared by runs inside one another: they draw on one picture.
     PassDrawing passDrawing_;
-    GapArrows arrows_{};
-    PictureScale scale_;
-    int trailEvery_ = 1;
-    // The apparatus the arrows, the scale and the trail's turns are for.
-    float arrowsGap_ = -1, arrowsRadius_ = -1, trailField_ = -1, trailVoltage_ = -1, trailQm_ = -1;
+    PassPlacement placement_;
 
     // The commands, their states and the runs, which this window shows.
     Session session_{*this};

@@ -3,7 +3,7 @@
 // WebAssembly): it keeps the state tables and the runs, this shows them. A
 // run goes on from display frame to display frame; a run started inside
 // another (RESET, then RUN) holds the outer one until it ends.
-import { texts, formatField, formatSpeed, textLocale } from './texts.js';
+import { texts, formatField, formatSpeed, scaleLegend, textLocale } from './texts.js';
 import { RunPace, Speed } from './pace.js';
 import { windowsBitmap } from './bitmap.js';
 import { PaceMenu } from './pace_menu.js';
@@ -171,6 +171,11 @@ export class Form1 {
     const field = formatField(this.core._hx_session_field(), this.locale);
     this.lblB.textContent = field;
     this.scrB.setAttribute('aria-valuetext', texts.fieldValue(field));
+    const at = this.core._hx_picture_scale() / 8;
+    const [k, gapWidened, trailEvery] = this.core.HEAPF64.subarray(at, at + 3);
+    const legend = this.doc.getElementById('scaleLegend');
+    legend.textContent = scaleLegend(k, gapWidened !== 0, trailEvery).join('\n');
+    legend.hidden = !legend.textContent;
     this.showChanges();
   }
 

@@ -5,6 +5,7 @@
 // the WebAssembly; this only writes them in the page's language.
 import { tr, trc, setApparatus } from './texts.js';
 import { GeneratorControls } from './generator.js';
+import { LabCharts } from './charts.js';
 
 // As the session numbers them.
 const kParticles = ['particleWindowProton', 'particleProton', 'particleDeuteron', 'particleAlpha'];
@@ -65,6 +66,7 @@ export class Lab {
       this.showEarlierRuns();
     });
     this.generator = new GeneratorControls(this, doc);
+    this.charts = new LabCharts(this.core, doc);
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey || this.disabled) return;
       if ((event.key === 'l' || event.key === 'L') && !event.target.closest?.('input[type=text], input:not([type])')) {
@@ -86,6 +88,8 @@ export class Lab {
     this.voltage.setAttribute('aria-label', trc('helixar::LabWindow', 'Dee voltage U'));
     this.doc.getElementById('voltageUnit').textContent = trc('helixar::LabWindow', ' V').trim();
     this.doc.getElementById('numbersCaption').textContent = trc('helixar::LabWindow', 'The run');
+    this.doc.getElementById('energyChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Energy after each gap passage'));
+    this.doc.getElementById('halfTurnChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Time of each half-turn'));
     const names = [trc('helixar::LabWindow', 'Gap passages'), trc('helixar::LabWindow', 'Kinetic energy'),
                    trc('helixar::LabWindow', "At the dees' edge"), trc('helixar::LabWindow', 'Orbit radius'), trc('helixar::LabWindow', 'Last half-turn'),
                    trc('helixar::LabWindow', 'Cyclotron frequency'), trc('helixar::LabWindow', 'Flight time'),
@@ -143,6 +147,8 @@ export class Lab {
     const shown = at ? Array.from(this.core.HEAPF64.subarray(at / 8, at / 8 + 11)) : null;
     const below = this.core._hx_lab_ended_below_edge();
     this.generator.showNumbers(always);
+    // As often as the numbers, and also after a resize or a change of ratio.
+    if (!this.window.hidden) this.charts.draw(always);
     if (!always && JSON.stringify([shown, below]) === JSON.stringify([this.shown, this.below])) return;
     this.shown = shown;
     this.below = below;

@@ -79,6 +79,18 @@ export const texts = {
   get pause() { return tr('Pause'); },
 };
 
+// The lines of the picture's scale legend, none for an apparatus drawn as
+// designed: k plot length per true length, the gap drawn wider than to
+// scale, one turn in so many drawn.
+export function scaleLegend(k, gapWidened, trailEvery) {
+  const lines = [];
+  if (k < 1) lines.push(trc('helixar::Form1', 'Ruler: one mark is %1 cm', formatPlain(1 / k, 1)));
+  if (gapWidened)
+    lines.push(trc('helixar::Form1', 'Gap not to scale: %1 mm wide', formatPlain(Math.round(apparatus.gap * 1000))));
+  if (trailEvery > 1) lines.push(trc('helixar::Form1', 'Trail: one turn in %1 drawn', trailEvery));
+  return lines;
+}
+
 // The speeds as the menu and the legend write them, in the keys' order.
 export function speedTexts() {
   const flight = (microseconds) => tr('%1 µs of flight a second', formatPlain(microseconds));

@@ -58,6 +58,10 @@ test('each preset sets the particle, the apparatus and the generator, and says w
       programme: want.programme, voltage: String(want.U), particle: 'particleProton', field: en(want.B, 2),
       gap: `d (DEES) = ${want.d}`, radius: `Radius: ${want.R} cm`, slider: false, watch: true,
     }, id);
+    // Dees wider than the window's are drawn smaller, and a gap too narrow to see wider, as the legend says.
+    const legend = await page.$eval('#scaleLegend', (l) => (l.hidden ? '' : l.textContent));
+    assert.equal(legend.includes(`Ruler: one mark is ${en(want.R / 30, 1)} cm`), want.R > 30, `${id}: ${legend}`);
+    assert.equal(legend.includes(`Gap not to scale: ${want.d} wide`), want.d === '2 mm', `${id}: ${legend}`);
     // The frequency and phase are the sinusoidal generator's alone.
     assert.equal(await page.$eval('#phase', (p) => p.disabled), want.generator !== '1', `${id}: phase`);
   }

@@ -295,6 +295,121 @@ test('the lab flies a deuteron at 10 000 V and reads the numbers helixar-orbit g
   await page.close();
 });
 
+// What the lab's charts draw, read from the canvas's own calls: each text
+// with where it lands on the device, and each filled disc with its colour.
+const spyOnCharts = (page) => page.evaluate(() => {
+  window.chartCalls = [];
+  const proto = CanvasRenderingContext2D.prototype;
+  const at = (context, x, y) => { const m = context.getTransform(); return [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f]; };
+  const { fillText, arc, fillRect } = proto;
+  proto.fillRect = function (x, y, ...rest) {
+    if (this.canvas.closest?.('#labCharts') && x === 0 && y === 0) window.chartCalls.push({ chart: this.canvas.id, start: true });
+    return fillRect.call(this, x, y, ...rest);
+  };
+  proto.fillText = function (text, x, y, ...rest) {
+    if (this.canvas.closest?.('#labCharts'))
+      window.chartCalls.push({ chart: this.canvas.id, text, align: this.textAlign, at: at(this, x, y) });
+    return fillText.call(this, text, x, y, ...rest);
+  };
+  proto.arc = function (x, y, ...rest) {
+    if (this.canvas.closest?.('#labCharts'))
+      window.chartCalls.push({ chart: this.canvas.id, disc: this.fillStyle, at: at(this, x, y) });
+    return arc.call(this, x, y, ...rest);
+  };
+});
+// The calls of a chart's last drawing, which starts by filling the canvas white.
+const chartCalls = (page, chart) => page.evaluate((id) => {
+  const calls = window.chartCalls.filter((c) => c.chart === id);
+  return calls.slice(calls.findLastIndex((c) => c.start));
+}, chart);
+
+test("the lab's charts draw a deuteron's run at 10 000 V and the run before it, crisp at the screen's ratio",
+     async () => {
+  const orbit = JSON.parse(execFileSync(process.env.HELIXAR_ORBIT,
+    ['--particle', 'deuteron', '--voltage', '10000', '--json'], { encoding: 'utf8' }));
+  const page = await open(browser, { width: 1100, height: 900, deviceScaleFactor: 2 });
+  await page.keyboard.press('l');
+  await page.click('#particleProton');
+  await page.click('#btnRun');
+  await ended(page);
+  await page.click('#btnReset');
+  await page.click('#particleDeuteron');
+  await page.$eval('#voltage', (v) => { v.value = '10000'; v.dispatchEvent(new Event('change')); });
+  await spyOnCharts(page);
+  await page.click('#btnRun');
+  await ended(page);
+  await frames(page, 2);
+
+  // As many device pixels as the screen has for each chart.
+  const sizes = await page.$$eval('#labCharts canvas', (cs) => cs.map((c) => [c.id, c.width, c.height,
+    Math.round(c.getBoundingClientRect().width * devicePixelRatio), Math.round(c.getBoundingClientRect().height * devicePixelRatio)]));
+  assert.deepEqual(sizes.map(([id]) => id), ['energyChart', 'halfTurnChart']);
+  for (const [id, width, height, screenWidth, screenHeight] of sizes) {
+    assert.ok(width > 300 && height > 200, id);
+    assert.deepEqual([width, height], [screenWidth, screenHeight], id);
+  }
+
+  const passages = orbit.runs.filter((r) => r.region === 'gap').length;
+  const { vx, vy } = orbit.final;
+  const lastKeV = (vx * vx + vy * vy) / (2 * Math.fround(orbit.apparatus.qm)) / 1000;
+  const idealNs = Math.PI / (Math.fround(orbit.apparatus.qm) * Math.fround(orbit.B)) * 1e9;
+  const energy = await chartCalls(page, 'energyChart');
+  const texts = energy.filter((c) => c.text !== undefined).map((c) => c.text);
+  for (const text of ['Energy after each gap passage', 'gap passage n', 'kinetic energy (keV)', 'simulated',
+                      'ideal q·U·(n − ½)'])
+    assert.ok(texts.includes(text), `${text} in ${texts.join(' | ')}`);
+  // The y axis as its numbers label it, and the newest run's discs on it:
+  // the last at the run's last energy; the earlier run's in its faded colour.
+  const ticks = energy.filter((c) => c.align === 'right' && /^\d+$/.test(c.text));
+  assert.ok(ticks.length >= 2, 'y ticks');
+  const [low, high] = [ticks[0], ticks.at(-1)];
+  const keV = (y) => Number(low.text) + (y - low.at[1]) * (Number(high.text) - Number(low.text)) / (high.at[1] - low.at[1]);
+  const discs = (colour) => energy.filter((c) => c.disc === colour);
+  const newest = discs('#0000ff').slice(0, -1);  // the legend's last
+  assert.equal(newest.length, passages);
+  const perPixel = Math.abs((Number(high.text) - Number(low.text)) / (high.at[1] - low.at[1]));
+  assert.ok(Math.abs(keV(newest.at(-1).at[1]) - lastKeV) <= perPixel, `${keV(newest.at(-1).at[1])} keV, not ${lastKeV}`);
+  assert.equal(discs('#6eaaff').length, 8, "the window's proton's eight passages, kept");
+
+  const halfTurn = (await chartCalls(page, 'halfTurnChart')).filter((c) => c.text !== undefined);
+  const legend = `ideal π·m/(q·B) = ${idealNs.toLocaleString('en', { minimumFractionDigits: 1, maximumFractionDigits: 1 })} ns`;
+  assert.ok(halfTurn.some((c) => c.text === legend), `${legend} in ${halfTurn.map((c) => c.text).join(' | ')}`);
+
+  // Drawn, not only asked for: the run's blue and the ideal line's red on the pixels.
+  const colours = await page.$eval('#energyChart', (c) => {
+    const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let blue = 0;
+    let red = 0;
+    for (let i = 0; i < bytes.length; i += 4) {
+      blue += bytes[i] < 40 && bytes[i + 1] < 40 && bytes[i + 2] > 215;
+      red += bytes[i] > 170 && bytes[i + 1] < 40 && bytes[i + 2] < 40;
+    }
+    return { blue, red };
+  });
+  assert.ok(colours.blue > 50 && colours.red > 50, JSON.stringify(colours));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// In the page's language, its numbers as the language writes them.
+test("a German browser's lab charts speak German", async () => {
+  const german = await launch('de-DE');
+  try {
+    const page = await open(german, { width: 1100, height: 900 });
+    await spyOnCharts(page);
+    await page.keyboard.press('l');
+    await page.click('#btnRun');
+    await ended(page);
+    await frames(page, 2);
+    const texts = (await chartCalls(page, 'halfTurnChart')).filter((c) => c.text !== undefined).map((c) => c.text);
+    assert.ok(texts.includes('Dauer jedes halben Umlaufs'), texts.join(' | '));
+    assert.ok(texts.some((t) => /^ideal π·m\/\(q·B\) = \d+,\d ns$/.test(t)), texts.join(' | '));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await german.close();
+  }
+});
+
 // Kept runs as the desktop keeps them, and the table as the desktop exports it.
 test('the lab keeps the earlier runs in their marks and downloads the table the desktop exports',
      { skip: firefox && 'downloads are caught through Chromium\'s protocol' }, async () => {

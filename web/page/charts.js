@@ -1,0 +1,159 @@
+// The lab's charts: drawn by the desktop's own chart code in the
+// WebAssembly, which gives its strokes and texts as commands; this replays
+// them on each canvas at the screen's resolution, and measures, translates
+// and writes the numbers of the texts for it, in the page's language.
+import { trc, textLocale } from './texts.js';
+
+// As the chart code numbers them (chart_commands.h).
+const Kind = { Line: 1, Polyline: 2, Frame: 3, Fill: 4, Marker: 5, Text: 6 };
+const Shape = { Disc: 0, Square: 1, Triangle: 2, Diamond: 3 };
+const kCharts = [{ id: 'energyChart', which: 0 }, { id: 'halfTurnChart', which: 1 }];
+
+const font = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px "DejaVu Sans", Verdana, sans-serif`;
+const rgba = (colour) =>
+  `rgba(${(colour >>> 16) & 255}, ${(colour >>> 8) & 255}, ${colour & 255}, ${((colour >>> 24) & 255) / 255})`;
+
+export class LabCharts {
+  constructor(core, doc = document) {
+    this.core = core;
+    this.charts = kCharts.map(({ id, which }) => ({ canvas: doc.getElementById(id), which, drawn: '' }));
+    const measure = doc.createElement('canvas').getContext('2d');
+    // What the chart code asks of the page while it draws.
+    core.chartTextWidth = (text, pixels, bold) => {
+      measure.font = font(pixels, bold);
+      return measure.measureText(text).width;
+    };
+    core.chartText = (english) => trc('Chart', english);
+    core.chartNumber = (value, decimals) => new Intl.NumberFormat(textLocale(), decimals < 0
+      ? { maximumSignificantDigits: 6, useGrouping: false }
+      : { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+  }
+
+  // Draws each chart whose points, size, ratio or language have changed
+  // since it was drawn, or every one when asked.
+  draw(always = false) {
+    const core = this.core;
+    const points = [core._hx_lab_energy_count(), core._hx_lab_half_turn_count(), core._hx_lab_kept_so_far(),
+                    core._hx_lab_kept_count(), core._hx_lab_followed(), core._hx_session_field()].join();
+    for (const chart of this.charts) {
+      const { canvas } = chart;
+      const width = canvas.clientWidth;
+      const height = canvas.clientHeight;
+      if (!width || !height) continue;
+      const ratio = window.devicePixelRatio || 1;
+      const state = [points, width, height, ratio, textLocale()].join('|');
+      if (!always && state === chart.drawn) continue;
+      chart.drawn = state;
+      canvas.width = Math.round(width * ratio);
+      canvas.height = Math.round(height * ratio);
+      const context = canvas.getContext('2d');
+      context.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);
+      context.fillStyle = '#fff';
+      context.fillRect(0, 0, width, height);
+      const count = core._hx_chart_draw(chart.which, width, height, 1);
+      replay(context, core.HEAPF64.subarray(core._hx_chart_numbers() / 8, core._hx_chart_numbers() / 8 + count),
+             core._hx_chart_texts(), core, ratio);
+    }
+  }
+}
+
+// A line's ends on the middle of device pixels, so that a thin line along
+// the axes is one pixel sharp at any ratio.
+const crisp = (v, ratio, width) => {
+  const device = Math.max(1, Math.round(width * ratio));
+  return device % 2 ? (Math.floor(v * ratio) + 0.5) / ratio : Math.round(v * ratio) / ratio;
+};
+
+function replay(context, numbers, texts, core, ratio) {
+  context.lineCap = 'butt';
+  context.lineJoin = 'miter';
+  for (let i = 0; i < numbers.length;) {
+    switch (numbers[i]) {
+      case Kind.Line: {
+        const [x1, y1, x2, y2, colour, width] = numbers.subarray(i + 1, i + 7);
+        context.strokeStyle = rgba(colour);
+        context.lineWidth = width;
+        context.beginPath();
+        context.moveTo(crisp(x1, ratio, width), crisp(y1, ratio, width));
+        context.lineTo(crisp(x2, ratio, width), crisp(y2, ratio, width));
+        context.stroke();
+        i += 7;
+        break;
+      }
+      case Kind.Polyline: {
+        const [count, colour, width] = numbers.subarray(i + 1, i + 4);
+        context.strokeStyle = rgba(colour);
+        context.lineWidth = width;
+        context.beginPath();
+        for (let k = 0; k < count; ++k) {
+          const x = numbers[i + 4 + 2 * k];
+          const y = numbers[i + 5 + 2 * k];
+          if (k === 0) context.moveTo(x, y);
+          else context.lineTo(x, y);
+        }
+        context.stroke();
+        i += 4 + 2 * count;
+        break;
+      }
+      case Kind.Frame: {
+        const [left, top, width, height, colour, line] = numbers.subarray(i + 1, i + 7);
+        context.strokeStyle = rgba(colour);
+        context.lineWidth = line;
+        const x = crisp(left, ratio, line);
+        const y = crisp(top, ratio, line);
+        context.strokeRect(x, y, crisp(left + width, ratio, line) - x, crisp(top + height, ratio, line) - y);
+        i += 7;
+        break;
+      }
+      case Kind.Fill: {
+        const [left, top, width, height, colour] = numbers.subarray(i + 1, i + 6);
+        context.fillStyle = rgba(colour);
+        context.fillRect(left, top, width, height);
+        i += 6;
+        break;
+      }
+      case Kind.Marker: {
+        const [x, y, r, shape, colour, width] = numbers.subarray(i + 1, i + 7);
+        context.strokeStyle = context.fillStyle = rgba(colour);
+        context.lineWidth = width;
+        context.beginPath();
+        if (shape === Shape.Disc) context.arc(x, y, r, 0, 2 * Math.PI);
+        else if (shape === Shape.Square) context.rect(x - r, y - r, 2 * r, 2 * r);
+        else {
+          const corners = shape === Shape.Triangle
+            ? [[0, -1.3 * r], [1.2 * r, r], [-1.2 * r, r]]
+            : [[0, -1.4 * r], [1.4 * r, 0], [0, 1.4 * r], [-1.4 * r, 0]];
+          corners.forEach(([dx, dy], k) => (k ? context.lineTo(x + dx, y + dy) : context.moveTo(x + dx, y + dy)));
+          context.closePath();
+        }
+        context.fill();
+        context.stroke();
+        i += 7;
+        break;
+      }
+      case Kind.Text: {
+        const [left, top, width, height, offset, length, pixels, bold, across, along, upright, colour] =
+          numbers.subarray(i + 1, i + 13);
+        const text = core.UTF8ToString(texts + offset, length);
+        context.save();
+        context.fillStyle = rgba(colour);
+        context.font = font(pixels, bold);
+        // In the text's own direction: upright, its box turned about its centre.
+        let [x, y, w, h] = [left, top, width, height];
+        if (upright) {
+          context.translate(left + width / 2, top + height / 2);
+          context.rotate(-Math.PI / 2);
+          [x, y, w, h] = [-height / 2, -width / 2, height, width];
+        }
+        context.textAlign = ['left', 'center', 'right'][across];
+        context.textBaseline = ['top', 'middle', 'bottom'][along];
+        context.fillText(text, [x, x + w / 2, x + w][across], [y, y + h / 2, y + h][along]);
+        context.restore();
+        i += 13;
+        break;
+      }
+      default:
+        throw new Error(`chart command ${numbers[i]} at ${i}`);
+    }
+  }
+}
