@@ -3,6 +3,7 @@
 
 #include "apparatus.h"
 #include "generator_controls.h"
+#include "lab_export.h"
 #include "lab_window.h"
 #include "captions.h"
 #include "readout.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -281,6 +283,45 @@ private slots:
         w.runToTheEnd();
         QVERIFY(!pages->isTabVisible(page));
         QVERIFY(!w.lab->latestRun().withGenerator);
+    }
+
+    // The exported figure of a real cyclotron's run is that run's: its
+    // orbit flown by the cyclotron, out to the dees' edge, its apparatus in
+    // the title, and the phase as a fourth panel.
+    void exportedFigureIsTheCyclotronsRun() {
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        w.find<QPushButton>("presetInTune")->click();
+        w.runToTheEnd();
+        QVERIFY(w.lab->finishedRun());
+        const FigureData figure = FigureOf(*w.lab->finishedRun());
+        QVERIFY(figure.chart.withGenerator);
+        QVERIFY(!figure.chart.phaseDeg.empty());
+        QCOMPARE(FigureSize(figure).height(), 770);
+        QVERIFY2(figure.title.contains("d = 0.2 cm, R = 30 cm"), qPrintable(figure.title));
+        // The window's model would leave from a 4 cm gap at 0.5 T after a
+        // few turns; the cyclotron's spiral reaches R = 30 cm.
+        double widest = 0;
+        for (const OrbitPoint& o : figure.orbit.Points()) widest = std::max(widest, std::hypot(double(o.x), double(o.y)));
+        // Too many turns to draw as a line: the grid's cells it crossed.
+        const int side = OrbitTrace::kCellsPerSide;
+        const double cell = 2 * figure.orbit.Edge() / side;
+        for (int row = 0; row < side && figure.orbit.AsCells(); ++row)
+            for (int column = 0; column < side; ++column)
+                if (figure.orbit.Cells()[std::size_t(row) * side + std::size_t(column)])
+                    widest = std::max(widest, std::hypot(-figure.orbit.Edge() + (column + 0.5) * cell,
+                                                         figure.orbit.Edge() - (row + 0.5) * cell));
+        QVERIFY2(std::fabs(widest - 0.30) < 0.01, qPrintable(QString::number(widest)));
+        QImage image(FigureSize(figure), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawFigure(painter, figure);
+        painter.end();
+        // The phase panel's points, in the lower right cell.
+        int blue = 0;
+        for (int y = 420; y < 740; ++y)
+            for (int x = 560; x < 990; ++x) blue += image.pixel(x, y) == qRgb(0, 0, 255);
+        QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
     }
 };
 

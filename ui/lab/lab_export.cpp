@@ -1,5 +1,6 @@
 #include "lab_export.h"
 
+#include "cyclotron.h"
 #include "trajectory.h"
 
 #include <QBuffer>
@@ -60,6 +61,30 @@ ChartSeries SeriesOf(const PassageLog& log) {
 
 FigureData FigureOf(const FinishedRun& run) {
     const ParameterSet& p = run.passages.parameters();
+    const QLocale locale;
+    const QString title = Tr(QT_TRANSLATE_NOOP("LabWindow", "Helixar: %1, d = %2 cm, R = %3 cm"))
+                              .arg(ApparatusLabel(p, run.particle), locale.toString(100.0 * p.d, 'g', 3),
+                                   locale.toString(100.0 * p.R, 'g', 3));
+    if (run.generator) {
+        // A real cyclotron's orbit, flown again as the run flew it, and its
+        // phase at each passage as a fourth panel.
+        CyclotronFlight flight(p, *run.generator);
+        OrbitTrace orbit(p, OrbitPoint{float(flight.State().x), 0});
+        for (int step = 0; step < run.steps && !flight.End(); ++step) {
+            const Region region = flight.Step();
+            const CyclotronState& s = flight.State();
+            const double gamma = flight.Gamma();
+            orbit.Add(region, {float(s.x), float(s.y), float(s.ux / gamma), float(s.uy / gamma)});
+        }
+        orbit.Finish();
+        FigureData figure(std::move(orbit));
+        figure.chart = SeriesOf(run.passages);
+        figure.chart.withGenerator = true;
+        for (const GapPassage& g : flight.Passages())
+            if (g.phaseDeg) figure.chart.phaseDeg.push_back(*g.phaseDeg);
+        figure.title = title;
+        return figure;
+    }
     OrbitTrace orbit(p);
     FlyUntil(
         p, [&](const Trajectory& t, const ParticleState&) { return t.steps >= run.steps; },
@@ -67,8 +92,7 @@ FigureData FigureOf(const FinishedRun& run) {
     orbit.Finish();
     FigureData figure(std::move(orbit));
     figure.chart = SeriesOf(run.passages);
-    figure.title = Tr(QT_TRANSLATE_NOOP("LabWindow", "Helixar: %1, d = 4 cm, R = 30 cm"))
-                       .arg(ApparatusLabel(p, run.particle));
+    figure.title = title;
     return figure;
 }
 
@@ -100,7 +124,7 @@ SaveResult ExportFigure(const QString& fileName, const FinishedRun& run) {
     const FigureData figure = FigureOf(run);
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         return Saved(fileName, [&](QIODevice& file) {
-            QImage image(FigureSize(), QImage::Format_RGB32);
+            QImage image(FigureSize(figure), QImage::Format_RGB32);
             QPainter painter(&image);
             DrawFigure(painter, figure);
             painter.end();

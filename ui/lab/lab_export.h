@@ -19,7 +19,8 @@ QString ApparatusLabel(const ParameterSet& p, Particle particle);
 // The chart panels' points of a flight so far.
 ChartSeries SeriesOf(const PassageLog& log);
 
-// The figure of three panels for a run: its orbit, flown again from its
+// The figure of three panels for a run, four for a real cyclotron's with its
+// phase at each passage: its orbit, flown again from its
 // start to its last step, and its passages.
 FigureData FigureOf(const FinishedRun& run);
 

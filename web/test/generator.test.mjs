@@ -176,7 +176,7 @@ test('a German browser shows the generator in German', async () => {
     await page.keyboard.press('l');
     assert.deepEqual(await page.evaluate(() => ['presetInTune', 'relativityLabel', 'lastPhase']
       .map((id) => (id === 'lastPhase' ? document.getElementById(id).previousElementSibling : document.getElementById(id))
-        .textContent)), ['Im Takt', 'Relativität', 'Generatorphase beim letzten Durchgang:']);
+        .textContent)), ['In Resonanz', 'Relativität', 'Generatorphase beim letzten Spaltdurchgang:']);
     await page.close();
   } finally {
     await german.close();
