@@ -65,10 +65,11 @@ export const texts = {
   get save() { return tr('SAVE'); },
   get fieldFrame() { return tr('B [T]'); },
   get label1() { return tr('U = %1 V', formatPlain(apparatus.volts)); },
-  // A gap narrower than a centimetre, as the lab's generator flies, in millimetres.
+  // A gap narrower than a centimetre, or not of whole centimetres, as the
+  // lab flies them, in millimetres.
   get label2() {
     const { gap } = apparatus;
-    return gap < 0.01 ? tr('d (DEES) = %1 mm', formatPlain(Math.round(gap * 1000)))
+    return gap < 0.01 || Math.round(gap * 1000) % 10 !== 0 ? tr('d (DEES) = %1 mm', formatPlain(Math.round(gap * 1000)))
       : tr('d (DEES) = %1 cm', formatPlain(Math.round(100 * gap)));
   },
   get label3() { return tr('Radius: %1 cm', formatPlain(Math.round(100 * apparatus.radius))); },
