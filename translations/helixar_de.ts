@@ -323,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 Durchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 Durchgänge</translation>
+        <translation>
+            <numerusform>%1 Durchgang</numerusform>
+            <numerusform>%1 Durchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -1010,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Magnetische Flussdichte B: %1 Tesla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Spalt d: %1 Millimeter</translation>
+        <translation>
+            <numerusform>Spalt d: %1 Millimeter</numerusform>
+            <numerusform>Spalt d: %1 Millimeter</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Duantenradius R: %1 Zentimeter</translation>
+        <translation>
+            <numerusform>Duantenradius R: %1 Zentimeter</numerusform>
+            <numerusform>Duantenradius R: %1 Zentimeter</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>

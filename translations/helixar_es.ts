@@ -323,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 cruce</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 cruces</translation>
+        <translation>
+            <numerusform>%1 cruce</numerusform>
+            <numerusform>%1 cruces</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -1010,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Campo magnético B: %1 teslas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Rendija d: %1 milímetros</translation>
+        <translation>
+            <numerusform>Rendija d: %1 milímetro</numerusform>
+            <numerusform>Rendija d: %1 milímetros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Radio de las des R: %1 centímetros</translation>
+        <translation>
+            <numerusform>Radio de las des R: %1 centímetro</numerusform>
+            <numerusform>Radio de las des R: %1 centímetros</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>

@@ -323,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 traversée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 traversées</translation>
+        <translation>
+            <numerusform>%1 traversée</numerusform>
+            <numerusform>%1 traversées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -1010,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Champ magnétique B : %1 tesla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Intervalle d : %1 millimètres</translation>
+        <translation>
+            <numerusform>Intervalle d : %1 millimètre</numerusform>
+            <numerusform>Intervalle d : %1 millimètres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Rayon des dees R : %1 centimètres</translation>
+        <translation>
+            <numerusform>Rayon des dees R : %1 centimètre</numerusform>
+            <numerusform>Rayon des dees R : %1 centimètres</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>

@@ -323,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 passaggio</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 passaggi</translation>
+        <translation>
+            <numerusform>%1 passaggio</numerusform>
+            <numerusform>%1 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -1010,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Campo magnetico B: %1 tesla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Fessura d: %1 millimetri</translation>
+        <translation>
+            <numerusform>Fessura d: %1 millimetro</numerusform>
+            <numerusform>Fessura d: %1 millimetri</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Raggio dei dee R: %1 centimetri</translation>
+        <translation>
+            <numerusform>Raggio dei dee R: %1 centimetro</numerusform>
+            <numerusform>Raggio dei dee R: %1 centimetri</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>

@@ -331,9 +331,13 @@
         <source>1 crossing</source>
         <translation>1 przejście</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>liczba przejść: %1</translation>
+        <translation>
+            <numerusform>%1 przejście</numerusform>
+            <numerusform>%1 przejścia</numerusform>
+            <numerusform>%1 przejść</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -1048,13 +1052,21 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Indukcja magnetyczna B: %1 tesli</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Szczelina d: %1 milimetrów</translation>
+        <translation>
+            <numerusform>Szczelina d: %1 milimetr</numerusform>
+            <numerusform>Szczelina d: %1 milimetry</numerusform>
+            <numerusform>Szczelina d: %1 milimetrów</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Promień duantów R: %1 centymetrów</translation>
+        <translation>
+            <numerusform>Promień duantów R: %1 centymetr</numerusform>
+            <numerusform>Promień duantów R: %1 centymetry</numerusform>
+            <numerusform>Promień duantów R: %1 centymetrów</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>

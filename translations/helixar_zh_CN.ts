@@ -315,9 +315,11 @@
         <source>1 crossing</source>
         <translation>经过 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>经过 %1 次</translation>
+        <translation>
+            <numerusform>经过 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -972,13 +974,17 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>磁感应强度 B：%1 特斯拉</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>狭缝 d：%1 毫米</translation>
+        <translation>
+            <numerusform>狭缝 d：%1 毫米</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>D 形盒半径 R：%1 厘米</translation>
+        <translation>
+            <numerusform>D 形盒半径 R：%1 厘米</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
