@@ -4,7 +4,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { ended, firefox, launch, open, shots } from './browser.mjs';
+import { canvasPicture, ended, firefox, launch, open, shots } from './browser.mjs';
+import { desktopPicture, differences } from './core.mjs';
 
 let browser;
 let touchBrowser;
@@ -133,6 +134,17 @@ test('the In tune preset flies as helixar-orbit flies its cyclotron, and the lab
   assert.equal(await page.$eval('#presetDirect', (b) => b.disabled), false);
   await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}generator-desktop.png`) });
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a preset\'s run is drawn to scale as the desktop draws it, pixel for pixel', async () => {
+  const page = await open(browser);
+  // Dees of 50 cm drawn smaller, the 2 mm gap wider, one turn in so many.
+  await page.$eval('#presetSynchro', (b) => b.click());
+  await page.click('#btnRun');
+  await ended(page);
+  const found = differences(await canvasPicture(page), desktopPicture('presetSynchro', 1));
+  assert.equal(found.length, 0, `${found.length} pixels differ from the desktop's picture`);
   await page.close();
 });
 
