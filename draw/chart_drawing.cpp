@@ -208,10 +208,12 @@ std::vector<ChartText> DrawHalfTurnChart(ChartCanvas& canvas, ChartBox frame, co
     const double ideal = IdealHalfTurn(run.p) * 1e9;  // ns
     const std::size_t n = run.halfTurnNs.size();
     std::size_t most = std::max<std::size_t>(n, 1);
-    double top = ideal;
+    // Every half-turn on the axis, however long: in a strong field and a
+    // narrow gap the model's late half-turns take several times the ideal.
+    double top = std::max(ideal, Highest(run.halfTurnNs));
     for (const ChartRun* c : earlier) {
         most = std::max(most, c->halfTurnNs.size());
-        top = std::max(top, IdealHalfTurn(c->p) * 1e9);
+        top = std::max({top, IdealHalfTurn(c->p) * 1e9, Highest(c->halfTurnNs)});
     }
     const double right = double(most) + 0.5;
     // Room above the ideal line for the legend's two rows, in a small chart too.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -217,6 +218,39 @@ TEST(HalfTurnChart, IdealLineAtPiMOverQB) {
     bool found = false;
     for (const ChartText& t : texts) found |= t.text == legend;
     EXPECT_TRUE(found) << legend;
+}
+
+// In a strong field and a narrow gap the window's model lets late half-turns
+// take up to several times π·m/(q·B); the axis grows to show every one.
+TEST(HalfTurnChart, EveryHalfTurnInsideTheArea) {
+    ParameterSet p = ParametersAt(0);
+    p.B = 0.5f;
+    p.d = 0.002f;
+    p.r0 = ReleaseRadius(p.qm, p.U, p.B);
+    PassageLog log(p, 1);
+    Fly(p, [&](int, Region region, const ParticleState& s) { log.Add(region, s); });
+    ChartRun run;
+    run.p = p;
+    for (const Passage& g : log.passages())
+        if (g.completeTurn) run.halfTurnNs.push_back(PassageLog::HalfTurnNs(g));
+    const double ideal = M_PI / (double(p.qm) * double(p.B)) * 1e9;
+    ASSERT_GT(*std::max_element(run.halfTurnNs.begin(), run.halfTurnNs.end()), 1.3 * ideal);
+    RecordingCanvas c;
+    DrawHalfTurnChart(c, kFrame, run, {}, 1, ChartWords());
+    const ChartBox area = c.frames.front();
+    std::size_t drawn = 0;
+    const auto inside = [&](ChartPoint at) {
+        ++drawn;
+        EXPECT_GE(at.x, area.left);
+        EXPECT_LE(at.x, area.right());
+        EXPECT_GE(at.y, area.top) << "above the area";
+        EXPECT_LE(at.y, area.bottom());
+    };
+    for (const auto& l : c.lines)
+        if (l.colour == chart_colours::run)
+            for (const ChartPoint& at : l.points) inside(at);
+    for (const auto& m : DataMarkers(c, chart_colours::run)) inside(m.at);
+    EXPECT_EQ(drawn, run.halfTurnNs.size());
 }
 
 // Earlier runs share the axes, in their own colour and shape; the axes
