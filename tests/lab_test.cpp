@@ -195,25 +195,29 @@ private slots:
 
     // A voltage that is not a number, lies outside the range or would start
     // the particle beyond the dees is refused where it is typed, with the
-    // reason; the last good value stays.
+    // reason, once entered or once the focus leaves; the last good value stays.
     void voltageRefusedWhereTyped_data() {
         QTest::addColumn<int>("particle");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leaves");
         QTest::addColumn<QString>("says");
-        QTest::addRow("not a number") << int(Particle::WindowProton) << "12a0"
+        QTest::addRow("not a number") << int(Particle::WindowProton) << "12a0" << false
                                       << "not a whole number";
-        QTest::addRow("below the range") << int(Particle::WindowProton) << "499"
+        QTest::addRow("below the range") << int(Particle::WindowProton) << "499" << false
                                          << "outside 500 to 50000 V";
-        QTest::addRow("above the range") << int(Particle::Proton) << "50001"
+        QTest::addRow("above the range") << int(Particle::Proton) << "50001" << false
                                          << "outside 500 to 50000 V";
-        QTest::addRow("deuteron beyond the dees") << int(Particle::Deuteron) << "45000"
+        QTest::addRow("deuteron beyond the dees") << int(Particle::Deuteron) << "45000" << false
                                                   << "would start outside the dees";
-        QTest::addRow("alpha beyond the dees") << int(Particle::Alpha) << "50000"
+        QTest::addRow("deuteron beyond the dees, focus leaves")
+            << int(Particle::Deuteron) << "45000" << true << "would start outside the dees";
+        QTest::addRow("alpha beyond the dees") << int(Particle::Alpha) << "50000" << false
                                                << "at most 43";
     }
     void voltageRefusedWhereTyped() {
         QFETCH(int, particle);
         QFETCH(QString, typed);
+        QFETCH(bool, leaves);
         QFETCH(QString, says);
         LabDriver w;
         w.choose(Particle(particle), 7000);
@@ -225,7 +229,16 @@ private slots:
         QVERIFY(refused->isHidden());
         voltage->selectAll();
         QTest::keyClicks(voltage, typed);
-        QTest::keyClick(voltage, Qt::Key_Return);
+        // Nothing is said while it is typed.
+        QVERIFY(refused->isHidden());
+        if (leaves) {
+            w.form.activateWindow();
+            voltage->setFocus();
+            QTRY_VERIFY(voltage->hasFocus());
+            w.find<QRadioButton>("particleProton")->setFocus();
+        } else {
+            QTest::keyClick(voltage, Qt::Key_Return);
+        }
         QVERIFY(!refused->isHidden());
         QVERIFY2(refused->text().contains(says), qPrintable(refused->text()));
         QVERIFY(refused->text().contains("stays 7000 V"));

@@ -60,7 +60,9 @@ void ChartView::paintEvent(QPaintEvent*) {
 
 // The gap voltage in whole volts, typed or stepped. A value that is not a
 // number, lies outside the range or could not be flown is refused where it
-// is typed, with the reason, and the last good value stays.
+// is typed, with the reason, and the last good value stays. Whether it can
+// be flown is checked only once it is entered: the check flies the run, too
+// slow for every key.
 class VoltageBox : public QSpinBox {
 public:
     using Check = std::function<QString(int)>;  // why a voltage cannot be flown, or empty
@@ -85,8 +87,7 @@ public:
     QValidator::State validate(QString& text, int&) const override {
         bool number = false;
         const int volts = locale().toInt(bare(text), &number);
-        if (number && volts >= minimum() && volts <= maximum() && check_(volts).isEmpty())
-            return QValidator::Acceptable;
+        if (number && volts >= minimum() && volts <= maximum()) return QValidator::Acceptable;
         return QValidator::Intermediate;
     }
 
@@ -100,11 +101,16 @@ public:
         if (!number)
             why = LabWindow::tr("\u201c%1\u201d is not a whole number of volts.")
                       .arg(fontMetrics().elidedText(typed, Qt::ElideRight, 12 * fontMetrics().averageCharWidth()));
-        else if (volts < minimum() || volts > maximum())
+        else
             why =
                 LabWindow::tr("%1 V lies outside %2 to %3 V.").arg(volts).arg(minimum()).arg(maximum());
-        else
-            why = check_(volts);
+        refused_(why + QLatin1Char(' ') + stays());
+    }
+
+    // An entered voltage that cannot be flown, once the box is back at the
+    // last good value.
+    void refuseEntered(const QString& why) {
+        refusing_ = true;
         refused_(why + QLatin1Char(' ') + stays());
     }
 
@@ -769,7 +775,7 @@ void LabWindow::chooseVoltage(int volts) {
     }
     const QSignalBlocker blocker(voltage_);
     voltage_->setValue(int(form_.choice().U));
-    refuse(why);
+    voltage_->refuseEntered(why);
 }
 
 void LabWindow::refuse(const QString& reason) {
