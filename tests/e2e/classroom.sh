@@ -31,12 +31,17 @@ xdotool key p
 held=$(save_picture)
 echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
 
-# The menu of the picture, by its right button.
+# The menu of the picture, by its right button: a window of its own, there
+# once Helixar shows one more.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_before=$(shown_windows)
 xdotool mousemove --window "$window" $((frame_left + 8 + 380)) $((frame_top + 16 + 120)) click 3
-sleep 0.5
+menu_shown() { [ "$(shown_windows)" -gt "$windows_before" ]; }
+desktop_wait_for menu_shown || fail "the right button opened no menu"
 shot menu
 xdotool key Escape
-sleep 0.2
+menu_closed() { [ "$(shown_windows)" -le "$windows_before" ]; }
+desktop_wait_for menu_closed || fail "Esc did not close the menu"
 
 # Right steps during a run from whichever control has the focus, and leaves
 # it there: SAVE, clicked, keeps it, so Space saves the stepped picture.
