@@ -455,6 +455,8 @@ void LabWindow::buildNumbers(QGridLayout* grid) {
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(row.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The relativistic formula is longer than the numbers' room.
+        if (std::string_view(row.name) == "edgeEnergy") value->setWordWrap(true);
         auto* caption = new QLabel(this);
         // A long caption takes two lines rather than the numbers' room.
         caption->setWordWrap(true);
