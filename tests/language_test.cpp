@@ -1,4 +1,5 @@
 #include "language.h"
+#include "apparatus_controls.h"
 #include "lab_speech.h"
 #include "lab_window.h"
 #include "save_as.h"
@@ -343,7 +344,7 @@ private slots:
         QTest::addColumn<QString>("spoken");
         const struct {
             const char* language;
-            const char* shown;  // or VOLTS n, the lab's voltage taken
+            const char* shown;  // or VOLTS n, GAP m, RADIUS m: the lab's entry taken
             const char* spoken;
         } cases[] = {
             {"pl", "1 cm", "1 centymetr"},
@@ -356,6 +357,9 @@ private slots:
             {"pl", "VOLTS 2000", "Napięcie między duantami: 2000 woltów"},
             {"pl", "VOLTS 2500", "Napięcie między duantami: 2500 woltów"},
             {"pl", "VOLTS 1002", "Napięcie między duantami: 1002 wolty"},
+            {"pl", "GAP 0.002", "Szczelina d: 2 milimetry"},
+            {"pl", "RADIUS 0.22", "Promień duantów R: 22 centymetry"},
+            {"pl", "RADIUS 0.5", "Promień duantów R: 50 centymetrów"},
             {"fr", "0,5 cm et 1,5 cm", "0,5 centimètre et 1,5 centimètre"},
             {"fr", "2,5 cm", "2,5 centimètres"},
             {"fr", "0 V", "0 volt"},
@@ -372,12 +376,18 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
         ChooseLanguage(language);
-        if (shown.startsWith(QLatin1String("VOLTS ")))
-            QCOMPARE(
-                LabSpeech::VoltageTaken(shown.mid(6).toInt()).remove(QChar(0xA0)).remove(QChar(0x202F)),
-                spoken);
+        const QString entry = shown.section(QLatin1Char(' '), 0, 0);
+        const QString value = shown.section(QLatin1Char(' '), 1);
+        QString heard;
+        if (entry == QLatin1String("VOLTS"))
+            heard = LabSpeech::VoltageTaken(value.toInt());
+        else if (entry == QLatin1String("GAP"))
+            heard = ApparatusControls::Taken(ApparatusEntry::Gap, value.toFloat());
+        else if (entry == QLatin1String("RADIUS"))
+            heard = ApparatusControls::Taken(ApparatusEntry::Radius, value.toFloat());
         else
-            QCOMPARE(SpokenFormulas::Spoken(shown), spoken);
+            heard = SpokenFormulas::Spoken(shown);
+        QCOMPARE(heard.remove(QChar(0xA0)).remove(QChar(0x202F)), spoken);
     }
 
     // Every caption fits its control at the design's fonts, in every language.

@@ -315,9 +315,11 @@
         <source>1 crossing</source>
         <translation>经过 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>经过 %1 次</translation>
+        <translation>
+            <numerusform>经过 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -972,13 +974,17 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>磁感应强度 B：%1 特斯拉</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>狭缝 d：%1 毫米</translation>
+        <translation>
+            <numerusform>狭缝 d：%1 毫米</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>D 形盒半径 R：%1 厘米</translation>
+        <translation>
+            <numerusform>D 形盒半径 R：%1 厘米</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -1466,10 +1472,6 @@
         <translation>实验室</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子和加速电压 U；磁场仍由滑块设定。“质子（主窗口所用）”是程序自己的质子，采用设计的比荷；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>螺旋线增长时，实验室显示经过狭缝次数、动能、轨道半径 m·v/(q·B)、上一个半周（旁边是 π·m/(q·B)）、回旋频率 q·B/(2π·m)、飞行时间和速度。末动能旁边是 q²·B²·R²/(2·m)，即半径等于D形盒半径的圆弧所对应的能量：粒子从最后一段圆弧离开，该圆弧略在 R 以内，所以能量较低。电压加倍时经过次数约减半，此时最后一段圆弧的位置决定末动能。</translation>
     </message>
@@ -1520,6 +1522,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>菜单键、Shift+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子、加速电压 U，以及磁场 B（取自滑块或自行设定）、狭缝 d 和 D 形盒半径 R；实验室设定磁场时，滑块停用。“质子（主窗口所用）”是程序自己的质子，采用设计的比荷；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ QString LabSpeech::PhaseChart(const CrossingTrend& t) {
     if (t.crossings == 0) return tr("Generator phase at each passage: no crossing of the gap's middle yet");
     return tr("Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is "
               "the accelerating peak")
-        .arg(t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings").arg(t.crossings), Tenths(t.leastDeg),
+        .arg(t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings", nullptr, t.crossings).arg(t.crossings), Tenths(t.leastDeg),
              Tenths(t.mostDeg), Tenths(t.lastDeg));
 }
 
@@ -117,7 +117,7 @@ QString LabSpeech::VoltageChart(const CrossingTrend& t) {
     const auto kV = [&](double volts) { return locale.toString(volts / 1e3, 'f', 2); };
     return tr("Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts "
               "along the particle's way, the last %6 kilovolts")
-        .arg(seconds, peak, t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings").arg(t.crossings),
+        .arg(seconds, peak, t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings", nullptr, t.crossings).arg(t.crossings),
              kV(t.leastMetV), kV(t.mostMetV), kV(t.lastMetV));
 }
 
