@@ -4,10 +4,11 @@
 // latest a 5 ms timer fired. Runs on whatever platform QT_QPA_PLATFORM names
 // (offscreen by default; xcb under Xvfb).
 //
-//   generator_lab_bench [PRESET_BUTTON] [WINDOW_RUNS]
+//   generator_lab_bench [PRESET_BUTTON | longest] [WINDOW_RUNS]
 //
-// The preset is a button's object name, presetRelativity (3.6 million steps)
-// by default.
+// The preset is a button's object name, presetRelativity (1.1 million steps)
+// by default; longest is the longest run the lab's ranges allow a proton in
+// tune: 2 T, a 4 cm gap, dees of 1 m and 100 µs, some 13 million steps.
 
 #include "driver_application.h"
 #include "run_watch.h"
@@ -157,12 +158,19 @@ int main(int argc, char** argv) {
 
     QWidget* lab = w.form.findChild<QWidget*>(QStringLiteral("labWindow"));
     lab->findChild<QTabWidget*>(QStringLiteral("labPages"))->setCurrentIndex(1);
-    auto* button = lab->findChild<QPushButton*>(preset);
-    if (!button) {
+    if (preset == QStringLiteral("longest")) {
+        GeneratorChoice longest{.settings = {}, .B = 2, .d = 0.04f, .R = 1};
+        longest.settings.generator = Generator::Sinusoidal;
+        if (!w.form.setChoice({Particle::Proton, 500}) || !w.form.setGenerator(longest)) {
+            std::fprintf(stderr, "the lab did not take the longest run\n");
+            return 1;
+        }
+    } else if (auto* button = lab->findChild<QPushButton*>(preset)) {
+        button->click();
+    } else {
         std::fprintf(stderr, "no preset button %s\n", qPrintable(preset));
         return 1;
     }
-    button->click();
     const RunFigures generator = WholeRun(w, gaps, latency);
     if (generator.steps < 1'000'000) std::printf("(fewer than a million steps)\n");
     Print(qPrintable(preset), generator);

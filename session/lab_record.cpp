@@ -78,9 +78,8 @@ std::string_view EdgeFormulaText(EdgeFormula formula) {
     switch (formula) {
     case EdgeFormula::Classical: return "q\u00b2B\u00b2R\u00b2/(2m)";
     case EdgeFormula::ClassicalEdgeField: return "q\u00b2B(R)\u00b2R\u00b2/(2m)";
-    case EdgeFormula::Relativistic: return "\u221a((q\u00b7B\u00b7R\u00b7c)\u00b2 + (m\u00b7c\u00b2)\u00b2) \u2212 m\u00b7c\u00b2";
-    case EdgeFormula::RelativisticEdgeField:
-        return "\u221a((q\u00b7B(R)\u00b7R\u00b7c)\u00b2 + (m\u00b7c\u00b2)\u00b2) \u2212 m\u00b7c\u00b2";
+    case EdgeFormula::Relativistic: return "\u221a((qBRc)\u00b2 + (mc\u00b2)\u00b2) \u2212 mc\u00b2";
+    case EdgeFormula::RelativisticEdgeField: return "\u221a((qB(R)Rc)\u00b2 + (mc\u00b2)\u00b2) \u2212 mc\u00b2";
     }
     return {};
 }

@@ -166,6 +166,35 @@ private slots:
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
     }
 
+    // The energy at the dees' edge is that of momentum q·B(R)·R, taken
+    // relativistically when the run is, B(R) = B·γ(R) in the isochronous
+    // field, and the number says which formula it comes from.
+    void edgeEnergyIsTheMomentumsAtTheEdge_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("formula");
+        QTest::addRow("in tune") << "presetInTune" << QString::fromUtf8("q²B²R²/(2m)");
+        QTest::addRow("relativity") << "presetRelativity" << QString::fromUtf8("√((qBRc)² + (mc²)²) − mc²");
+        QTest::addRow("isochronous") << "presetIsochronous"
+                                     << QString::fromUtf8("√((qB(R)Rc)² + (mc²)²) − mc²");
+    }
+    void edgeEnergyIsTheMomentumsAtTheEdge() {
+        QFETCH(QString, button);
+        QFETCH(QString, formula);
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        w.find<QPushButton>(button.toLatin1().constData())->click();
+        w.runToTheEnd();
+        const ParameterSet p = w.form.parameterSet();
+        const GeneratorSettings& g = w.form.generator().settings;
+        const double c = 299792458, qm = p.qm, R = p.R;
+        const double beta = qm * p.B * R / c;
+        const double B = g.profile == FieldProfile::Isochronous ? p.B / std::sqrt(1 - beta * beta) : p.B;
+        const double rest = c * c / qm;
+        const double volts = g.relativistic ? std::hypot(c * B * R, rest) - rest : qm * B * B * R * R / 2;
+        const double keV = volts * DataOf(w.form.choice().particle).charge / 1000;
+        QCOMPARE(w.text("edgeEnergy"), LabWindow::tr("%1 keV").arg(QLocale().toString(keV, 'f', 1)) + " = " + formula);
+    }
+
     // Each end in words: where the particle is, and why only where that is
     // the generator's doing, with the flight's time in microseconds.
     void endWordsSayHowTheRunEnded_data() {

@@ -73,6 +73,24 @@ private slots:
         QCOMPARE(next, int(shown.size()));
     }
 
+    // Keys by their names, as a teacher says them.
+    void keysAsSpoken_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("spoken");
+        QTest::addRow("Ctrl++") << QKeySequence(Qt::CTRL | Qt::Key_Plus) << "Control plus plus sign";
+        QTest::addRow("Ctrl+-") << QKeySequence(Qt::CTRL | Qt::Key_Minus) << "Control plus minus sign";
+        QTest::addRow("Ctrl+Shift+S")
+            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "Control plus Shift plus S";
+        QTest::addRow("PgUp") << QKeySequence(Qt::Key_PageUp) << "Page Up";
+        QTest::addRow("Esc") << QKeySequence(Qt::Key_Escape) << "Escape";
+        QTest::addRow("F11") << QKeySequence(Qt::Key_F11) << "F11";
+    }
+    void keysAsSpoken() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenFormulas::Keys(keys), spoken);
+    }
+
     // The generator's section is read in words: no Greek letter, root or
     // subscript of its formulas is left for a speech engine to spell.
     void generatorSectionReadsItsLetters() {
@@ -101,12 +119,19 @@ private slots:
         QAccessibleTextInterface* text = a->textInterface();
         QVERIFY(text);
         const QString all = text->text(0, text->characterCount());
-        for (const QString sign : {"\uFDD0", "\uFDD1", "\uFFFC", "·", "×", "⁻", "²", "½", "µ", "[T]"})
+        for (const QString sign :
+             {"\uFDD0", "\uFDD1", "\uFFFC", "·", "×", "⁻", "²", "½", "µ", "[T]", "Ctrl", "PgUp"})
             QVERIFY2(!all.contains(sign), qPrintable(sign));
         for (const QString said :
              {"Helixar, heading", "The physics, heading", "q times v times B", "one half m v squared",
               "2 times 10 to the minus 10 seconds", "95659000 coulombs per kilogram",
-              "Run: Releases the proton", "B in tesla: The slider", "2: 1 microsecond of flight a second"})
+              "Run: Releases the proton", "B in tesla: The slider",
+              "2: 1 microsecond of flight a second",
+              // The slider's keys, and keys by their names.
+              "Up arrow, Down arrow: Raise or lower the field by 0.01 tesla", "Page Up, Page Down: Raise or lower",
+              "Home, End: Set the field to 0.10 tesla or 0.20 tesla",
+              "Control plus plus sign, Control plus equals sign: Zoom in",
+              "Control plus Shift plus S: Save"})
             QVERIFY2(all.contains(said), qPrintable(said));
         // The help as shown keeps its signs.
         QVERIFY(help->toPlainText().contains("q·v·B"));

@@ -13,6 +13,7 @@
 #include "trajectory.h"
 #include "window_driver.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -21,15 +22,15 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <sys/resource.h>
@@ -245,6 +246,39 @@ private slots:
     }
 
     // A particle that could not fly at the voltage set is refused as well.
+    // The lab's inputs are heard with their units in words, as shown
+    // with their signs: the voltage box, and the generator's labels.
+    void inputsHeardInWords() {
+        LabDriver w;
+        auto* voltage = w.find<QSpinBox>("voltage");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(voltage);
+        QCOMPARE(int(a->role()), int(QAccessible::SpinBox));
+        QCOMPARE(voltage->text(), QString("5000 V"));
+        QCOMPARE(a->text(QAccessible::Value), QString("5000 volts"));
+        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                 QString("5000 volts"));
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 5000);
+        voltage->stepUp();
+        QCOMPARE(a->text(QAccessible::Value), QString("5500 volts"));
+        a->valueInterface()->setCurrentValue(10000);
+        QCOMPARE(voltage->value(), 10000);
+        QCOMPARE(a->text(QAccessible::Value), QString("10000 volts"));
+        // A box is named by its label: the label's name is words.
+        for (const char* box : {"generatorFrequency", "phase"}) {
+            auto* spin = w.find<QAbstractSpinBox>(box);
+            QVERIFY2(spin, box);
+            QLabel* label = nullptr;
+            for (QLabel* l : w.lab->findChildren<QLabel*>())
+                if (l->buddy() == spin) label = l;
+            QVERIFY2(label, box);
+            QCOMPARE(label->accessibleName(), spin->accessibleName());
+            QVERIFY(!label->accessibleName().contains('['));
+        }
+        ChooseLanguage(QStringLiteral("de"));
+        QCOMPARE(a->text(QAccessible::Value), QString("10000 Volt"));
+        ChooseLanguage(QStringLiteral("en"));
+    }
+
     void particleRefusedAtTooHighAVoltage() {
         LabDriver w;
         w.choose(Particle::Proton, 45000);

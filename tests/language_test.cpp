@@ -1,6 +1,9 @@
-#include "lab_window.h"
 #include "language.h"
+#include "apparatus_controls.h"
+#include "lab_speech.h"
+#include "lab_window.h"
 #include "save_as.h"
+#include "spoken_formulas.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
@@ -98,12 +101,14 @@ QMap<QString, QString> Texts(Window& w) {
 
 // Words a language shares with English.
 const std::map<QString, QStringList> kSharedWords = {
-    {"de", {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator", "phi"}},
-    {"fr", {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi", "phi", "gamma", "delta"}},
+    {"de",
+     {"Radius", "Pause", "Proton", "Deuteron", "ideal", "minus", "in", "Generator", "phi", "plus"}},
+    {"fr",
+     {"Pause", "DEES", "Proton", "Menu", "volts?", "kilovolts?", "pi", "phi", "gamma", "delta", "plus"}},
     {"es", {"ideal", "pi", "Sinusoidal", "gamma", "delta"}},
     {"it", {"Menu", "in", "volt", "kilovolt", "megahertz", "gamma", "delta"}},
     {"pt_BR", {"ideal", "Menu", "volt", "pi", "delta"}},
-    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus", "Generator", "gamma", "delta"}},
+    {"pl", {"STOP", "Proton", "Deuteron", "Menu", "pi", "minus", "Generator", "gamma", "delta", "plus"}},
 };
 
 // A text of symbols, units, numbers, the program's name and words the
@@ -113,8 +118,9 @@ bool SpokenAlike(QString english, const QString& language) {
     for (const Language& l : Languages())
         if (english == QString::fromUtf8(l.name)) return true;
     static const QRegularExpression symbols(
-        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|mm|m|s|V|T|B|U|R|c|d|f|n|q|x|y|2π|π|φ₀|φ|"
-                       "α|volts|tesla|Tab|Shift|F10)"
+        QStringLiteral("%\\d|\\b(HELIXAR|Helixar|CODATA|keV|MeV|MHz|kV|ns|µs|cm|mm|m|s|V|T|B|U|R|c|d|f|"
+                       "n|q|x|y|2π|π|φ₀|φ|"
+                       "α|volts|tesla|Tab|Shift|F10|Escape|Alt|Control|Meta|Page|Up|Down|Home|End|Enter|Menu)"
                        "\\b|E06|[^\\p{L}]"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpression shared(
@@ -286,21 +292,102 @@ private slots:
             found.sort();
             return found;
         };
+        // Qt's plural forms of each language: Polish has three (1, 2-4, 5 and
+        // more), Chinese one.
+        const int forms = language == QLatin1String("pl")      ? 3
+                          : language == QLatin1String("zh_CN") ? 1
+                                                               : 2;
         QString source;
-        int messages = 0;
+        int messages = 0, counted = 0;
         while (!ts.atEnd()) {
             if (ts.readNext() != QXmlStreamReader::StartElement) continue;
             if (ts.name() == QLatin1String("source")) source = ts.readElementText();
             if (ts.name() != QLatin1String("translation")) continue;
             const bool finished = ts.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = ts.readElementText();
+            QStringList translations;
+            bool numerus = false;
+            QString text;
+            while (!ts.atEnd()) {
+                const QXmlStreamReader::TokenType token = ts.readNext();
+                if (token == QXmlStreamReader::Characters) text += ts.text();
+                if (token == QXmlStreamReader::StartElement &&
+                    ts.name() == QLatin1String("numerusform")) {
+                    numerus = true;
+                    translations << ts.readElementText();
+                }
+                if (token == QXmlStreamReader::EndElement && ts.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (!numerus) translations = {text};
             ++messages;
-            QVERIFY2(finished && !translation.isEmpty(), qPrintable(source));
-            QCOMPARE(placeholders(translation), placeholders(source));
-            if (!SpokenAlike(source, language)) QVERIFY2(translation != source, qPrintable(source));
+            if (numerus) {
+                ++counted;
+                QVERIFY2(translations.size() == forms, qPrintable(source));
+            }
+            for (const QString& translation : translations) {
+                QVERIFY2(finished && !translation.isEmpty(), qPrintable(source));
+                QCOMPARE(placeholders(translation), placeholders(source));
+                if (!SpokenAlike(source, language)) QVERIFY2(translation != source, qPrintable(source));
+            }
         }
+        // Counted nouns take the plural form of their number.
+        QVERIFY(counted > 0);
         QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
         QVERIFY(messages > 0);
+    }
+
+    // A number and its noun agree: the plural form each language gives the
+    // number, and after decimals the form that language reads there.
+    void countedNounsAgree_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        const struct {
+            const char* language;
+            const char* shown;  // or VOLTS n, GAP m, RADIUS m: the lab's entry taken
+            const char* spoken;
+        } cases[] = {
+            {"pl", "1 cm", "1 centymetr"},
+            {"pl", "d = 4 cm", "d równa się 4 centymetry"},
+            {"pl", "R = 30 cm", "R równa się 30 centymetrów"},
+            {"pl", "12 V, 22 V, 25 V", "12 woltów, 22 wolty, 25 woltów"},
+            {"pl", "0,10 T", "0,10 tesli"},
+            {"pl", "2,68×10⁶ m/s", "2,68 razy 10 do potęgi 6 metrów na sekundę"},
+            {"pl", "5000 V", "5000 woltów"},
+            {"pl", "VOLTS 2000", "Napięcie między duantami: 2000 woltów"},
+            {"pl", "VOLTS 2500", "Napięcie między duantami: 2500 woltów"},
+            {"pl", "VOLTS 1002", "Napięcie między duantami: 1002 wolty"},
+            {"pl", "GAP 0.002", "Szczelina d: 2 milimetry"},
+            {"pl", "RADIUS 0.22", "Promień duantów R: 22 centymetry"},
+            {"pl", "RADIUS 0.5", "Promień duantów R: 50 centymetrów"},
+            {"fr", "0,5 cm et 1,5 cm", "0,5 centimètre et 1,5 centimètre"},
+            {"fr", "2,5 cm", "2,5 centimètres"},
+            {"fr", "0 V", "0 volt"},
+            {"pt_BR", "1,5 cm e 2 cm", "1,5 centímetro e 2 centímetros"},
+            {"de", "1 cm, 4 cm", "1 Zentimeter, 4 Zentimeter"},
+            {"zh_CN", "4 cm", "4 厘米"},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s %s", c.language, c.shown)
+                << c.language << QString(c.shown) << QString(c.spoken);
+    }
+    void countedNounsAgree() {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        ChooseLanguage(language);
+        const QString entry = shown.section(QLatin1Char(' '), 0, 0);
+        const QString value = shown.section(QLatin1Char(' '), 1);
+        QString heard;
+        if (entry == QLatin1String("VOLTS"))
+            heard = LabSpeech::VoltageTaken(value.toInt());
+        else if (entry == QLatin1String("GAP"))
+            heard = ApparatusControls::Taken(ApparatusEntry::Gap, value.toFloat());
+        else if (entry == QLatin1String("RADIUS"))
+            heard = ApparatusControls::Taken(ApparatusEntry::Radius, value.toFloat());
+        else
+            heard = SpokenFormulas::Spoken(shown);
+        QCOMPARE(heard.remove(QChar(0xA0)).remove(QChar(0x202F)), spoken);
     }
 
     // Every caption fits its control at the design's fonts, in every language.

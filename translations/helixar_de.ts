@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Radius: %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 Volt</translation>
+        <translation>
+            <numerusform>U = %1 Volt</numerusform>
+            <numerusform>U = %1 Volt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</translation>
+        <translation>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</numerusform>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Zentimeter</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Radius: %1 Zentimeter</translation>
+        <translation>
+            <numerusform>Radius: %1 Zentimeter</numerusform>
+            <numerusform>Radius: %1 Zentimeter</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (Duanten) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</translation>
+        <translation>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</numerusform>
+            <numerusform>d, die Spaltbreite zwischen den Duanten, = %1 Millimeter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -154,11 +166,11 @@
     </message>
     <message>
         <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
-        <translation>Im Labor wird der Generator gewählt, der den Spalt speist. „Folgt dem Teilchen“ ist der des Fensters: Das Feld im Spalt zeigt immer so, dass es das Teilchen beschleunigt, wie ein idealer Umschalter. „Sinusförmig“ liefert U(t) = U·cos(2π·f·t + φ₀), t die Flugzeit seit dem Start; „Gleichspannung“ hält U konstant. Mit einem der beiden, oder mit Relativität, einem Feldverlauf oder einem Frequenzprogramm, fliegt ein echtes Zyklotron: Das Feld B füllt die Duanten und den Spalt, das Teilchen bewegt sich im Spalt unter beiden Feldern, und der Lauf endet, wenn es austritt, oder nach einer Zeitgrenze.</translation>
+        <translation>Im Labor wird der Generator gewählt, der den Spalt speist. „Folgt dem Teilchen“ ist der des Fensters: Das Feld im Spalt zeigt immer so, dass es das Teilchen beschleunigt, wie ein idealer Umschalter. „Sinusförmig“ liefert U(t) = U·cos(2π·f·t + φ₀), t die Flugzeit seit dem Start; „Gleichspannung“ hält U konstant. Mit einem der beiden, oder mit Relativität, einem Feldverlauf oder einem Frequenzprogramm, wird ein reales Zyklotron simuliert: Das Feld B füllt die Duanten und den Spalt, das Teilchen bewegt sich im Spalt unter beiden Feldern, und der Lauf endet, wenn es austritt, oder nach einer Zeitgrenze.</translation>
     </message>
     <message>
         <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
-        <translation>Die Phase eines Durchgangs ist die Phase des Generators, wenn das Teilchen die Mitte des Spalts kreuzt, gemessen vom beschleunigenden Maximum: Bei 0° gewinnt es das ganze q·U, bei 90° nichts, darüber hinaus verliert es. Es bleibt im Takt, wenn f die Umlauffrequenz f = q·B / (2π·m) ist, die der Abstimmknopf einstellt. Um δ = f / f₀ − 1 verstimmt, wandert die Phase bei jedem Durchgang um etwa 180°·δ: Die Energie steigt bis zu einem Höchstwert und fällt wieder. Bei Gleichspannung nimmt der nächste Durchgang zurück, was einer gibt, sodass die Energie nie über q·U / 2 steigt.</translation>
+        <translation>Die Phase eines Durchgangs ist die Phase des Generators, wenn das Teilchen die Mitte des Spalts kreuzt, gemessen vom beschleunigenden Maximum: Bei 0° gewinnt es das ganze q·U, bei 90° nichts, darüber hinaus verliert es. Es bleibt in Phase, wenn f die Umlauffrequenz f = q·B / (2π·m) ist, die der Abstimmknopf einstellt. Um δ = f / f₀ − 1 verstimmt, wandert die Phase bei jedem Durchgang um etwa 180°·δ: Die Energie steigt bis zu einem Höchstwert und fällt wieder. Bei Gleichspannung nimmt der nächste Durchgang zurück, was einer gibt, sodass die Energie nie über q·U / 2 steigt.</translation>
     </message>
     <message>
         <source>With relativity the momentum γ·m·v obeys the force, with γ = 1 / √(1 − v² / c²), and the kinetic energy is (γ − 1)·m·c². The half-turn grows to γ·π·m / (q·B), so at a fixed frequency the particle falls behind the generator. Its highest energy is about √(2·q·U·m·c²·(1 − sin φ₁) / π), φ₁ the phase after the first crossing: near 1.6 MeV for a proton at 1 T and 5 kV.</source>
@@ -166,11 +178,11 @@
     </message>
     <message>
         <source>Real machines cure it in two ways. An isochronous cyclotron lets the field grow with the radius, B(r) = B·γ(r), so that the half-turn stays π·m / (q·B) at every energy. A synchrocyclotron lowers its frequency as the particle gains energy, f = q·B / (2π·γ·m). Either way the proton leaves the dees with the energy of the momentum q·B·R.</source>
-        <translation>Echte Maschinen helfen sich auf zwei Arten. Ein Isochronzyklotron lässt das Feld mit dem Radius wachsen, B(r) = B·γ(r), sodass der halbe Umlauf bei jeder Energie π·m / (q·B) dauert. Ein Synchrozyklotron senkt seine Frequenz, während das Teilchen Energie gewinnt, f = q·B / (2π·γ·m). So oder so verlässt das Proton die Duanten mit der Energie des Impulses q·B·R.</translation>
+        <translation>Reale Beschleuniger schaffen auf zwei Arten Abhilfe. Ein Isochronzyklotron lässt das Feld mit dem Radius wachsen, B(r) = B·γ(r), sodass der halbe Umlauf bei jeder Energie π·m / (q·B) dauert. Ein Synchrozyklotron senkt seine Frequenz, während das Teilchen Energie gewinnt, f = q·B / (2π·γ·m). So oder so verlässt das Proton die Duanten mit der Energie des Impulses q·B·R.</translation>
     </message>
     <message>
         <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
-        <translation>Die Voreinstellungen setzen Teilchen, Spannung, Aufbau und Generator für je eine Unterrichtsstunde und sagen in einer Zeile, worauf zu achten ist. Das Labor sagt, welcher Aufbau fliegt, und die Beschriftungen des Fensters zeigen sein Feld, seinen Spalt und seinen Radius; ein Duantenradius über 30 cm wird verkleinert gezeichnet, damit er ins Bild passt.</translation>
+        <translation>Die Voreinstellungen setzen Teilchen, Spannung, Aufbau und Generator für je eine Unterrichtsstunde und sagen in einer Zeile, worauf zu achten ist. Das Labor sagt, welcher Aufbau simuliert wird, und die Beschriftungen des Fensters zeigen sein Feld, seinen Spalt und seinen Radius; ein Duantenradius über 30 cm wird verkleinert gezeichnet, damit er ins Bild passt.</translation>
     </message>
     <message>
         <source>phi</source>
@@ -211,9 +223,12 @@
         <source>1 gap passage</source>
         <translation>1 Spaltdurchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 Spaltdurchgänge</translation>
+        <translation>
+            <numerusform>%1 Spaltdurchgang</numerusform>
+            <numerusform>%1 Spaltdurchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +262,12 @@
         <source>1 passage</source>
         <translation>1 Durchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 Durchgänge</translation>
+        <translation>
+            <numerusform>%1 Durchgang</numerusform>
+            <numerusform>%1 Durchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +277,12 @@
         <source>1 half-turn</source>
         <translation>1 halber Umlauf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 halbe Umläufe</translation>
+        <translation>
+            <numerusform>%1 halber Umlauf</numerusform>
+            <numerusform>%1 halbe Umläufe</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +300,12 @@
         <source>Table exported to %1</source>
         <translation>Tabelle exportiert nach %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Beschleunigungsspannung: %1 Volt</translation>
+        <translation>
+            <numerusform>Beschleunigungsspannung: %1 Volt</numerusform>
+            <numerusform>Beschleunigungsspannung: %1 Volt</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 Durchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 Durchgänge</translation>
+        <translation>
+            <numerusform>%1 Durchgang</numerusform>
+            <numerusform>%1 Durchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,15 +412,7 @@
         <translation>Coulomb pro Kilogramm</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>Coulomb pro Kilogramm</translation>
-    </message>
-    <message>
         <source>metre per second</source>
-        <translation>Meter pro Sekunde</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
         <translation>Meter pro Sekunde</translation>
     </message>
     <message>
@@ -401,23 +420,11 @@
         <translation>Mikrosekunde</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>Mikrosekunden</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>Nanosekunde</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>Nanosekunden</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
-        <translation>Kiloelektronenvolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
         <translation>Kiloelektronenvolt</translation>
     </message>
     <message>
@@ -429,23 +436,11 @@
         <translation>Zentimeter</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>Zentimeter</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>Kilovolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>Kilovolt</translation>
-    </message>
-    <message>
         <source>volt</source>
-        <translation>Volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
         <translation>Volt</translation>
     </message>
     <message>
@@ -457,15 +452,7 @@
         <translation>Sekunde</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
         <source>metre</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>metres</source>
         <translation>Meter</translation>
     </message>
     <message>
@@ -521,10 +508,6 @@
         <translation>Megaelektronenvolt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>Megaelektronenvolt</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>die Wurzel aus</translation>
     </message>
@@ -536,13 +519,337 @@
         <source>one</source>
         <translation>eins</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Meter pro Sekunde</numerusform>
+            <numerusform>Meter pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Mikrosekunde</numerusform>
+            <numerusform>Mikrosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Nanosekunde</numerusform>
+            <numerusform>Nanosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Megaelektronenvolt</numerusform>
+            <numerusform>Megaelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Kiloelektronenvolt</numerusform>
+            <numerusform>Kiloelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Megahertz</numerusform>
+            <numerusform>Megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Zentimeter</numerusform>
+            <numerusform>Zentimeter</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>Millimeter</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>Millimeter</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Millimeter</numerusform>
+            <numerusform>Millimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Kilovolt</numerusform>
+            <numerusform>Kilovolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Volt</numerusform>
+            <numerusform>Volt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Tesla</numerusform>
+            <numerusform>Tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Meter</numerusform>
+            <numerusform>Meter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>Grad</numerusform>
+            <numerusform>Grad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>Pluszeichen</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>Minuszeichen</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>Gleichheitszeichen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+            <numerusform>Coulomb pro Kilogramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Meter pro Sekunde</numerusform>
+            <numerusform>Meter pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Mikrosekunde</numerusform>
+            <numerusform>Mikrosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Nanosekunde</numerusform>
+            <numerusform>Nanosekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Megaelektronenvolt</numerusform>
+            <numerusform>Megaelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Kiloelektronenvolt</numerusform>
+            <numerusform>Kiloelektronenvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Megahertz</numerusform>
+            <numerusform>Megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Zentimeter</numerusform>
+            <numerusform>Zentimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Millimeter</numerusform>
+            <numerusform>Millimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Kilovolt</numerusform>
+            <numerusform>Kilovolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Volt</numerusform>
+            <numerusform>Volt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Tesla</numerusform>
+            <numerusform>Tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Meter</numerusform>
+            <numerusform>Meter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>Grad</numerusform>
+            <numerusform>Grad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -706,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Magnetische Flussdichte B: %1 Tesla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Spalt d: %1 Millimeter</translation>
+        <translation>
+            <numerusform>Spalt d: %1 Millimeter</numerusform>
+            <numerusform>Spalt d: %1 Millimeter</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Duantenradius R: %1 Zentimeter</translation>
+        <translation>
+            <numerusform>Duantenradius R: %1 Zentimeter</numerusform>
+            <numerusform>Duantenradius R: %1 Zentimeter</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -846,11 +1159,11 @@
     <name>helixar::GeneratorControls</name>
     <message>
         <source>In tune</source>
-        <translation>Im Takt</translation>
+        <translation>In Resonanz</translation>
     </message>
     <message>
         <source>Watch the phase: it stays near 0° at every crossing, and the proton leaves the dees.</source>
-        <translation>Achten Sie auf die Phase: Sie bleibt bei jedem Durchgang nahe 0°, und das Proton verlässt die Duanten.</translation>
+        <translation>Achten Sie auf die Phase: Sie bleibt bei jedem Spaltdurchgang nahe 0°, und das Proton verlässt die Duanten.</translation>
     </message>
     <message>
         <source>Out of tune by 2%</source>
@@ -858,7 +1171,7 @@
     </message>
     <message>
         <source>Watch the phase drift by about 3.6° a crossing: the energy rises, then falls back.</source>
-        <translation>Achten Sie darauf, wie die Phase pro Durchgang um etwa 3,6° wandert: Die Energie steigt und fällt dann wieder.</translation>
+        <translation>Achten Sie darauf, wie die Phase pro Spaltdurchgang um etwa 3,6° wandert: Die Energie steigt und fällt dann wieder.</translation>
     </message>
     <message>
         <source>Direct voltage</source>
@@ -866,7 +1179,7 @@
     </message>
     <message>
         <source>Watch the energy: what one crossing gives, the next takes back; it never passes q·U/2, and the proton drifts out along the gap.</source>
-        <translation>Achten Sie auf die Energie: Was ein Durchgang gibt, nimmt der nächste wieder; sie übersteigt nie q·U/2, und das Proton driftet den Spalt entlang hinaus.</translation>
+        <translation>Achten Sie auf die Energie: Was ein Spaltdurchgang gibt, nimmt der nächste wieder; sie übersteigt nie q·U/2, und das Proton driftet den Spalt entlang hinaus.</translation>
     </message>
     <message>
         <source>Relativity at a fixed frequency</source>
@@ -878,7 +1191,7 @@
     </message>
     <message>
         <source>The isochronous cure</source>
-        <translation>Isochrone Abhilfe</translation>
+        <translation>Abhilfe: Isochronzyklotron</translation>
     </message>
     <message>
         <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
@@ -886,7 +1199,7 @@
     </message>
     <message>
         <source>The synchrocyclotron cure</source>
-        <translation>Synchrozyklotron-Abhilfe</translation>
+        <translation>Abhilfe: Synchrozyklotron</translation>
     </message>
     <message>
         <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
@@ -946,7 +1259,7 @@
     </message>
     <message>
         <source>Generator phase at the last crossing:</source>
-        <translation>Generatorphase beim letzten Durchgang:</translation>
+        <translation>Generatorphase beim letzten Spaltdurchgang:</translation>
     </message>
     <message>
         <source>Highest energy so far:</source>
@@ -962,15 +1275,15 @@
     </message>
     <message>
         <source>This generator cannot fly in this apparatus: the particle would reach the speed of light or need too many steps.</source>
-        <translation>Dieser Generator geht in diesem Aufbau nicht: Das Teilchen würde Lichtgeschwindigkeit erreichen oder zu viele Schritte brauchen.</translation>
+        <translation>Mit diesem Generator ist in diesem Aufbau keine Simulation möglich: Das Teilchen würde Lichtgeschwindigkeit erreichen oder zu viele Schritte brauchen.</translation>
     </message>
     <message>
         <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
-        <translation>Es fliegt das Modell des Fensters: Das Feld im Spalt beschleunigt das Teilchen immer.</translation>
+        <translation>Simuliert wird das Modell des Hauptfensters: Das Feld im Spalt beschleunigt das Teilchen immer.</translation>
     </message>
     <message>
         <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
-        <translation>Es fliegt ein echtes Zyklotron: B = %1 T in den Duanten und im Spalt, d = %2 mm, R = %3 cm, höchstens %4 µs lang.</translation>
+        <translation>Simuliert wird ein reales Zyklotron: B = %1 T in den Duanten und im Spalt, d = %2 mm, R = %3 cm, höchstens %4 µs lang.</translation>
     </message>
     <message>
         <source>%1°</source>
@@ -994,7 +1307,7 @@
     </message>
     <message>
         <source>still inside after %1 µs: out of step with the generator</source>
-        <translation>nach %1 µs noch drinnen: nicht mehr im Takt mit dem Generator</translation>
+        <translation>nach %1 µs noch in den Duanten: nicht mehr in Phase mit dem Generator</translation>
     </message>
     <message>
         <source>Generator:</source>
@@ -1128,32 +1441,16 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Umschalt+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Zwischen den Bedienelementen wechseln.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Leertaste, Eingabetaste</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Die Schaltfläche mit dem Fokus betätigen.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Pfeil links, Pfeil rechts</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Den Regler für das Magnetfeld verschieben, wenn er den Fokus hat.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1225,11 +1522,51 @@
     </message>
     <message>
         <source>The charts show the energy after each passage beside q·U·(n − ½), and the time of each half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour and marker of its own, with their numbers in a table, until &quot;Clear earlier runs&quot;. &quot;Export table…&quot; writes the passages as CSV, after lines starting with # that say what was flown; &quot;Export figure…&quot; writes the orbit and both charts as SVG or PNG.</source>
-        <translation>Die Diagramme zeigen die Energie nach jedem Durchgang neben q·U·(n − ½) und die Dauer jedes halben Umlaufs neben π·m/(q·B). Die letzten vier Simulationen bleiben hinter der neuesten stehen, jede in eigener Farbe und mit eigenem Symbol, ihre Zahlen in einer Tabelle, bis „Frühere Simulationen löschen“. „Tabelle exportieren…“ schreibt die Durchgänge als CSV, nach Zeilen mit # am Anfang, die sagen, was simuliert wurde; „Diagramm exportieren…“ schreibt die Bahn und beide Diagramme als SVG oder PNG.</translation>
+        <translation>Die Diagramme zeigen die Energie nach jedem Durchgang neben q·U·(n − ½) und die Dauer jedes halben Umlaufs neben π·m/(q·B). Die letzten vier Simulationen bleiben hinter der neuesten stehen, jede in eigener Farbe und mit eigenem Symbol, ihre Zahlen in einer Tabelle, bis „Frühere Simulationen löschen“. „Tabelle exportieren…“ schreibt die Durchgänge als CSV, nach Zeilen mit # am Anfang, die sagen, was simuliert wurde; „Abbildung exportieren…“ schreibt die Bahn und beide Diagramme als SVG oder PNG.</translation>
     </message>
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Eine Pause hält das Proton und das Bild an. Während einer Simulation bringt die Pfeiltaste rechts das Proton bis zum nächsten Spaltdurchgang und hält es dort an, gleich welches Bedienelement außer dem Regler den Fokus hat. Oben links im Bild werden die Pause und eine verringerte Geschwindigkeit angezeigt. Die zuletzt gewählte Geschwindigkeit gilt auch beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Das Feld um 0,01 T erhöhen oder senken, wenn der Regler den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Das Feld um zehn Stufen, 0,10 T, erhöhen oder senken, wenn der Regler den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Das Feld auf 0,10 T oder 0,20 T stellen, wenn der Regler den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Pfeil links, Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil hoch, Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1648,7 @@
     </message>
     <message>
         <source>Export figure…</source>
-        <translation>Diagramm exportieren…</translation>
+        <translation>Abbildung exportieren…</translation>
     </message>
     <message>
         <source>Energy after each gap passage</source>
@@ -1395,11 +1732,11 @@
     </message>
     <message>
         <source>Export the figure</source>
-        <translation>Diagramm exportieren</translation>
+        <translation>Abbildung exportieren</translation>
     </message>
     <message>
         <source>SVG figure (*.svg)</source>
-        <translation>SVG-Diagramm (*.svg)</translation>
+        <translation>SVG-Abbildung (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -1445,9 +1782,12 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Es verließ die Duanten von seinem letzten Bogen mit r = %1 cm aus, innerhalb von R = %2 cm, also mit weniger Energie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1: %2 Spaltdurchgänge, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1: %2 Spaltdurchgang, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 Spaltdurchgänge, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1828,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Seiten nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1: 1 Spaltdurchgang, %2, %3, %4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1589,9 +1933,12 @@
         <source>1 gap passage</source>
         <translation>1 Spaltdurchgang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 Spaltdurchgänge</translation>
+        <translation>
+            <numerusform>%1 Spaltdurchgang</numerusform>
+            <numerusform>%1 Spaltdurchgänge</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

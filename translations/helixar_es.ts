@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Radio: %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 voltios</translation>
+        <translation>
+            <numerusform>U = %1 voltio</numerusform>
+            <numerusform>U = %1 voltios</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la separación entre las des, = %1 centímetros</translation>
+        <translation>
+            <numerusform>d, la separación entre las des, = %1 centímetro</numerusform>
+            <numerusform>d, la separación entre las des, = %1 centímetros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Radio: %1 centímetros</translation>
+        <translation>
+            <numerusform>Radio: %1 centímetro</numerusform>
+            <numerusform>Radio: %1 centímetros</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (DES) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, la separación entre las des, = %1 milímetros</translation>
+        <translation>
+            <numerusform>d, la separación entre las des, = %1 milímetro</numerusform>
+            <numerusform>d, la separación entre las des, = %1 milímetros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,9 +223,12 @@
         <source>1 gap passage</source>
         <translation>1 cruce de la rendija</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 cruces de la rendija</translation>
+        <translation>
+            <numerusform>%1 cruce de la rendija</numerusform>
+            <numerusform>%1 cruces de la rendija</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +262,12 @@
         <source>1 passage</source>
         <translation>1 cruce</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 cruces</translation>
+        <translation>
+            <numerusform>%1 cruce</numerusform>
+            <numerusform>%1 cruces</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +277,12 @@
         <source>1 half-turn</source>
         <translation>1 media vuelta</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 medias vueltas</translation>
+        <translation>
+            <numerusform>%1 media vuelta</numerusform>
+            <numerusform>%1 medias vueltas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +300,12 @@
         <source>Table exported to %1</source>
         <translation>Tabla exportada a %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Tensión aceleradora: %1 voltios</translation>
+        <translation>
+            <numerusform>Tensión aceleradora: %1 voltio</numerusform>
+            <numerusform>Tensión aceleradora: %1 voltios</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 cruce</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 cruces</translation>
+        <translation>
+            <numerusform>%1 cruce</numerusform>
+            <numerusform>%1 cruces</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,40 +412,20 @@
         <translation>culombio por kilogramo</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>culombios por kilogramo</translation>
-    </message>
-    <message>
         <source>metre per second</source>
         <translation>metro por segundo</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>metros por segundo</translation>
     </message>
     <message>
         <source>microsecond</source>
         <translation>microsegundo</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>microsegundos</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>nanosegundo</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>nanosegundos</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
         <translation>kiloelectronvoltio</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>kiloelectronvoltios</translation>
     </message>
     <message>
         <source>megahertz</source>
@@ -429,24 +436,12 @@
         <translation>centímetro</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>centímetros</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>kilovoltio</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>kilovoltios</translation>
-    </message>
-    <message>
         <source>volt</source>
         <translation>voltio</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>voltios</translation>
     </message>
     <message>
         <source>tesla</source>
@@ -457,16 +452,8 @@
         <translation>segundo</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
         <source>metre</source>
         <translation>metro</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>metros</translation>
     </message>
     <message>
         <source>pi</source>
@@ -521,10 +508,6 @@
         <translation>megaelectronvoltio</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>megaelectronvoltios</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>la raíz cuadrada de</translation>
     </message>
@@ -536,13 +519,337 @@
         <source>one</source>
         <translation>uno</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>culombio por kilogramo</numerusform>
+            <numerusform>culombios por kilogramo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metro por segundo</numerusform>
+            <numerusform>metros por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>microsegundo</numerusform>
+            <numerusform>microsegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>nanosegundo</numerusform>
+            <numerusform>nanosegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megaelectronvoltio</numerusform>
+            <numerusform>megaelectronvoltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kiloelectronvoltio</numerusform>
+            <numerusform>kiloelectronvoltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megahercios</numerusform>
+            <numerusform>megahercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>centímetro</numerusform>
+            <numerusform>centímetros</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>milímetro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>milímetros</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>milímetro</numerusform>
+            <numerusform>milímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kilovoltio</numerusform>
+            <numerusform>kilovoltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>voltio</numerusform>
+            <numerusform>voltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>teslas</numerusform>
+            <numerusform>teslas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metro</numerusform>
+            <numerusform>metros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>grado</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>grado</numerusform>
+            <numerusform>grados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>signo más</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>signo menos</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>signo igual</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Retroceder página</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Avanzar página</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> más </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>culombio por kilogramo</numerusform>
+            <numerusform>culombios por kilogramo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metro por segundo</numerusform>
+            <numerusform>metros por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>microsegundo</numerusform>
+            <numerusform>microsegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>nanosegundo</numerusform>
+            <numerusform>nanosegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megaelectronvoltio</numerusform>
+            <numerusform>megaelectronvoltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kiloelectronvoltio</numerusform>
+            <numerusform>kiloelectronvoltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megahercios</numerusform>
+            <numerusform>megahercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>centímetro</numerusform>
+            <numerusform>centímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>milímetro</numerusform>
+            <numerusform>milímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kilovoltio</numerusform>
+            <numerusform>kilovoltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>voltio</numerusform>
+            <numerusform>voltios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>teslas</numerusform>
+            <numerusform>teslas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metro</numerusform>
+            <numerusform>metros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>grado</numerusform>
+            <numerusform>grados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -706,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Campo magnético B: %1 teslas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Rendija d: %1 milímetros</translation>
+        <translation>
+            <numerusform>Rendija d: %1 milímetro</numerusform>
+            <numerusform>Rendija d: %1 milímetros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Radio de las des R: %1 centímetros</translation>
+        <translation>
+            <numerusform>Radio de las des R: %1 centímetro</numerusform>
+            <numerusform>Radio de las des R: %1 centímetros</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -1128,32 +1441,16 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Pasar de un control a otro.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Espacio, Intro</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Pulsar el botón que tiene el foco.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Flecha izquierda, flecha derecha</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Mover el deslizador del campo cuando tiene el foco.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1230,6 +1527,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>La pausa congela el protón y su imagen. Durante una simulación, la tecla de flecha derecha lleva el protón hasta su siguiente cruce de la rendija y lo deja allí en pausa, tenga el foco el control que sea, salvo el deslizador. La esquina superior izquierda de la imagen indica la pausa o una velocidad reducida. La última velocidad elegida se mantiene en el siguiente inicio.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Subir o bajar el campo en 0,01 T cuando el deslizador tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Subir o bajar el campo diez pasos, 0,10 T, cuando el deslizador tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Poner el campo en 0,10 T o en 0,20 T cuando el deslizador tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Flecha izquierda, flecha derecha</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Flecha arriba, flecha abajo</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menú, Mayús+F10</translation>
     </message>
 </context>
 <context>
@@ -1445,9 +1782,12 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Salió desde su último arco, de radio r = %1 cm, dentro de R = %2 cm, y por eso con menos energía.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1: %2 cruces, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1: %2 cruce, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 cruces, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1828,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Desplazar las páginas a la derecha</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1: 1 cruce, %2, %3, %4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1589,9 +1933,12 @@
         <source>1 gap passage</source>
         <translation>1 cruce de la rendija</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 cruces de la rendija</translation>
+        <translation>
+            <numerusform>%1 cruce de la rendija</numerusform>
+            <numerusform>%1 cruces de la rendija</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Rayon : %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 volts</translation>
+        <translation>
+            <numerusform>U = %1 volt</numerusform>
+            <numerusform>U = %1 volts</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètres</translation>
+        <translation>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètre</numerusform>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 centimètres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Rayon : %1 centimètres</translation>
+        <translation>
+            <numerusform>Rayon : %1 centimètre</numerusform>
+            <numerusform>Rayon : %1 centimètres</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (DEES) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètres</translation>
+        <translation>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètre</numerusform>
+            <numerusform>d, la largeur de l&apos;intervalle entre les dees, vaut %1 millimètres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -154,7 +166,7 @@
     </message>
     <message>
         <source>The lab chooses the generator that drives the gap. &quot;Follows the particle&quot; is the window&apos;s own: the field in the gap always points the way that speeds the particle up, like an ideal switch. &quot;Sinusoidal&quot; gives U(t) = U·cos(2π·f·t + φ₀), t the flight time since the release; &quot;Direct&quot; keeps U constant. With either, or with relativity, a field profile or a frequency programme, a real cyclotron flies: the field B fills the dees and the gap, the particle moves under both fields in the gap, and the run ends when it leaves or at a time limit.</source>
-        <translation>Le labo choisit le générateur qui alimente l’intervalle. « Suit la particule » est celui de la fenêtre : le champ dans l’intervalle pointe toujours dans le sens qui accélère la particule, comme un commutateur idéal. « Sinusoïdal » donne U(t) = U·cos(2π·f·t + φ₀), t la durée du vol depuis le lâcher ; « Continu » garde U constant. Avec l’un ou l’autre, ou avec la relativité, un profil de champ ou un programme de fréquence, c’est un vrai cyclotron qui vole : le champ B remplit les dees et l’intervalle, la particule s’y déplace sous les deux champs, et la simulation s’arrête quand elle sort ou au bout d’une durée limite.</translation>
+        <translation>Le labo choisit le générateur qui alimente l’intervalle. « Suit la particule » est celui de la fenêtre : le champ dans l’intervalle pointe toujours dans le sens qui accélère la particule, comme un commutateur idéal. « Sinusoïdal » donne U(t) = U·cos(2π·f·t + φ₀), t la durée du vol depuis le lâcher ; « Continu » garde U constant. Avec l’un ou l’autre, ou avec la relativité, un profil de champ ou un programme de fréquence, c’est un cyclotron réel qui est simulé : le champ B remplit les dees et l’intervalle, la particule s’y déplace sous les deux champs, et la simulation s’arrête quand elle sort ou au bout d’une durée limite.</translation>
     </message>
     <message>
         <source>The phase of a crossing is the generator&apos;s phase as the particle crosses the middle of the gap, from the accelerating peak: at 0° it gains the whole q·U, at 90° nothing, beyond that it loses. It stays in step when f is the revolution frequency f = q·B / (2π·m), which the Tune button sets. Out of tune by δ = f / f₀ − 1, the phase moves by about 180°·δ at every crossing: the energy rises to a highest value and falls back. Under a direct voltage, what one crossing gives the next takes back, so the energy never passes q·U / 2.</source>
@@ -170,7 +182,7 @@
     </message>
     <message>
         <source>The presets set the particle, the voltage, the apparatus and the generator for one lesson each and say in one line what to watch. The lab says which apparatus flies, and the window&apos;s captions show its field, gap and radius; a dee radius above 30 cm is drawn smaller, to fit the picture.</source>
-        <translation>Les préréglages fixent la particule, la tension, l’appareil et le générateur pour une leçon chacun, et disent en une ligne ce qu’il faut observer. Le labo indique quel appareil vole, et les légendes de la fenêtre montrent son champ, son intervalle et son rayon ; un rayon de dee au-delà de 30 cm est dessiné plus petit, pour tenir dans l’image.</translation>
+        <translation>Les préréglages fixent la particule, la tension, l’appareil et le générateur pour une leçon chacun, et disent en une ligne ce qu’il faut observer. Le labo indique quel appareil est simulé, et les légendes de la fenêtre montrent son champ, son intervalle et son rayon ; un rayon de dee au-delà de 30 cm est dessiné plus petit, pour tenir dans l’image.</translation>
     </message>
     <message>
         <source>phi</source>
@@ -211,9 +223,12 @@
         <source>1 gap passage</source>
         <translation>1 traversée de l&apos;intervalle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 traversées de l&apos;intervalle</translation>
+        <translation>
+            <numerusform>%1 traversée de l&apos;intervalle</numerusform>
+            <numerusform>%1 traversées de l&apos;intervalle</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +262,12 @@
         <source>1 passage</source>
         <translation>1 traversée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 traversées</translation>
+        <translation>
+            <numerusform>%1 traversée</numerusform>
+            <numerusform>%1 traversées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +277,12 @@
         <source>1 half-turn</source>
         <translation>1 demi-tour</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 demi-tours</translation>
+        <translation>
+            <numerusform>%1 demi-tour</numerusform>
+            <numerusform>%1 demi-tours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +300,12 @@
         <source>Table exported to %1</source>
         <translation>Tableau exporté dans %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Tension accélératrice : %1 volts</translation>
+        <translation>
+            <numerusform>Tension accélératrice : %1 volt</numerusform>
+            <numerusform>Tension accélératrice : %1 volts</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 traversée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 traversées</translation>
+        <translation>
+            <numerusform>%1 traversée</numerusform>
+            <numerusform>%1 traversées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,40 +412,20 @@
         <translation>coulomb par kilogramme</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>coulombs par kilogramme</translation>
-    </message>
-    <message>
         <source>metre per second</source>
         <translation>mètre par seconde</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>mètres par seconde</translation>
     </message>
     <message>
         <source>microsecond</source>
         <translation>microseconde</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>microsecondes</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>nanoseconde</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>nanosecondes</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
         <translation>kiloélectronvolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>kiloélectronvolts</translation>
     </message>
     <message>
         <source>megahertz</source>
@@ -429,24 +436,12 @@
         <translation>centimètre</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>centimètres</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>kilovolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>kilovolts</translation>
-    </message>
-    <message>
         <source>volt</source>
         <translation>volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>volts</translation>
     </message>
     <message>
         <source>tesla</source>
@@ -457,16 +452,8 @@
         <translation>seconde</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secondes</translation>
-    </message>
-    <message>
         <source>metre</source>
         <translation>mètre</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>mètres</translation>
     </message>
     <message>
         <source>pi</source>
@@ -521,10 +508,6 @@
         <translation>mégaélectronvolt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>mégaélectronvolts</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>la racine carrée de</translation>
     </message>
@@ -536,13 +519,337 @@
         <source>one</source>
         <translation>un</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>coulomb par kilogramme</numerusform>
+            <numerusform>coulombs par kilogramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mètre par seconde</numerusform>
+            <numerusform>mètres par seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>microseconde</numerusform>
+            <numerusform>microsecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>nanoseconde</numerusform>
+            <numerusform>nanosecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mégaélectronvolt</numerusform>
+            <numerusform>mégaélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kiloélectronvolt</numerusform>
+            <numerusform>kiloélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mégahertz</numerusform>
+            <numerusform>mégahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>centimètre</numerusform>
+            <numerusform>centimètres</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>millimètre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>millimètres</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>millimètre</numerusform>
+            <numerusform>millimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kilovolt</numerusform>
+            <numerusform>kilovolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mètre</numerusform>
+            <numerusform>mètres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>degré</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>degré</numerusform>
+            <numerusform>degrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>signe plus</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>signe moins</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>signe égal</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Majuscule</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>coulomb par kilogramme</numerusform>
+            <numerusform>coulombs par kilogramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mètre par seconde</numerusform>
+            <numerusform>mètres par seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>microseconde</numerusform>
+            <numerusform>microsecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>nanoseconde</numerusform>
+            <numerusform>nanosecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mégaélectronvolt</numerusform>
+            <numerusform>mégaélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kiloélectronvolt</numerusform>
+            <numerusform>kiloélectronvolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mégahertz</numerusform>
+            <numerusform>mégahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>centimètre</numerusform>
+            <numerusform>centimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>millimètre</numerusform>
+            <numerusform>millimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kilovolt</numerusform>
+            <numerusform>kilovolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mètre</numerusform>
+            <numerusform>mètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>degré</numerusform>
+            <numerusform>degrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -706,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Champ magnétique B : %1 tesla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Intervalle d : %1 millimètres</translation>
+        <translation>
+            <numerusform>Intervalle d : %1 millimètre</numerusform>
+            <numerusform>Intervalle d : %1 millimètres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Rayon des dees R : %1 centimètres</translation>
+        <translation>
+            <numerusform>Rayon des dees R : %1 centimètre</numerusform>
+            <numerusform>Rayon des dees R : %1 centimètres</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -878,7 +1191,7 @@
     </message>
     <message>
         <source>The isochronous cure</source>
-        <translation>Le remède isochrone</translation>
+        <translation>Solution : cyclotron isochrone</translation>
     </message>
     <message>
         <source>Watch the revolution frequency: a field growing with the radius keeps it at q·B/(2π·m).</source>
@@ -886,7 +1199,7 @@
     </message>
     <message>
         <source>The synchrocyclotron cure</source>
-        <translation>Le remède du synchrocyclotron</translation>
+        <translation>Solution : synchrocyclotron</translation>
     </message>
     <message>
         <source>Watch the revolution frequency fall: the generator follows it down, and the proton leaves.</source>
@@ -966,11 +1279,11 @@
     </message>
     <message>
         <source>The window&apos;s model flies: the field in the gap always speeds the particle up.</source>
-        <translation>C’est le modèle de la fenêtre qui vole : le champ dans l’intervalle accélère toujours la particule.</translation>
+        <translation>C’est le modèle de la fenêtre principale qui est simulé : le champ dans l’intervalle accélère toujours la particule.</translation>
     </message>
     <message>
         <source>A real cyclotron flies: B = %1 T in the dees and the gap, d = %2 mm, R = %3 cm, for at most %4 µs.</source>
-        <translation>Un vrai cyclotron vole : B = %1 T dans les dees et l’intervalle, d = %2 mm, R = %3 cm, pendant %4 µs au plus.</translation>
+        <translation>Simulation d’un cyclotron réel : B = %1 T dans les dees et l’intervalle, d = %2 mm, R = %3 cm, pendant %4 µs au plus.</translation>
     </message>
     <message>
         <source>%1°</source>
@@ -1128,32 +1441,16 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Passer d&apos;une commande à l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Espace, Entrée</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Appuyer sur le bouton qui a le focus.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Gauche, Droite</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Déplacer le curseur du champ quand il a le focus.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Maj+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1230,6 +1527,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Une pause fige le proton et son image. Pendant une simulation, la touche flèche droite fait avancer le proton jusqu&apos;à sa prochaine traversée de l&apos;intervalle et l&apos;y arrête, quel que soit le contrôle qui a le focus, sauf le curseur. Le coin supérieur gauche de l&apos;image signale la pause et toute vitesse ralentie. La dernière vitesse choisie est conservée au démarrage suivant.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Augmenter ou diminuer le champ de 0,01 T quand le curseur a le focus.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Augmenter ou diminuer le champ de dix crans, 0,10 T, quand le curseur a le focus.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Régler le champ sur 0,10 T ou 0,20 T quand le curseur a le focus.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Gauche, Droite</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page précédente, Page suivante</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Maj+F10</translation>
     </message>
 </context>
 <context>
@@ -1439,15 +1776,18 @@
     </message>
     <message>
         <source>The window&apos;s proton flies with the charge-to-mass ratio of the design, 95 659 000 C/kg; the other particles with CODATA 2018&apos;s values.</source>
-        <translation>Le proton de la fenêtre principale vole avec la charge massique du programme, 95 659 000 C/kg ; les autres particules avec les valeurs CODATA 2018.</translation>
+        <translation>Le proton de la fenêtre principale a la charge massique du programme, 95 659 000 C/kg ; les autres particules, celles de CODATA 2018.</translation>
     </message>
     <message>
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Elle est sortie depuis son dernier arc, de rayon r = %1 cm, à l&apos;intérieur de R = %2 cm, donc avec moins d&apos;énergie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1 : %2 traversées, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1 : %2 traversée, %3, %4, %5</numerusform>
+            <numerusform>%1 : %2 traversées, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1828,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Faire défiler les pages vers la droite</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1 : 1 traversée, %2, %3, %4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1589,9 +1933,12 @@
         <source>1 gap passage</source>
         <translation>1 traversée de l&apos;intervalle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 traversées de l&apos;intervalle</translation>
+        <translation>
+            <numerusform>%1 traversée de l&apos;intervalle</numerusform>
+            <numerusform>%1 traversées de l&apos;intervalle</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Raggio: %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 volt</translation>
+        <translation>
+            <numerusform>U = %1 volt</numerusform>
+            <numerusform>U = %1 volt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, la larghezza della fessura tra i D, = %1 centimetri</translation>
+        <translation>
+            <numerusform>d, la larghezza della fessura tra i D, = %1 centimetro</numerusform>
+            <numerusform>d, la larghezza della fessura tra i D, = %1 centimetri</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Raggio: %1 centimetri</translation>
+        <translation>
+            <numerusform>Raggio: %1 centimetro</numerusform>
+            <numerusform>Raggio: %1 centimetri</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (D-D) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, la larghezza della fessura tra i D, = %1 millimetri</translation>
+        <translation>
+            <numerusform>d, la larghezza della fessura tra i D, = %1 millimetro</numerusform>
+            <numerusform>d, la larghezza della fessura tra i D, = %1 millimetri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,9 +223,12 @@
         <source>1 gap passage</source>
         <translation>1 passaggio nella fessura</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 passaggi nella fessura</translation>
+        <translation>
+            <numerusform>%1 passaggio nella fessura</numerusform>
+            <numerusform>%1 passaggi nella fessura</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +262,12 @@
         <source>1 passage</source>
         <translation>1 passaggio</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 passaggi</translation>
+        <translation>
+            <numerusform>%1 passaggio</numerusform>
+            <numerusform>%1 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +277,12 @@
         <source>1 half-turn</source>
         <translation>1 mezzo giro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 mezzi giri</translation>
+        <translation>
+            <numerusform>%1 mezzo giro</numerusform>
+            <numerusform>%1 mezzi giri</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +300,12 @@
         <source>Table exported to %1</source>
         <translation>Tabella esportata in %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Tensione di accelerazione: %1 volt</translation>
+        <translation>
+            <numerusform>Tensione di accelerazione: %1 volt</numerusform>
+            <numerusform>Tensione di accelerazione: %1 volt</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 passaggio</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 passaggi</translation>
+        <translation>
+            <numerusform>%1 passaggio</numerusform>
+            <numerusform>%1 passaggi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,39 +412,19 @@
         <translation>coulomb al chilogrammo</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>coulomb al chilogrammo</translation>
-    </message>
-    <message>
         <source>metre per second</source>
         <translation>metro al secondo</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>metri al secondo</translation>
     </message>
     <message>
         <source>microsecond</source>
         <translation>microsecondo</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>microsecondi</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>nanosecondo</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>nanosecondi</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
-        <translation>kiloelettronvolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
         <translation>kiloelettronvolt</translation>
     </message>
     <message>
@@ -429,23 +436,11 @@
         <translation>centimetro</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>centimetri</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>kilovolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>kilovolt</translation>
-    </message>
-    <message>
         <source>volt</source>
-        <translation>volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
         <translation>volt</translation>
     </message>
     <message>
@@ -457,16 +452,8 @@
         <translation>secondo</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secondi</translation>
-    </message>
-    <message>
         <source>metre</source>
         <translation>metro</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>metri</translation>
     </message>
     <message>
         <source>pi</source>
@@ -521,10 +508,6 @@
         <translation>megaelettronvolt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>megaelettronvolt</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>la radice quadrata di</translation>
     </message>
@@ -536,13 +519,337 @@
         <source>one</source>
         <translation>uno</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>coulomb al chilogrammo</numerusform>
+            <numerusform>coulomb al chilogrammo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metro al secondo</numerusform>
+            <numerusform>metri al secondo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>microsecondo</numerusform>
+            <numerusform>microsecondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>nanosecondo</numerusform>
+            <numerusform>nanosecondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megaelettronvolt</numerusform>
+            <numerusform>megaelettronvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kiloelettronvolt</numerusform>
+            <numerusform>kiloelettronvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megahertz</numerusform>
+            <numerusform>megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>centimetro</numerusform>
+            <numerusform>centimetri</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>millimetro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>millimetri</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>millimetro</numerusform>
+            <numerusform>millimetri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kilovolt</numerusform>
+            <numerusform>kilovolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>secondo</numerusform>
+            <numerusform>secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metro</numerusform>
+            <numerusform>metri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>grado</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>grado</numerusform>
+            <numerusform>gradi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>segno più</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>segno meno</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>segno uguale</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Pagina su</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Pagina giù</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> più </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>coulomb al chilogrammo</numerusform>
+            <numerusform>coulomb al chilogrammo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metro al secondo</numerusform>
+            <numerusform>metri al secondo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>microsecondo</numerusform>
+            <numerusform>microsecondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>nanosecondo</numerusform>
+            <numerusform>nanosecondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megaelettronvolt</numerusform>
+            <numerusform>megaelettronvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kiloelettronvolt</numerusform>
+            <numerusform>kiloelettronvolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megahertz</numerusform>
+            <numerusform>megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>centimetro</numerusform>
+            <numerusform>centimetri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>millimetro</numerusform>
+            <numerusform>millimetri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kilovolt</numerusform>
+            <numerusform>kilovolt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>secondo</numerusform>
+            <numerusform>secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metro</numerusform>
+            <numerusform>metri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>grado</numerusform>
+            <numerusform>gradi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -706,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Campo magnetico B: %1 tesla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Fessura d: %1 millimetri</translation>
+        <translation>
+            <numerusform>Fessura d: %1 millimetro</numerusform>
+            <numerusform>Fessura d: %1 millimetri</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Raggio dei dee R: %1 centimetri</translation>
+        <translation>
+            <numerusform>Raggio dei dee R: %1 centimetro</numerusform>
+            <numerusform>Raggio dei dee R: %1 centimetri</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -1128,32 +1441,16 @@
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maiusc+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Passare da un comando all&apos;altro.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Spazio, Invio</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Premere il pulsante selezionato.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Freccia sinistra, Freccia destra</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Spostare il cursore del campo quando è selezionato.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Maiusc+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1230,6 +1527,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>La pausa blocca il protone e l&apos;immagine. Durante una simulazione il tasto freccia destra porta il protone fino al successivo attraversamento della fessura e lo ferma lì, qualunque controllo sia selezionato, tranne il cursore. L&apos;angolo in alto a sinistra dell&apos;immagine segnala la pausa e una velocità ridotta. L&apos;ultima velocità scelta resta valida al successivo avvio.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Aumentare o diminuire il campo di 0,01 T quando il cursore è selezionato.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Aumentare o diminuire il campo di dieci passi, 0,10 T, quando il cursore è selezionato.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Portare il campo a 0,10 T o a 0,20 T quando il cursore è selezionato.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Spazio, Invio</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Freccia sinistra, Freccia destra</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Freccia su, Freccia giù</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Pagina su, Pagina giù</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, Fine</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Maiusc+F10</translation>
     </message>
 </context>
 <context>
@@ -1445,9 +1782,12 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>È uscita dal suo ultimo arco, di raggio r = %1 cm, all&apos;interno di R = %2 cm, quindi con meno energia.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1: %2 passaggi, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1: %2 passaggio, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 passaggi, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1828,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Scorri le pagine a destra</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1: 1 passaggio, %2, %3, %4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1589,9 +1933,12 @@
         <source>1 gap passage</source>
         <translation>1 passaggio nella fessura</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 passaggi nella fessura</translation>
+        <translation>
+            <numerusform>%1 passaggio nella fessura</numerusform>
+            <numerusform>%1 passaggi nella fessura</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -31,25 +31,41 @@
         <source>Radius: %1 cm</source>
         <translation>Promień: %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U, napięcie między duantami, w woltach: %1</translation>
+        <translation>
+            <numerusform>U, napięcie między duantami: %1 wolt</numerusform>
+            <numerusform>U, napięcie między duantami: %1 wolty</numerusform>
+            <numerusform>U, napięcie między duantami: %1 woltów</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, szerokość szczeliny między duantami, w centymetrach: %1</translation>
+        <translation>
+            <numerusform>d, szerokość szczeliny między duantami: %1 centymetr</numerusform>
+            <numerusform>d, szerokość szczeliny między duantami: %1 centymetry</numerusform>
+            <numerusform>d, szerokość szczeliny między duantami: %1 centymetrów</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Promień w centymetrach: %1</translation>
+        <translation>
+            <numerusform>Promień: %1 centymetr</numerusform>
+            <numerusform>Promień: %1 centymetry</numerusform>
+            <numerusform>Promień: %1 centymetrów</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (DUANTY) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, szerokość szczeliny między duantami, w milimetrach: %1</translation>
+        <translation>
+            <numerusform>d, szerokość szczeliny między duantami: %1 milimetr</numerusform>
+            <numerusform>d, szerokość szczeliny między duantami: %1 milimetry</numerusform>
+            <numerusform>d, szerokość szczeliny między duantami: %1 milimetrów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,9 +227,13 @@
         <source>1 gap passage</source>
         <translation>1 przejście przez szczelinę</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>liczba przejść przez szczelinę: %1</translation>
+        <translation>
+            <numerusform>%1 przejście przez szczelinę</numerusform>
+            <numerusform>%1 przejścia przez szczelinę</numerusform>
+            <numerusform>%1 przejść przez szczelinę</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +267,13 @@
         <source>1 passage</source>
         <translation>1 przejście</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>liczba przejść: %1</translation>
+        <translation>
+            <numerusform>%1 przejście</numerusform>
+            <numerusform>%1 przejścia</numerusform>
+            <numerusform>%1 przejść</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +283,13 @@
         <source>1 half-turn</source>
         <translation>1 półobieg</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>liczba półobiegów: %1</translation>
+        <translation>
+            <numerusform>%1 półobieg</numerusform>
+            <numerusform>%1 półobiegi</numerusform>
+            <numerusform>%1 półobiegów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +307,13 @@
         <source>Table exported to %1</source>
         <translation>Tabelę wyeksportowano do %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Napięcie między duantami w woltach: %1</translation>
+        <translation>
+            <numerusform>Napięcie między duantami: %1 wolt</numerusform>
+            <numerusform>Napięcie między duantami: %1 wolty</numerusform>
+            <numerusform>Napięcie między duantami: %1 woltów</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +331,13 @@
         <source>1 crossing</source>
         <translation>1 przejście</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>liczba przejść: %1</translation>
+        <translation>
+            <numerusform>%1 przejście</numerusform>
+            <numerusform>%1 przejścia</numerusform>
+            <numerusform>%1 przejść</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,40 +421,20 @@
         <translation>kulomba na kilogram</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>kulombów na kilogram</translation>
-    </message>
-    <message>
         <source>metre per second</source>
         <translation>metr na sekundę</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>metrów na sekundę</translation>
     </message>
     <message>
         <source>microsecond</source>
         <translation>mikrosekunda</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>mikrosekundy</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>nanosekunda</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>nanosekundy</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
         <translation>kiloelektronowolt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>kiloelektronowoltów</translation>
     </message>
     <message>
         <source>megahertz</source>
@@ -429,24 +445,12 @@
         <translation>centymetr</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>centymetrów</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>kilowolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>kilowoltów</translation>
-    </message>
-    <message>
         <source>volt</source>
         <translation>wolt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>woltów</translation>
     </message>
     <message>
         <source>tesla</source>
@@ -457,16 +461,8 @@
         <translation>sekunda</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>sekund</translation>
-    </message>
-    <message>
         <source>metre</source>
         <translation>metr</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>metrów</translation>
     </message>
     <message>
         <source>pi</source>
@@ -521,10 +517,6 @@
         <translation>megaelektronowolt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>megaelektronowoltów</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>pierwiastek z</translation>
     </message>
@@ -536,13 +528,367 @@
         <source>one</source>
         <translation>jeden</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kulomba na kilogram</numerusform>
+            <numerusform>kulomba na kilogram</numerusform>
+            <numerusform>kulomba na kilogram</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metra na sekundę</numerusform>
+            <numerusform>metra na sekundę</numerusform>
+            <numerusform>metra na sekundę</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mikrosekundy</numerusform>
+            <numerusform>mikrosekundy</numerusform>
+            <numerusform>mikrosekundy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>nanosekundy</numerusform>
+            <numerusform>nanosekundy</numerusform>
+            <numerusform>nanosekundy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megaelektronowolta</numerusform>
+            <numerusform>megaelektronowolta</numerusform>
+            <numerusform>megaelektronowolta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kiloelektronowolta</numerusform>
+            <numerusform>kiloelektronowolta</numerusform>
+            <numerusform>kiloelektronowolta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megaherca</numerusform>
+            <numerusform>megaherca</numerusform>
+            <numerusform>megaherca</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>centymetra</numerusform>
+            <numerusform>centymetra</numerusform>
+            <numerusform>centymetra</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>milimetr</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>milimetrów</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>milimetra</numerusform>
+            <numerusform>milimetra</numerusform>
+            <numerusform>milimetra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>kilowolta</numerusform>
+            <numerusform>kilowolta</numerusform>
+            <numerusform>kilowolta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>wolta</numerusform>
+            <numerusform>wolta</numerusform>
+            <numerusform>wolta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>tesli</numerusform>
+            <numerusform>tesli</numerusform>
+            <numerusform>tesli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>sekundy</numerusform>
+            <numerusform>sekundy</numerusform>
+            <numerusform>sekundy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metra</numerusform>
+            <numerusform>metra</numerusform>
+            <numerusform>metra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>stopień</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>stopnia</numerusform>
+            <numerusform>stopnia</numerusform>
+            <numerusform>stopnia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>znak plus</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>znak minus</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>znak równości</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kulomb na kilogram</numerusform>
+            <numerusform>kulomby na kilogram</numerusform>
+            <numerusform>kulombów na kilogram</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metr na sekundę</numerusform>
+            <numerusform>metry na sekundę</numerusform>
+            <numerusform>metrów na sekundę</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mikrosekunda</numerusform>
+            <numerusform>mikrosekundy</numerusform>
+            <numerusform>mikrosekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>nanosekunda</numerusform>
+            <numerusform>nanosekundy</numerusform>
+            <numerusform>nanosekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megaelektronowolt</numerusform>
+            <numerusform>megaelektronowolty</numerusform>
+            <numerusform>megaelektronowoltów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kiloelektronowolt</numerusform>
+            <numerusform>kiloelektronowolty</numerusform>
+            <numerusform>kiloelektronowoltów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megaherc</numerusform>
+            <numerusform>megaherce</numerusform>
+            <numerusform>megaherców</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>centymetr</numerusform>
+            <numerusform>centymetry</numerusform>
+            <numerusform>centymetrów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>milimetr</numerusform>
+            <numerusform>milimetry</numerusform>
+            <numerusform>milimetrów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>kilowolt</numerusform>
+            <numerusform>kilowolty</numerusform>
+            <numerusform>kilowoltów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>wolt</numerusform>
+            <numerusform>wolty</numerusform>
+            <numerusform>woltów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesle</numerusform>
+            <numerusform>tesli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>sekunda</numerusform>
+            <numerusform>sekundy</numerusform>
+            <numerusform>sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metr</numerusform>
+            <numerusform>metry</numerusform>
+            <numerusform>metrów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>stopień</numerusform>
+            <numerusform>stopnie</numerusform>
+            <numerusform>stopni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Strzałka w dół</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -706,13 +1052,21 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Indukcja magnetyczna B: %1 tesli</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Szczelina d: %1 milimetrów</translation>
+        <translation>
+            <numerusform>Szczelina d: %1 milimetr</numerusform>
+            <numerusform>Szczelina d: %1 milimetry</numerusform>
+            <numerusform>Szczelina d: %1 milimetrów</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Promień duantów R: %1 centymetrów</translation>
+        <translation>
+            <numerusform>Promień duantów R: %1 centymetr</numerusform>
+            <numerusform>Promień duantów R: %1 centymetry</numerusform>
+            <numerusform>Promień duantów R: %1 centymetrów</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -1128,32 +1482,16 @@
         <translation>Klawisze</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Przechodzenie między elementami sterującymi.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Spacja, Enter</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Naciśnięcie przycisku, który ma fokus.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Strzałki w lewo i w prawo</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Przesuwanie suwaka pola, gdy ma fokus.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1230,6 +1568,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>Pauza zatrzymuje proton i jego obraz. W czasie symulacji klawisz strzałki w prawo przesuwa proton do następnego przejścia przez szczelinę i tam go zatrzymuje, niezależnie od tego, który element ma fokus, z wyjątkiem suwaka. Lewy górny róg obrazu pokazuje pauzę i wolniejsze tempo. Ostatnio wybrane tempo obowiązuje także przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Zwiększanie lub zmniejszanie pola o 0,01 T, gdy suwak ma fokus.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Zwiększanie lub zmniejszanie pola o dziesięć kroków, 0,10 T, gdy suwak ma fokus.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Ustawianie pola na 0,10 T lub 0,20 T, gdy suwak ma fokus.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Spacja, Enter</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Strzałki w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Strzałki w górę i w dół</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1445,9 +1823,13 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Wyleciała ze swojego ostatniego łuku o promieniu r = %1 cm, wewnątrz R = %2 cm, więc z mniejszą energią.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1: przejścia: %2, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1: %2 przejście, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 przejścia, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 przejść, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1870,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Przewiń strony w prawo</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1: 1 przejście, %2, %3, %4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1587,11 +1973,15 @@
     </message>
     <message>
         <source>1 gap passage</source>
-        <translation>liczba przejść przez szczelinę: 1</translation>
+        <translation>1 przejście przez szczelinę</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>liczba przejść przez szczelinę: %1</translation>
+        <translation>
+            <numerusform>%1 przejście przez szczelinę</numerusform>
+            <numerusform>%1 przejścia przez szczelinę</numerusform>
+            <numerusform>%1 przejść przez szczelinę</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

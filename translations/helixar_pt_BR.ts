@@ -31,25 +31,37 @@
         <source>Radius: %1 cm</source>
         <translation>Raio: %1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 volts</translation>
+        <translation>
+            <numerusform>U = %1 volt</numerusform>
+            <numerusform>U = %1 volts</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d, a fenda entre os dês, = %1 centímetros</translation>
+        <translation>
+            <numerusform>d, a fenda entre os dês, = %1 centímetro</numerusform>
+            <numerusform>d, a fenda entre os dês, = %1 centímetros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>Raio: %1 centímetros</translation>
+        <translation>
+            <numerusform>Raio: %1 centímetro</numerusform>
+            <numerusform>Raio: %1 centímetros</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (DÊS) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d, a fenda entre os dês, = %1 milímetros</translation>
+        <translation>
+            <numerusform>d, a fenda entre os dês, = %1 milímetro</numerusform>
+            <numerusform>d, a fenda entre os dês, = %1 milímetros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,9 +223,12 @@
         <source>1 gap passage</source>
         <translation>1 passagem pela fenda</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 passagens pela fenda</translation>
+        <translation>
+            <numerusform>%1 passagem pela fenda</numerusform>
+            <numerusform>%1 passagens pela fenda</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +262,12 @@
         <source>1 passage</source>
         <translation>1 passagem</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>%1 passagens</translation>
+        <translation>
+            <numerusform>%1 passagem</numerusform>
+            <numerusform>%1 passagens</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +277,12 @@
         <source>1 half-turn</source>
         <translation>1 meia-volta</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>%1 meias-voltas</translation>
+        <translation>
+            <numerusform>%1 meia-volta</numerusform>
+            <numerusform>%1 meias-voltas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +300,12 @@
         <source>Table exported to %1</source>
         <translation>Tabela exportada para %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>Tensão entre os dês: %1 volts</translation>
+        <translation>
+            <numerusform>Tensão entre os dês: %1 volt</numerusform>
+            <numerusform>Tensão entre os dês: %1 volts</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +323,12 @@
         <source>1 crossing</source>
         <translation>1 passagem</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>%1 passagens</translation>
+        <translation>
+            <numerusform>%1 passagem</numerusform>
+            <numerusform>%1 passagens</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,40 +412,20 @@
         <translation>coulomb por quilograma</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>coulombs por quilograma</translation>
-    </message>
-    <message>
         <source>metre per second</source>
         <translation>metro por segundo</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
-        <translation>metros por segundo</translation>
     </message>
     <message>
         <source>microsecond</source>
         <translation>microssegundo</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>microssegundos</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>nanossegundo</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>nanossegundos</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
         <translation>quiloelétron-volt</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
-        <translation>quiloelétron-volts</translation>
     </message>
     <message>
         <source>megahertz</source>
@@ -429,24 +436,12 @@
         <translation>centímetro</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>centímetros</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>quilovolt</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>quilovolts</translation>
-    </message>
-    <message>
         <source>volt</source>
         <translation>volt</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>volts</translation>
     </message>
     <message>
         <source>tesla</source>
@@ -457,16 +452,8 @@
         <translation>segundo</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
         <source>metre</source>
         <translation>metro</translation>
-    </message>
-    <message>
-        <source>metres</source>
-        <translation>metros</translation>
     </message>
     <message>
         <source>pi</source>
@@ -521,10 +508,6 @@
         <translation>megaelétron-volt</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>megaelétron-volts</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>a raiz quadrada de</translation>
     </message>
@@ -536,13 +519,337 @@
         <source>one</source>
         <translation>um</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>coulomb por quilograma</numerusform>
+            <numerusform>coulombs por quilograma</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metro por segundo</numerusform>
+            <numerusform>metros por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>microssegundo</numerusform>
+            <numerusform>microssegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>nanossegundo</numerusform>
+            <numerusform>nanossegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>megaelétron-volt</numerusform>
+            <numerusform>megaelétron-volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>quiloelétron-volt</numerusform>
+            <numerusform>quiloelétron-volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>mega-hertz</numerusform>
+            <numerusform>mega-hertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>centímetro</numerusform>
+            <numerusform>centímetros</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>milímetro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>milímetros</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>milímetro</numerusform>
+            <numerusform>milímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>quilovolt</numerusform>
+            <numerusform>quilovolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>metro</numerusform>
+            <numerusform>metros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>grau</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>grau</numerusform>
+            <numerusform>graus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>sinal de mais</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>sinal de menos</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>sinal de igual</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> mais </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>coulomb por quilograma</numerusform>
+            <numerusform>coulombs por quilograma</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metro por segundo</numerusform>
+            <numerusform>metros por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>microssegundo</numerusform>
+            <numerusform>microssegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>nanossegundo</numerusform>
+            <numerusform>nanossegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>megaelétron-volt</numerusform>
+            <numerusform>megaelétron-volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>quiloelétron-volt</numerusform>
+            <numerusform>quiloelétron-volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>mega-hertz</numerusform>
+            <numerusform>mega-hertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>centímetro</numerusform>
+            <numerusform>centímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>milímetro</numerusform>
+            <numerusform>milímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>quilovolt</numerusform>
+            <numerusform>quilovolts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>volt</numerusform>
+            <numerusform>volts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>tesla</numerusform>
+            <numerusform>tesla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>metro</numerusform>
+            <numerusform>metros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>grau</numerusform>
+            <numerusform>graus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Seta para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Seta para cima</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Seta para baixo</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -706,13 +1013,19 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>Campo magnético B: %1 teslas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>Fenda d: %1 milímetros</translation>
+        <translation>
+            <numerusform>Fenda d: %1 milímetro</numerusform>
+            <numerusform>Fenda d: %1 milímetros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>Raio dos dês R: %1 centímetros</translation>
+        <translation>
+            <numerusform>Raio dos dês R: %1 centímetro</numerusform>
+            <numerusform>Raio dos dês R: %1 centímetros</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -1128,32 +1441,16 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>Passar de um controle a outro.</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Espaço, Enter</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>Pressionar o botão em foco.</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>Seta para a esquerda, seta para a direita</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>Mover o controle deslizante do campo quando ele estiver em foco.</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1230,6 +1527,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>A pausa congela o próton e a imagem. Durante uma simulação, a tecla de seta para a direita leva o próton até a próxima travessia da fenda e o pausa ali, seja qual for o controle em foco, exceto o controle deslizante. O canto superior esquerdo da imagem indica quando a simulação está em pausa ou numa velocidade mais lenta. A última velocidade escolhida vale também na próxima vez que o programa for aberto.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>Aumentar ou diminuir o campo em 0,01 T quando o controle deslizante estiver em foco.</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>Aumentar ou diminuir o campo em dez passos, 0,10 T, quando o controle deslizante estiver em foco.</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>Ajustar o campo em 0,10 T ou 0,20 T quando o controle deslizante estiver em foco.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espaço, Enter</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Seta para a esquerda, seta para a direita</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Seta para cima, seta para baixo</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1445,9 +1782,12 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>Ela saiu do seu último arco, de raio r = %1 cm, dentro de R = %2 cm, e por isso com menos energia.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1: %2 passagens, %3, %4, %5</translation>
+        <translation>
+            <numerusform>%1: %2 passagem, %3, %4, %5</numerusform>
+            <numerusform>%1: %2 passagens, %3, %4, %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1828,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>Rolar as páginas para a direita</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1: 1 passagem, %2, %3, %4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1589,9 +1933,12 @@
         <source>1 gap passage</source>
         <translation>1 passagem pela fenda</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>%1 passagens pela fenda</translation>
+        <translation>
+            <numerusform>%1 passagem pela fenda</numerusform>
+            <numerusform>%1 passagens pela fenda</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -31,25 +31,33 @@
         <source>Radius: %1 cm</source>
         <translation>半径：%1 cm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>U = %1 volts</source>
-        <translation>U = %1 伏特</translation>
+        <translation>
+            <numerusform>U = %1 伏特</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 centimetres</source>
-        <translation>d，即D形盒之间的狭缝宽度，等于 %1 厘米</translation>
+        <translation>
+            <numerusform>d，即D形盒之间的狭缝宽度，等于 %1 厘米</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Radius: %1 centimetres</source>
-        <translation>半径：%1 厘米</translation>
+        <translation>
+            <numerusform>半径：%1 厘米</numerusform>
+        </translation>
     </message>
     <message>
         <source>d (DEES) = %1 mm</source>
         <translation>d (缝宽) = %1 mm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>d, the gap between the dees, = %1 millimetres</source>
-        <translation>d，即D形盒之间的狭缝宽度，等于 %1 毫米</translation>
+        <translation>
+            <numerusform>d，即D形盒之间的狭缝宽度，等于 %1 毫米</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,9 +219,11 @@
         <source>1 gap passage</source>
         <translation>经过狭缝 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>经过狭缝 %1 次</translation>
+        <translation>
+            <numerusform>经过狭缝 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Energy after each gap passage: no passage yet</source>
@@ -247,9 +257,11 @@
         <source>1 passage</source>
         <translation>共 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 passages</source>
-        <translation>共 %1 次</translation>
+        <translation>
+            <numerusform>共 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds</source>
@@ -259,9 +271,11 @@
         <source>1 half-turn</source>
         <translation>半周数 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 half-turns</source>
-        <translation>半周数 %1</translation>
+        <translation>
+            <numerusform>%1 个半周</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds</source>
@@ -279,9 +293,11 @@
         <source>Table exported to %1</source>
         <translation>表格已导出到 %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee voltage: %1 volts</source>
-        <translation>加速电压：%1 伏</translation>
+        <translation>
+            <numerusform>加速电压：%1 伏</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second</source>
@@ -299,9 +315,11 @@
         <source>1 crossing</source>
         <translation>经过 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 crossings</source>
-        <translation>经过 %1 次</translation>
+        <translation>
+            <numerusform>经过 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet</source>
@@ -385,15 +403,7 @@
         <translation>库仑每千克</translation>
     </message>
     <message>
-        <source>coulombs per kilogram</source>
-        <translation>库仑每千克</translation>
-    </message>
-    <message>
         <source>metre per second</source>
-        <translation>米每秒</translation>
-    </message>
-    <message>
-        <source>metres per second</source>
         <translation>米每秒</translation>
     </message>
     <message>
@@ -401,23 +411,11 @@
         <translation>微秒</translation>
     </message>
     <message>
-        <source>microseconds</source>
-        <translation>微秒</translation>
-    </message>
-    <message>
         <source>nanosecond</source>
         <translation>纳秒</translation>
     </message>
     <message>
-        <source>nanoseconds</source>
-        <translation>纳秒</translation>
-    </message>
-    <message>
         <source>kiloelectronvolt</source>
-        <translation>千电子伏</translation>
-    </message>
-    <message>
-        <source>kiloelectronvolts</source>
         <translation>千电子伏</translation>
     </message>
     <message>
@@ -429,23 +427,11 @@
         <translation>厘米</translation>
     </message>
     <message>
-        <source>centimetres</source>
-        <translation>厘米</translation>
-    </message>
-    <message>
         <source>kilovolt</source>
         <translation>千伏</translation>
     </message>
     <message>
-        <source>kilovolts</source>
-        <translation>千伏</translation>
-    </message>
-    <message>
         <source>volt</source>
-        <translation>伏</translation>
-    </message>
-    <message>
-        <source>volts</source>
         <translation>伏</translation>
     </message>
     <message>
@@ -457,15 +443,7 @@
         <translation>秒</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>metre</source>
-        <translation>米</translation>
-    </message>
-    <message>
-        <source>metres</source>
         <translation>米</translation>
     </message>
     <message>
@@ -521,10 +499,6 @@
         <translation>兆电子伏</translation>
     </message>
     <message>
-        <source>megaelectronvolts</source>
-        <translation>兆电子伏</translation>
-    </message>
-    <message>
         <source>the square root of</source>
         <translation>根号</translation>
     </message>
@@ -536,13 +510,307 @@
         <source>one</source>
         <translation>一</translation>
     </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>库仑每千克</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>米每秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>微秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>纳秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>兆电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>千电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>兆赫</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>厘米</numerusform>
+        </translation>
+    </message>
     <message>
         <source>millimetre</source>
         <translation>毫米</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>millimetres</source>
-        <translation>毫米</translation>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>毫米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>千伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>特斯拉</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>米</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a decimal fraction</comment>
+        <translation>
+            <numerusform>度</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>加号</translation>
+    </message>
+    <message>
+        <source>minus sign</source>
+        <translation>减号</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>等号</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc 键</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>向上翻页</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>向下翻页</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> 加 </translation>
+    </message>
+    <message numerus="yes">
+        <source>coulombs per kilogram</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>库仑每千克</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>米每秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>microseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>微秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nanoseconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>纳秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megaelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>兆电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kiloelectronvolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>千电子伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>megahertz</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>兆赫</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>centimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>厘米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>millimetres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>毫米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilovolts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>千伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>volts</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>伏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tesla</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>特斯拉</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <comment>after a whole number</comment>
+        <translation>
+            <numerusform>度</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>左方向键</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>右方向键</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>上方向键</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>下方向键</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home 键</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End 键</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格键</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>回车键</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab 键</translation>
     </message>
 </context>
 <context>
@@ -706,13 +974,17 @@
         <source>Magnetic field B: %1 tesla</source>
         <translation>磁感应强度 B：%1 特斯拉</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Gap d: %1 millimetres</source>
-        <translation>狭缝 d：%1 毫米</translation>
+        <translation>
+            <numerusform>狭缝 d：%1 毫米</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dee radius R: %1 centimetres</source>
-        <translation>D 形盒半径 R：%1 厘米</translation>
+        <translation>
+            <numerusform>D 形盒半径 R：%1 厘米</numerusform>
+        </translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees: the field is too weak or the dees too small.</source>
@@ -1128,32 +1400,16 @@
         <translation>按键</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab、Shift+Tab</translation>
-    </message>
-    <message>
         <source>Move between the controls.</source>
         <translation>在控件之间移动。</translation>
-    </message>
-    <message>
-        <source>Space, Enter</source>
-        <translation>空格键、回车键</translation>
     </message>
     <message>
         <source>Press the focused button.</source>
         <translation>按下当前获得焦点的按钮。</translation>
     </message>
     <message>
-        <source>Left, Right</source>
-        <translation>左、右方向键</translation>
-    </message>
-    <message>
         <source>Move the field slider when it has the focus.</source>
         <translation>在磁场滑块获得焦点时移动滑块。</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>菜单键、Shift+F10</translation>
     </message>
     <message>
         <source>Open the picture&apos;s menu when it has the focus.</source>
@@ -1230,6 +1486,46 @@
     <message>
         <source>A pause holds the proton and its picture. During a run, Right moves the proton on to its next gap crossing and pauses it there, whichever control but the slider has the focus. The picture&apos;s upper left corner shows the pause and a slower speed. The speed chosen last holds at the next start.</source>
         <translation>暂停会使质子和图像静止。运行过程中，无论焦点在哪个控件上（滑块除外），按右方向键都可让质子前进到下一次经过狭缝处并在那里暂停。图像左上角会显示暂停状态或所选的较慢速度。上次选择的速度在下次启动时仍然有效。</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by 0.01 T when the slider has the focus.</source>
+        <translation>在磁场滑块获得焦点时将磁场增大或减小 0.01 T。</translation>
+    </message>
+    <message>
+        <source>Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.</source>
+        <translation>在磁场滑块获得焦点时将磁场增大或减小十档，即 0.10 T。</translation>
+    </message>
+    <message>
+        <source>Set the field to 0.10 T or 0.20 T when the slider has the focus.</source>
+        <translation>在磁场滑块获得焦点时将磁场设为 0.10 T 或 0.20 T。</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>空格键、回车键</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>左、右方向键</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>上、下方向键</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up、Page Down</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home、End</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>菜单键、Shift+F10</translation>
     </message>
 </context>
 <context>
@@ -1445,9 +1741,11 @@
         <source>It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.</source>
         <translation>它从最后一段半径 r = %1 cm 的圆弧离开，在 R = %2 cm 以内，所以能量较低。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 passages, %3, %4, %5</source>
-        <translation>%1：经过狭缝 %2 次，%3，%4，%5</translation>
+        <translation>
+            <numerusform>%1：经过狭缝 %2 次，%3，%4，%5</numerusform>
+        </translation>
     </message>
     <message>
         <source>Earlier runs</source>
@@ -1488,6 +1786,10 @@
     <message>
         <source>Scroll the pages right</source>
         <translation>向右滚动页面</translation>
+    </message>
+    <message>
+        <source>%1: 1 passage, %2, %3, %4</source>
+        <translation>%1：经过狭缝 1 次，%2，%3，%4</translation>
     </message>
     <message>
         <source>At %1 V the particle would start outside the dees of this apparatus.</source>
@@ -1589,9 +1891,11 @@
         <source>1 gap passage</source>
         <translation>经过狭缝 1 次</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 gap passages</source>
-        <translation>经过狭缝 %1 次</translation>
+        <translation>
+            <numerusform>经过狭缝 %1 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>No run on this picture yet</source>

@@ -6,6 +6,7 @@
 #include "chart_commands.h"
 #include "chart_drawing.h"
 #include "generator_lab.h"
+#include "lab_apparatus.h"
 #include "lab_heard.h"
 #include "lab_record.h"
 #include "pass_layers.h"
@@ -603,5 +604,31 @@ EMSCRIPTEN_KEEPALIVE const double* hx_chart_trends() {
 
 EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands->numbers().data(); }
 EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands->texts().data(); }
+
+}  // extern "C"
+
+extern "C" {
+
+// The lab's apparatus entries, as ApparatusEntry numbers them (0 the field
+// in tesla, 1 the gap and 2 the dees' radius in metres): why a typed value
+// lies outside its range, as EntryRefusal numbers it (0 when it does not).
+EMSCRIPTEN_KEEPALIVE int hx_apparatus_check(int entry, double value) {
+    return static_cast<int>(CheckEntry(static_cast<ApparatusEntry>(entry), value));
+}
+
+// Takes an entry (a field of 0 follows the slider again) when the particle
+// can be flown in the apparatus it makes; else EntryRefusal's number why,
+// or -1 while the choice is closed.
+EMSCRIPTEN_KEEPALIVE int hx_apparatus_take(int entry, float value) {
+    const GeneratorChoice g = WithEntry(session.generator(), static_cast<ApparatusEntry>(entry), value);
+    const EntryRefusal why = CheckLabApparatus(session.choice(), g);
+    if (why != EntryRefusal::None) return static_cast<int>(why);
+    return session.setGenerator(g) ? 0 : -1;
+}
+
+// What an entry flies: the lab's value, 0 for a field that follows the slider.
+EMSCRIPTEN_KEEPALIVE float hx_apparatus_value(int entry) {
+    return EntryValue(session.generator(), static_cast<ApparatusEntry>(entry));
+}
 
 }  // extern "C"

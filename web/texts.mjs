@@ -1,9 +1,11 @@
 // Makes the page's catalogue of texts from the translations: for every
 // language, the translation of each text the page's modules ask for with
-// tr('English') or trc('context', 'English'), and of each text a C++ source
-// drawn on the page marks with QT_TRANSLATE_NOOP("context", "English"). A text the page asks for that
-// no translation file has, or one left unfinished, stops the build, so the
-// page never shows a text the translators have not seen.
+// tr('English'), trc('context', 'English') or trcn('context', 'English', n)
+// (a counted text, its plural forms kept), and of each text a C++ source
+// drawn on the page marks with QT_TRANSLATE_NOOP("context", "English"). A
+// text the page asks for that no translation file has, or one left
+// unfinished, stops the build, so the page never shows a text the
+// translators have not seen.
 //   node texts.mjs OUT LANGUAGES.cpp ABOUT.json TS... -- MODULE... [SOURCE.cpp...]
 // ABOUT.json: what About says of the program, {version, licence, licenceUrl, source}.
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -32,17 +34,20 @@ function readTs(file) {
       const source = unescapeXml(/<source>([\s\S]*?)<\/source>/.exec(message)[1]);
       const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>/.exec(message);
       if (!translation) continue;
-      const unfinished = /type="(unfinished|vanished|obsolete)"/.test(translation[1]);
-      messages.push({ context, source, translation: unescapeXml(translation[2]), unfinished });
+      // A counted text has Qt's plural forms, in the order of its language's rules.
+      const forms = [...translation[2].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)]
+        .map(([, form]) => unescapeXml(form));
+      const unfinished = /type="(unfinished|vanished|obsolete)"/.test(translation[1]) || forms.some((form) => !form);
+      messages.push({ context, source, translation: forms.length ? forms : unescapeXml(translation[2]), unfinished });
     }
   }
   return { language, messages };
 }
 
-// The string literals, quoted either way, of tr('…' + '…') and trc('…', '…') calls.
+// The string literals, quoted either way, of tr('…' + '…'), trc('…', '…') and trcn('…', '…', n) calls.
 const literal = String.raw`'(?:[^'\\\n]|\\.)*'|"(?:[^"\\\n]|\\.)*"`;
 const joined = String.raw`(?:${literal})(?:\s*\+\s*(?:${literal}))*`;
-const call = new RegExp(String.raw`\b(?:tr\(\s*(${joined})|trc\(\s*(${literal})\s*,\s*(${joined}))`, 'g');
+const call = new RegExp(String.raw`\b(?:tr\(\s*(${joined})|trcn?\(\s*(${literal})\s*,\s*(${joined}))`, 'g');
 const value = (code) =>
   [...code.matchAll(new RegExp(literal, 'g'))]
     .map(([text]) => text.slice(1, -1).replace(/\\(.)/g, (_, c) => ({ n: '\n' })[c] ?? c))

@@ -14,6 +14,8 @@ Usage: a11y_driver.py COMMAND...
   geometry          print the window's and Frame1's extents on the screen
   lab               print the lab's extents, and its title's, when it is open
   translate TEXT    print TEXT as the window says it
+  caret TEXT        put the help's caret at the start of the line holding TEXT,
+                    as the help is read
 Commands run in order; a failing one ends the driver with status 1.
 With A11Y_TRANSLATION naming one of the window's Qt Linguist files, the
 controls are looked for by their names and descriptions in its language.
@@ -201,6 +203,20 @@ def main(args):
                     print("lab %d %d %d %d" % extents(node))
                 else:
                     print("labTitle %d %d %d %d" % extents(node))
+        elif command == "caret":
+            wanted = args[i]
+            i += 1
+            for node in everything(application()):
+                if node.getRole() == pyatspi.ROLE_TEXT and node.name == t("Helixar Help"):
+                    text = node.queryText()
+                    spoken = text.getText(0, -1)
+                    at = spoken.find(wanted)
+                    if at < 0:
+                        fail(f"the help does not read {wanted!r}")
+                    text.setCaretOffset(spoken.rfind("\n", 0, at) + 1)
+                    break
+            else:
+                fail("the help is not open")
         elif command == "geometry":
             frame = find(win, pyatspi.ROLE_PANEL, t("ACCELERATION OF A PROTON"))
             print("window %d %d %d %d" % extents(win))

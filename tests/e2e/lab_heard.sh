@@ -25,7 +25,7 @@ heard "Accelerator picture image" || fail "the picture was not heard at start-up
 keys_heard "l" "Helixar lab"
 echo "lab opened: $(said_since)"
 keys_heard "Down Down" "Deuteron"
-keys_heard "Tab" "Dee voltage U" "spin button"
+keys_heard "Tab" "Dee voltage U" "5000 volts spin button"
 keys_heard "ctrl+a 9 9 9 9 9 Return" "lies outside 500 to 50000 volts" "The voltage stays 5000 volts"
 keys_heard "ctrl+a 1 0 0 0 0 Return" "Dee voltage: 10"
 

@@ -10,6 +10,7 @@ shift 2
 desktop=openbox
 source "$(dirname "$0")/common.sh" "$@"
 source "$(dirname "$0")/orca.sh"
+source "$(dirname "$0")/a11y.sh"
 
 # The final speed at 0.11 T as the window shows it, from the tool that flies
 # the same run.
@@ -65,6 +66,9 @@ keys_heard "space" "Run stopped: "
 # The help, read line by line from its top.
 keys_heard "F1" "Helixar Help" "Helixar, heading"
 keys_heard "Down" "Helixar shows a proton in a cyclotron"
+# The slider's keys in the key list, read by their names.
+drive caret "Up arrow, Down arrow: "
+keys_heard "Down" "Page Up, Page Down: Raise or lower the field"
 keys_heard "Escape"
 
 # Nothing a speech engine misreads, from start to end.

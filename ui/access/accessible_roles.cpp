@@ -3,12 +3,17 @@
 #include "announcer.h"
 #include "field_slider.h"
 #include "picture_box.h"
+#include "spoken_formulas.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace helixar {
@@ -81,6 +86,70 @@ public:
 private:
     FieldSlider* slider() const { return static_cast<FieldSlider*>(widget()); }
     QString spoken() const { return FieldSlider::SpokenField(FieldSlider::FieldAt(slider()->value())); }
+};
+
+// A spin box whose text is read with its units in words. The spoken text
+// starts with the shown number, so the caret keeps its place in it.
+class SpokenSpinBoxAccessible : public QAccessibleWidget,
+                                public QAccessibleValueInterface,
+                                public QAccessibleTextInterface {
+public:
+    explicit SpokenSpinBoxAccessible(QAbstractSpinBox* box)
+        : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return spoken();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return number("value"); }
+    QVariant minimumValue() const override { return number("minimum"); }
+    QVariant maximumValue() const override { return number("maximum"); }
+    QVariant minimumStepSize() const override { return number("singleStep"); }
+    void setCurrentValue(const QVariant& value) override {
+        if (auto* whole = qobject_cast<QSpinBox*>(box()))
+            whole->setValue(value.toInt());
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(box()))
+            real->setValue(value.toDouble());
+    }
+
+    QString text(int start, int end) const override { return spoken().mid(start, end - start); }
+    int characterCount() const override { return int(spoken().size()); }
+    int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    void selection(int, int* start, int* end) const override {
+        *start = edit()->selectionStart();
+        *end = *start < 0 ? -1 : std::min(edit()->selectionEnd(), characterCount());
+        if (*start < 0) *start = *end = 0;
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QAbstractSpinBox* box() const { return static_cast<QAbstractSpinBox*>(widget()); }
+    QLineEdit* edit() const { return box()->findChild<QLineEdit*>(); }
+    QVariant number(const char* property) const { return box()->property(property); }
+    QString spoken() const { return SpokenFormulas::Spoken(box()->text()); }
 };
 
 // Spoken whenever it is shown, wherever the focus is.
@@ -162,6 +231,9 @@ QAccessibleInterface* RoleFor(const QString& className, QObject* object) {
         return new PictureAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(FieldSlider::staticMetaObject.className()))
         return new FieldSliderAccessible(static_cast<FieldSlider*>(object));
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(object);
+        box && box->property(kSpokenUnitsProperty).toBool())
+        return new SpokenSpinBoxAccessible(box);
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new AnnouncementAccessible(static_cast<Announcement*>(object));
     if (auto* action = qobject_cast<QAction*>(object); action && className == QLatin1String("QAction") &&

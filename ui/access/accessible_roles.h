@@ -11,4 +11,9 @@ void InstallAccessibleRoles();
 // which may hold signs a speech engine misreads (µs).
 inline constexpr char kSpokenNameProperty[] = "spokenName";
 
+// A spin box with this property set is heard with its text as a teacher
+// reads it ("5000 volts"), its shown text ("5000 V") unchanged. Set it
+// before the box is first shown.
+inline constexpr char kSpokenUnitsProperty[] = "spokenUnits";
+
 }  // namespace helixar

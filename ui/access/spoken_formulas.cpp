@@ -1,6 +1,10 @@
 #include "spoken_formulas.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace helixar {
 
@@ -18,48 +22,96 @@ int SuperscriptDigit(QChar c) {
     return -1;
 }
 
+constexpr char16_t kDegree = u'\u00B0';
 constexpr char16_t kSuperscriptMinus = u'\u207B';
 
 bool GroupSpace(QChar c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
 
 struct Unit {
     const char16_t* symbol;
-    const char* one;
-    const char* many;
+    struct Text {
+        const char* source;
+        const char* comment;
+    };
+    const char* one;  // after the whole number 1
+    Text many;        // after any other whole number, in the plural form it asks for
+    Text fraction;    // after a number with decimals, by its whole part
 };
 
 // Longer symbols first, so that "m/s" is not read as metres.
 constexpr Unit kUnits[] = {
     {u"C/kg", QT_TRANSLATE_NOOP("SpokenFormulas", "coulomb per kilogram"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "coulombs per kilogram")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "coulombs per kilogram", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "coulombs per kilogram", "after a decimal fraction")},
     {u"m/s", QT_TRANSLATE_NOOP("SpokenFormulas", "metre per second"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "metres per second")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres per second", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres per second", "after a decimal fraction")},
     {u"\u00B5s", QT_TRANSLATE_NOOP("SpokenFormulas", "microsecond"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "microseconds")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a decimal fraction")},
     {u"\u03BCs", QT_TRANSLATE_NOOP("SpokenFormulas", "microsecond"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "microseconds")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "microseconds", "after a decimal fraction")},
     {u"ns", QT_TRANSLATE_NOOP("SpokenFormulas", "nanosecond"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "nanoseconds")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "nanoseconds", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "nanoseconds", "after a decimal fraction")},
     {u"MeV", QT_TRANSLATE_NOOP("SpokenFormulas", "megaelectronvolt"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "megaelectronvolts")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megaelectronvolts", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megaelectronvolts", "after a decimal fraction")},
     {u"keV", QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolt"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "kiloelectronvolts")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kiloelectronvolts", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kiloelectronvolts", "after a decimal fraction")},
     {u"MHz", QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "megahertz")},
-    {u"mm", QT_TRANSLATE_NOOP("SpokenFormulas", "millimetre"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "millimetres")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megahertz", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "megahertz", "after a decimal fraction")},
     {u"cm", QT_TRANSLATE_NOOP("SpokenFormulas", "centimetre"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "centimetres")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "centimetres", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "centimetres", "after a decimal fraction")},
+    {u"mm", QT_TRANSLATE_NOOP("SpokenFormulas", "millimetre"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "millimetres", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "millimetres", "after a decimal fraction")},
     {u"kV", QT_TRANSLATE_NOOP("SpokenFormulas", "kilovolt"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "kilovolts")},
-    {u"V", QT_TRANSLATE_NOOP("SpokenFormulas", "volt"), QT_TRANSLATE_NOOP("SpokenFormulas", "volts")},
-    {u"T", QT_TRANSLATE_NOOP("SpokenFormulas", "tesla"), QT_TRANSLATE_NOOP("SpokenFormulas", "tesla")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kilovolts", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "kilovolts", "after a decimal fraction")},
+    {u"V", QT_TRANSLATE_NOOP("SpokenFormulas", "volt"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "volts", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "volts", "after a decimal fraction")},
+    {u"T", QT_TRANSLATE_NOOP("SpokenFormulas", "tesla"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "tesla", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "tesla", "after a decimal fraction")},
     {u"s", QT_TRANSLATE_NOOP("SpokenFormulas", "second"),
-     QT_TRANSLATE_NOOP("SpokenFormulas", "seconds")},
-    {u"m", QT_TRANSLATE_NOOP("SpokenFormulas", "metre"), QT_TRANSLATE_NOOP("SpokenFormulas", "metres")},
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "seconds", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "seconds", "after a decimal fraction")},
+    {u"m", QT_TRANSLATE_NOOP("SpokenFormulas", "metre"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "metres", "after a decimal fraction")},
+    {u"\u00B0", QT_TRANSLATE_NOOP("SpokenFormulas", "degree"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "degrees", "after a whole number"),
+     QT_TRANSLATE_N_NOOP3("SpokenFormulas", "degrees", "after a decimal fraction")},
 };
 
-QString Translated(const char* text) { return QCoreApplication::translate("SpokenFormulas", text); }
+constexpr char kContext[] = "SpokenFormulas";
+
+QString Translated(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+// The number a unit follows: its whole part, and whether decimals follow it.
+struct Count {
+    qlonglong whole = 0;
+    bool fraction = false;
+};
+
+// Qt's plural rules look at the last digits, and at whether it is below two.
+int PluralN(qlonglong whole) { return whole <= 1000000 ? int(whole) : int(whole % 1000000 + 1000000); }
+
+// The unit's words after the number, in the form its language gives them there.
+QString UnitAfter(const Unit& unit, const Count& count) {
+    if (count.fraction)
+        return QCoreApplication::translate(kContext, unit.fraction.source, unit.fraction.comment,
+                                           PluralN(count.whole));
+    if (count.whole == 1) return Translated(unit.one);
+    return QCoreApplication::translate(kContext, unit.many.source, unit.many.comment,
+                                       PluralN(count.whole));
+}
 
 // The unit whose symbol stands whole at i, if any.
 const Unit* UnitAt(const QString& text, int i) {
@@ -97,13 +149,37 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
 
     // Where a unit may follow a number: right after it or after one space.
     int unitFrom = -1;
-    bool one = false;
+    Count count;
     // Inside a product that began with one half: "½·m·v²" is "one half m v squared".
     bool half = false;
+
+    // Words given with signs in them ("Ctrl++") are read whole, the longest first.
+    std::vector<std::pair<QString, QString>> phrases;
+    for (auto w = words.cbegin(); w != words.cend(); ++w)
+        if (std::any_of(w.key().cbegin(), w.key().cend(), [](QChar c) { return !c.isLetterOrNumber(); }))
+            phrases.emplace_back(w.key(), w.value());
+    std::sort(phrases.begin(), phrases.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    const auto phraseAt = [&](int i) -> const std::pair<QString, QString>* {
+        if (i > 0 && shown[i - 1].isLetterOrNumber()) return nullptr;
+        for (const auto& phrase : phrases) {
+            const int end = i + int(phrase.first.size());
+            if (QStringView(shown).mid(i).startsWith(phrase.first) &&
+                (end == n || !shown[end].isLetterOrNumber()))
+                return &phrase;
+        }
+        return nullptr;
+    };
 
     int i = 0;
     while (i < n) {
         const QChar c = shown[i];
+        if (const auto* phrase = phrases.empty() ? nullptr : phraseAt(i)) {
+            say(i, int(phrase->first.size()), phrase->second);
+            i += int(phrase->first.size());
+            unitFrom = -1;
+            continue;
+        }
         if (c.isSpace() && i == unitFrom) {
             if (plainFrom < 0) plainFrom = i;
             unitFrom = i + 1;
@@ -114,15 +190,17 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
         const bool unitHere = i == unitFrom;
         unitFrom = -1;
 
-        if (c.isLetter()) {
-            if (unitHere) {
-                if (const Unit* unit = UnitAt(shown, i)) {
-                    const int length = int(QString::fromUtf16(unit->symbol).size());
-                    say(i, length, Translated(one ? unit->one : unit->many));
-                    i += length;
-                    continue;
-                }
+        if (unitHere && (c.isLetter() || c == kDegree)) {
+            if (const Unit* unit = UnitAt(shown, i)) {
+                const int length = int(QString::fromUtf16(unit->symbol).size());
+                // "30°" is "30 degrees".
+                const bool close = c == kDegree && i > 0 && !shown[i - 1].isSpace();
+                say(i, length, (close ? QStringLiteral(" ") : QString()) + UnitAfter(*unit, count));
+                i += length;
+                continue;
             }
+        }
+        if (c.isLetter()) {
             int j = i;
             while (j < n && (shown[j].isLetter() || shown[j].isDigit())) ++j;
             const QString word = shown.mid(i, j - i);
@@ -141,12 +219,14 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             int j = i;
             while (j < n && shown[j].isDigit()) ++j;
             bool grouped = false;
+            count = {};
             while (j + 3 < n + 0 && GroupSpace(shown[j]) && shown[j + 1].isDigit() && shown[j + 2].isDigit() &&
                    shown[j + 3].isDigit() && (j + 4 == n || !shown[j + 4].isDigit())) {
                 grouped = true;
                 j += 4;
             }
             if (j + 1 < n && (shown[j] == u'.' || shown[j] == u',') && shown[j + 1].isDigit()) {
+                count.fraction = true;
                 ++j;
                 while (j < n && shown[j].isDigit()) ++j;
             }
@@ -158,7 +238,12 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             } else if (plainFrom < 0) {
                 plainFrom = i;
             }
-            one = number == QLatin1String("1");
+            QString whole = number;
+            whole.truncate(count.fraction
+                               ? int(whole.lastIndexOf(QRegularExpression(QStringLiteral("[.,]"))))
+                               : whole.size());
+            whole.remove(QRegularExpression(QStringLiteral("\\D")));
+            count.whole = whole.size() > 15 ? 1000000 : whole.toLongLong();
             unitFrom = j;
             i = j;
             continue;
@@ -180,7 +265,7 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             say(i, j - i, QLatin1Char(' ') + spoken);
             // "10⁶ m/s": the power is a number with a unit.
             unitFrom = j;
-            one = false;
+            count = {.whole = 1000000, .fraction = false};
             i = j;
             continue;
         }
@@ -227,7 +312,8 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             const Unit* unit = UnitAt(shown, i + 1);
             const int length = unit ? int(QString::fromUtf16(unit->symbol).size()) : 0;
             if (unit && i + 1 + length < n && shown[i + 1 + length] == u']') {
-                say(i, length + 2, tr("in %1").arg(Translated(unit->many)));
+                // "B in tesla": the plural a unit takes after a fraction.
+                say(i, length + 2, tr("in %1").arg(UnitAfter(*unit, {.whole = 5, .fraction = true})));
                 i += length + 2;
                 continue;
             }
@@ -242,6 +328,41 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
     }
     flush(n);
     return pieces;
+}
+
+QString SpokenFormulas::Keys(const QKeySequence& keys) {
+    // Keys by the names a screen reader's user knows them by, whatever
+    // short form or sign shows them.
+    const struct {
+        Qt::Key key;
+        const char* spoken;
+    } named[] = {
+        {Qt::Key_Plus, QT_TR_NOOP("plus sign")},    {Qt::Key_Minus, QT_TR_NOOP("minus sign")},
+        {Qt::Key_Equal, QT_TR_NOOP("equals sign")}, {Qt::Key_Escape, QT_TR_NOOP("Escape")},
+        {Qt::Key_PageUp, QT_TR_NOOP("Page Up")},    {Qt::Key_PageDown, QT_TR_NOOP("Page Down")},
+        {Qt::Key_Left, QT_TR_NOOP("Left arrow")},   {Qt::Key_Right, QT_TR_NOOP("Right arrow")},
+        {Qt::Key_Up, QT_TR_NOOP("Up arrow")},       {Qt::Key_Down, QT_TR_NOOP("Down arrow")},
+        {Qt::Key_Home, QT_TR_NOOP("Home")},         {Qt::Key_End, QT_TR_NOOP("End")},
+        {Qt::Key_Space, QT_TR_NOOP("Space")},       {Qt::Key_Enter, QT_TR_NOOP("Enter")},
+        {Qt::Key_Menu, QT_TR_NOOP("Menu")},         {Qt::Key_Tab, QT_TR_NOOP("Tab")},
+    };
+    QStringList combinations;
+    for (int i = 0; i < keys.count(); ++i) {
+        const QKeyCombination combination = keys[i];
+        QStringList parts;
+        const Qt::KeyboardModifiers m = combination.keyboardModifiers();
+        if (m & Qt::ControlModifier) parts << tr("Control");
+        if (m & Qt::AltModifier) parts << tr("Alt");
+        if (m & Qt::ShiftModifier) parts << tr("Shift");
+        if (m & Qt::MetaModifier) parts << tr("Meta");
+        const auto* name = std::find_if(std::begin(named), std::end(named),
+                                        [&](const auto& k) { return k.key == combination.key(); });
+        parts << (name != std::end(named)
+                      ? tr(name->spoken)
+                      : QKeySequence(combination.key()).toString(QKeySequence::NativeText));
+        combinations << parts.join(tr(" plus "));
+    }
+    return combinations.join(QStringLiteral(", "));
 }
 
 QString SpokenFormulas::Spoken(const QString& shown, const Words& words) {

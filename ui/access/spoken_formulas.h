@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QString>
 
 #include <vector>
@@ -19,7 +20,9 @@ struct SpokenPiece {
 // times B", "½·m·v²" as "one half m v squared", "2×10⁻¹⁰ s" as "2 times 10
 // to the minus 10 seconds", "95 659 000 C/kg" as one number of coulombs per
 // kilogram, "B [T]" as "B in tesla". Words are replaced whole, as given
-// (a caption by its spoken name). The pieces cover the text in order.
+// (a caption by its spoken name), and words with signs in them ("Ctrl++",
+// a key's shown name) where they stand whole. The pieces cover the text in
+// order.
 class SpokenFormulas {
     Q_DECLARE_TR_FUNCTIONS(SpokenFormulas)
 
@@ -28,6 +31,8 @@ public:
 
     static std::vector<SpokenPiece> Pieces(const QString& shown, const Words& words = {});
     static QString Spoken(const QString& shown, const Words& words = {});
+    // Keys as a teacher says them: "Control plus plus sign", "Shift plus Tab".
+    static QString Keys(const QKeySequence& keys);
 };
 
 }  // namespace helixar

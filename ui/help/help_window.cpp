@@ -32,21 +32,58 @@ QString Keys(const QList<QKeySequence>& keys) {
     return texts.join(QStringLiteral(", "));
 }
 
-}  // namespace
-
-QString HelpWindow::CommandKeys(const QWidget* window) {
-    QString rows;
+// The window's commands and those of what it holds, each once.
+QList<QAction*> Commands(const QWidget* window) {
     QList<QAction*> actions = window->actions();
     for (const QWidget* child : window->findChildren<QWidget*>())
         for (QAction* action : child->actions())
             if (!actions.contains(action)) actions << action;
-    for (const QAction* action : actions) {
+    return actions;
+}
+
+}  // namespace
+
+QString HelpWindow::CommandKeys(const QWidget* window) {
+    QString rows;
+    for (const QAction* action : Commands(window)) {
         if (action->shortcut().isEmpty()) continue;
         QString what = action->text().remove(QLatin1Char('&'));
         if (action->shortcutContext() == Qt::WidgetShortcut) what = tr("%1 (on the picture)").arg(what);
         rows += Row(Keys(action->shortcuts()), what);
     }
     return rows;
+}
+
+QList<HelpWindow::KeyRow> HelpWindow::ControlKeys() {
+    using K = QKeySequence;
+    return {
+        {tr("Tab, Shift+Tab"), {K(Qt::Key_Tab), K(Qt::SHIFT | Qt::Key_Tab)}, tr("Move between the controls.")},
+        {tr("Space, Enter"), {K(Qt::Key_Space), K(Qt::Key_Enter)}, tr("Press the focused button.")},
+        {tr("Left, Right"), {K(Qt::Key_Left), K(Qt::Key_Right)}, tr("Move the field slider when it has the focus.")},
+        {tr("Up, Down"), {K(Qt::Key_Up), K(Qt::Key_Down)},
+         tr("Raise or lower the field by 0.01 T when the slider has the focus.")},
+        {tr("Page Up, Page Down"), {K(Qt::Key_PageUp), K(Qt::Key_PageDown)},
+         tr("Raise or lower the field by ten steps, 0.10 T, when the slider has the focus.")},
+        {tr("Home, End"), {K(Qt::Key_Home), K(Qt::Key_End)},
+         tr("Set the field to 0.10 T or 0.20 T when the slider has the focus.")},
+        {tr("Menu, Shift+F10"), {K(Qt::Key_Menu), K(Qt::SHIFT | Qt::Key_F10)},
+         tr("Open the picture's menu when it has the focus.")},
+    };
+}
+
+SpokenFormulas::Words HelpWindow::KeyWords(const QWidget* window) {
+    SpokenFormulas::Words words;
+    const auto add = [&words](const QString& shown, const QString& spoken) {
+        if (spoken != shown) words.insert(shown, spoken);
+    };
+    for (const QAction* action : Commands(window))
+        for (const QKeySequence& k : action->shortcuts()) add(k.toString(QKeySequence::NativeText), SpokenFormulas::Keys(k));
+    for (const KeyRow& row : ControlKeys()) {
+        QStringList spoken;
+        for (const QKeySequence& k : row.keys) spoken << SpokenFormulas::Keys(k);
+        add(row.shown, spoken.join(QStringLiteral(", ")));
+    }
+    return words;
 }
 
 QString HelpWindow::LabSection() {
@@ -140,10 +177,7 @@ QString HelpWindow::Text(const QWidget* window) {
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Keys"));
     html += CommandKeys(window);
-    html += Row(tr("Tab, Shift+Tab"), tr("Move between the controls."));
-    html += Row(tr("Space, Enter"), tr("Press the focused button."));
-    html += Row(tr("Left, Right"), tr("Move the field slider when it has the focus."));
-    html += Row(tr("Menu, Shift+F10"), tr("Open the picture's menu when it has the focus."));
+    for (const KeyRow& row : ControlKeys()) html += Row(row.shown, row.what);
     html += QStringLiteral("</table>");
     html += GeneratorHelp::Section();
     return html;
@@ -170,6 +204,8 @@ HelpWindow::HelpWindow(QWidget* window) : QDialog(window), text_(new HelpText(th
                                     {tr("SAVE"), tr("Save")},
                                     {tr("QUIT"), tr("Quit")}};
         words.insert(GeneratorHelp::Words());
+        // Keys by their names: "Control plus plus sign", not "Ctrl++".
+        words.insert(KeyWords(window));
         text_->setSpokenWords(std::move(words));
         text_->setHtml(Text(window));
     });

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "spoken_formulas.h"
+
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 
 #include <chrono>
 
@@ -21,6 +25,8 @@ public:
     explicit HelpWindow(QWidget* window);
 
     static QString Text(const QWidget* window);
+    // Each key the help lists, as shown, with how it is read aloud.
+    static SpokenFormulas::Words KeyWords(const QWidget* window);
     // The help's section on the lab.
     static QString LabSection();
 
@@ -34,6 +40,13 @@ private:
     // Every command with a key, in the window and on the picture, so that
     // the list holds whatever the menu has grown.
     static QString CommandKeys(const QWidget* window);
+    // The keys of the controls themselves, with what they do.
+    struct KeyRow {
+        QString shown;  // the keys as the help names them
+        QList<QKeySequence> keys;
+        QString what;
+    };
+    static QList<KeyRow> ControlKeys();
 
     HelpText* text_;
 };

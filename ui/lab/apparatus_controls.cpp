@@ -302,9 +302,11 @@ QString ApparatusControls::Taken(ApparatusEntry entry, float value) {
         // In hundredths, as typed, with no trailing zeros.
         return tr("Magnetic field B: %1 tesla").arg(locale.toString(std::round(value * 100.0) / 100, 'g', 4));
     case ApparatusEntry::Gap:
-        return tr("Gap d: %1 millimetres").arg(locale.toString(std::lround(value * 1000.0)));
+        return tr("Gap d: %1 millimetres", nullptr, int(std::lround(value * 1000.0)))
+            .arg(locale.toString(std::lround(value * 1000.0)));
     case ApparatusEntry::Radius:
-        return tr("Dee radius R: %1 centimetres").arg(locale.toString(std::lround(value * 100.0)));
+        return tr("Dee radius R: %1 centimetres", nullptr, int(std::lround(value * 100.0)))
+            .arg(locale.toString(std::lround(value * 100.0)));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "generator_controls.h"
 
 #include "language.h"
+#include "spoken_formulas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,10 +189,13 @@ void GeneratorControls::showTexts() {
     generator_->setItemText(2, tr("Direct"));
     frequencyLabel_->setText(tr("f [MHz]:"));
     frequency_->setAccessibleName(tr("Generator frequency in megahertz"));
+    // A screen reader names a box by its label: the label's name is words too.
+    frequencyLabel_->setAccessibleName(frequency_->accessibleName());
     tune_->setText(tr("Tune to q·B/(2π·m)"));
     tune_->setAccessibleName(tr("Tune the frequency to the cyclotron frequency"));
     phaseLabel_->setText(tr("φ₀ [°]:"));
     phase_->setAccessibleName(tr("Starting phase in degrees"));
+    phaseLabel_->setAccessibleName(phase_->accessibleName());
     relativity_->setText(tr("Relativity"));
     profileLabel_->setText(tr("Field profile:"));
     profile_->setItemText(0, tr("Uniform"));
@@ -289,6 +293,7 @@ void GeneratorControls::showApparatus() {
     const GeneratorChoice& g = host_.generator();
     if (!g.RealCyclotron()) {
         apparatus_->setText(tr("The window's model flies: the field in the gap always speeds the particle up."));
+        apparatus_->setAccessibleName(QString());
         return;
     }
     const ParameterSet& p = host_.parameterSet();
@@ -296,6 +301,8 @@ void GeneratorControls::showApparatus() {
                            "for at most %4 µs.")
                             .arg(Number(p.B, 2), Number(p.d * 1000.0, 0), Number(p.R * 100.0, 0),
                                  Number(g.settings.timeLimit * 1e6, 0)));
+    // Heard with its units in words: "100 microseconds".
+    apparatus_->setAccessibleName(SpokenFormulas::Spoken(apparatus_->text()));
 }
 
 // Numbers on a page not shown wait for the run's end: their changes would
@@ -331,6 +338,7 @@ void GeneratorControls::showNumbers(const RunView& run, bool ended) {
                              ? tr("%1 MHz, q·B/(2π·m) = %2 MHz").arg(Number(*n->revolutionHz / 1e6, 4), ideal)
                              : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
     end_->setText(EndWords(*n));
+    end_->setAccessibleName(SpokenFormulas::Spoken(end_->text()));
 }
 
 QString GeneratorControls::EndWords(const GeneratorNumbers& n) {

@@ -59,9 +59,9 @@ QString LabSpeech::RunEnd(const RunHeard& run) {
     return (run.left ? tr("%1, %2 volts: %3, %4 kiloelectronvolts, left at %5 million metres per second")
                      : tr("%1, %2 volts: %3, %4 kiloelectronvolts, at %5 million metres per second"))
         .arg(ParticleName(run.particle), locale.toString(qlonglong(std::lround(run.volts))),
-             run.passages == 1 ? tr("1 gap passage") : tr("%1 gap passages").arg(run.passages),
-             Tenths(run.energyKeV),
-             locale.toString(run.speed / 1e6, 'f', 2));
+             run.passages == 1 ? tr("1 gap passage")
+                               : tr("%1 gap passages", nullptr, run.passages).arg(run.passages),
+             Tenths(run.energyKeV), locale.toString(run.speed / 1e6, 'f', 2));
 }
 
 QString LabSpeech::EnergyChart(const EnergyTrend& t) {
@@ -82,15 +82,16 @@ QString LabSpeech::EnergyChart(const EnergyTrend& t) {
         ideal = tr("within %1 kiloelectronvolts of the ideal line at every passage")
                     .arg(Tenths(std::max(0.1, std::ceil(std::max(-t.leastBelowKeV, t.mostBelowKeV) * 10) / 10)));
     return tr("Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4")
-        .arg(t.passages == 1 ? tr("1 passage") : tr("%1 passages").arg(t.passages), Tenths(t.firstKeV),
-             Tenths(t.lastKeV), ideal);
+        .arg(t.passages == 1 ? tr("1 passage") : tr("%1 passages", nullptr, t.passages).arg(t.passages),
+             Tenths(t.firstKeV), Tenths(t.lastKeV), ideal);
 }
 
 QString LabSpeech::HalfTurnChart(const HalfTurnTrend& t) {
     if (t.halfTurns == 0)
         return tr("Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds")
             .arg(Tenths(t.idealNs));
-    const QString count = t.halfTurns == 1 ? tr("1 half-turn") : tr("%1 half-turns").arg(t.halfTurns);
+    const QString count = t.halfTurns == 1 ? tr("1 half-turn")
+                                           : tr("%1 half-turns", nullptr, t.halfTurns).arg(t.halfTurns);
     if (Same(t.shortestNs, t.longestNs))
         return tr("Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds")
             .arg(count, Tenths(t.lastNs), Tenths(t.idealNs));
@@ -103,7 +104,7 @@ QString LabSpeech::PhaseChart(const CrossingTrend& t) {
     if (t.crossings == 0) return tr("Generator phase at each passage: no crossing of the gap's middle yet");
     return tr("Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees is "
               "the accelerating peak")
-        .arg(t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings").arg(t.crossings), Tenths(t.leastDeg),
+        .arg(t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings", nullptr, t.crossings).arg(t.crossings), Tenths(t.leastDeg),
              Tenths(t.mostDeg), Tenths(t.lastDeg));
 }
 
@@ -116,7 +117,7 @@ QString LabSpeech::VoltageChart(const CrossingTrend& t) {
     const auto kV = [&](double volts) { return locale.toString(volts / 1e3, 'f', 2); };
     return tr("Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts "
               "along the particle's way, the last %6 kilovolts")
-        .arg(seconds, peak, t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings").arg(t.crossings),
+        .arg(seconds, peak, t.crossings == 1 ? tr("1 crossing") : tr("%1 crossings", nullptr, t.crossings).arg(t.crossings),
              kV(t.leastMetV), kV(t.mostMetV), kV(t.lastMetV));
 }
 
@@ -126,7 +127,7 @@ QString LabSpeech::Exported(const QString& fileName, bool figure) {
 }
 
 QString LabSpeech::VoltageTaken(int volts) {
-    return tr("Dee voltage: %1 volts").arg(QLocale().toString(volts));
+    return tr("Dee voltage: %1 volts", nullptr, volts).arg(QLocale().toString(volts));
 }
 
 void HearLab(QWidget& lab, QWidget& window) {

@@ -1,5 +1,6 @@
 #include "lab_window.h"
 
+#include "accessible_roles.h"
 #include "apparatus.h"
 #include "apparatus_controls.h"
 #include "lab_apparatus.h"
@@ -69,6 +70,8 @@ public:
 
     VoltageBox(Check check, Refused refused, Taken taken, QWidget* parent)
         : QSpinBox(parent), check_(std::move(check)), refused_(std::move(refused)), taken_(std::move(taken)) {
+        // Heard as "5000 volts", not "5000 V".
+        setProperty(kSpokenUnitsProperty, true);
         // Long enough for any way of writing a voltage; a long paste is cut
         // here rather than stretching the lab.
         lineEdit()->setMaxLength(24);
@@ -452,6 +455,8 @@ void LabWindow::buildNumbers(QGridLayout* grid) {
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(row.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The relativistic formula is longer than the numbers' room.
+        if (std::string_view(row.name) == "edgeEnergy") value->setWordWrap(true);
         auto* caption = new QLabel(this);
         // A long caption takes two lines rather than the numbers' room.
         caption->setWordWrap(true);
@@ -584,7 +589,10 @@ void LabWindow::showEarlierRuns() {
                          series.label.toHtmlEscaped());
         for (const QString& cell : cells) rows += QStringLiteral("<td align=\"right\">%1</td>").arg(cell);
         rows += QStringLiteral("</tr>");
-        plain << tr("%1: %2 passages, %3, %4, %5").arg(series.label, cells[0], cells[1], cells[2], cells[3]);
+        plain << (k.numbers.passages == 1
+                      ? tr("%1: 1 passage, %2, %3, %4").arg(series.label, cells[1], cells[2], cells[3])
+                      : tr("%1: %2 passages, %3, %4, %5", nullptr, k.numbers.passages)
+                            .arg(series.label, cells[0], cells[1], cells[2], cells[3]));
         earlier_.push_back(std::move(series));
     }
     QString head = QStringLiteral("<tr><th></th><th align=\"left\">%1</th>").arg(tr("Earlier runs"));

@@ -87,7 +87,7 @@ QStringList SaveAs::Caption(const PictureFacts& f) {
     QStringList lines{QStringList{ParticleName(f.particle), QStringLiteral("B = %1 T").arg(BReadout(f.p.B)),
                                   VoltageCaption(f.p.U), GapCaption(f.p.d), RadiusCaption(f.p.R)}
                           .join(QStringLiteral(", "))};
-    const QString passages = f.passages == 1 ? tr("1 gap passage") : tr("%1 gap passages").arg(f.passages);
+    const QString passages = f.passages == 1 ? tr("1 gap passage") : tr("%1 gap passages", nullptr, f.passages).arg(f.passages);
     if (!f.run)
         lines << tr("No run on this picture yet");
     else if (f.runEnded)

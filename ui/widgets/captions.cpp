@@ -42,18 +42,23 @@ QString RadiusCaption(float R, const QLocale& locale) {
 }
 
 QString SpokenVoltage(float U, const QLocale& locale) {
-    return Captions::tr("U = %1 volts").arg(PlainNumber(U, locale));
+    // The plural form the whole number asks for, in languages that have several.
+    return Captions::tr("U = %1 volts", nullptr, int(std::lround(U))).arg(PlainNumber(U, locale));
 }
 
 QString SpokenGap(float d, const QLocale& locale) {
     if (InMillimetres(d))
-        return Captions::tr("d, the gap between the dees, = %1 millimetres").arg(locale.toString(std::lround(d * 1000.0)));
-    return Captions::tr("d, the gap between the dees, = %1 centimetres")
+        return Captions::tr("d, the gap between the dees, = %1 millimetres", nullptr,
+                            int(std::lround(d * 1000.0)))
+            .arg(locale.toString(std::lround(d * 1000.0)));
+    return Captions::tr("d, the gap between the dees, = %1 centimetres", nullptr,
+                        int(std::lround(d * 100.0)))
         .arg(WholeCentimetres(d, locale));
 }
 
 QString SpokenRadius(float R, const QLocale& locale) {
-    return Captions::tr("Radius: %1 centimetres").arg(WholeCentimetres(R, locale));
+    return Captions::tr("Radius: %1 centimetres", nullptr, int(std::lround(R * 100.0)))
+        .arg(WholeCentimetres(R, locale));
 }
 
 }  // namespace helixar

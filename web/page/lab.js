@@ -5,6 +5,7 @@
 // the WebAssembly; this only writes them in the page's language.
 import { tr, trc, setApparatus } from './texts.js';
 import { GeneratorControls } from './generator.js';
+import { ApparatusControls } from './apparatus.js';
 import { LabCharts } from './charts.js';
 
 // As the session numbers them.
@@ -65,6 +66,7 @@ export class Lab {
       this.core._hx_lab_clear_kept();
       this.showEarlierRuns();
     });
+    this.apparatus = new ApparatusControls(this, doc);
     this.generator = new GeneratorControls(this, doc);
     this.charts = new LabCharts(this.core, doc);
     doc.addEventListener('keydown', (event) => {
@@ -105,6 +107,7 @@ export class Lab {
     this.earlier.tHead.rows[0].querySelectorAll('th').forEach((th, i) => { th.textContent = i ? heads[i - 1] : ''; });
     this.earlierShown = null;
     this.doc.getElementById('labClose').textContent = tr('Close');
+    this.apparatus.caption();
     this.generator.caption();
     this.showNumbers(true);
   }
@@ -128,6 +131,7 @@ export class Lab {
     this.window.hidden = true;
     this.onToggle();
     clearInterval(this.timer);
+    this.apparatus.fieldToSlider();
     this.opener?.focus();
   }
 
@@ -137,6 +141,7 @@ export class Lab {
     for (const radio of this.particles) radio.disabled = !open;
     this.voltage.disabled = !open;
     this.particles[this.choice.particle].checked = true;
+    this.apparatus.showState();
     this.generator.showState();
   }
 
@@ -254,6 +259,7 @@ export class Lab {
     const core = this.core;
     this.choice = { particle: core._hx_session_particle(), volts: core._hx_session_volts() };
     this.voltage.value = String(this.choice.volts);
+    this.apparatus.showChoice();
     setApparatus(this.choice.particle, this.choice.volts, core._hx_session_gap(), core._hx_session_radius());
     this.form.caption();
     this.form.showApparatus();

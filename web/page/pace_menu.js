@@ -106,6 +106,8 @@ export class PaceMenu {
   // Keys 1 to 4 and P, from any control.
   key(event) {
     if (!this.enabled || event.ctrlKey || event.altKey || event.metaKey) return;
+    // A box being typed in takes its digits and letters, as the desktop's boxes do.
+    if (event.target?.closest?.('input[type=text], input:not([type])')) return;
     const digit = '1234'.indexOf(event.key);
     if (digit >= 0 && event.key !== '') {
       this.pace.setSpeed(speeds[digit]);

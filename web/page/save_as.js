@@ -2,7 +2,7 @@
 // under it (the apparatus, and the run's passages and final speed) when the
 // box is ticked, under a fresh name from the particle and the field,
 // downloaded beside SAVE's bitmap. Ctrl+Shift+S or the button.
-import { tr, trc, texts, formatField, formatPlain } from './texts.js';
+import { tr, trc, trcn, texts, formatField, formatPlain } from './texts.js';
 
 const kParticleKeys = ['', 'proton', 'deuteron', 'alpha'];
 // Whether the strip is added, as the box was left, kept as the desktop
@@ -73,7 +73,7 @@ export class SaveAs {
                        texts.label2, texts.label3].join(', ');
     const at = core._hx_lab_numbers();
     const passages = at ? core.HEAPF64[at / 8] : 0;
-    const counted = passages === 1 ? trc('helixar::SaveAs', '1 gap passage') : trc('helixar::SaveAs', '%1 gap passages', passages);
+    const counted = passages === 1 ? trc('helixar::SaveAs', '1 gap passage') : trcn('helixar::SaveAs', '%1 gap passages', passages, passages);
     const running = this.form.runsInProgress > 0;
     const speed = this.form.lblVelocity.textContent;
     if (!running && !core._hx_session_picture_has_run()) return [apparatus, trc('helixar::SaveAs', 'No run on this picture yet')];

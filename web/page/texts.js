@@ -10,13 +10,28 @@ let locale = 'en';
 // Qt's %1, %2, … in the order given.
 const fill = (text, args) => text.replace(/%(\d)/g, (whole, n) => (n <= args.length ? String(args[n - 1]) : whole));
 
+// A counted text's plural form for n, as Qt picks it: its forms follow the
+// language's plural categories in this order.
+const pluralOrder = ['zero', 'one', 'two', 'few', 'many', 'other'];
+function counted(text, n) {
+  if (!Array.isArray(text)) return text;
+  const rules = new Intl.PluralRules(locale);
+  const categories = pluralOrder.filter((c) => rules.resolvedOptions().pluralCategories.includes(c));
+  return text[Math.min(Math.max(categories.indexOf(rules.select(n)), 0), text.length - 1)];
+}
+
 export function tr(source, ...args) {
-  return fill(catalogue[source] ?? source, args);
+  return fill(counted(catalogue[source] ?? source, 1), args);
 }
 
 // Where one English text has another translation in another place.
 export function trc(context, source, ...args) {
-  return fill(catalogue[`${context}\u0004${source}`] ?? catalogue[source] ?? source, args);
+  return fill(counted(catalogue[`${context}\u0004${source}`] ?? catalogue[source] ?? source, 1), args);
+}
+
+// A text that counts n things, in the plural form n takes.
+export function trcn(context, source, n, ...args) {
+  return fill(counted(catalogue[`${context}\u0004${source}`] ?? catalogue[source] ?? source, n), args);
 }
 
 // A code of the desktop's languages: "de", "pt_BR", …
@@ -50,10 +65,11 @@ export const texts = {
   get save() { return tr('SAVE'); },
   get fieldFrame() { return tr('B [T]'); },
   get label1() { return tr('U = %1 V', formatPlain(apparatus.volts)); },
-  // A gap narrower than a centimetre, as the lab's generator flies, in millimetres.
+  // A gap narrower than a centimetre, or not of whole centimetres, as the
+  // lab flies them, in millimetres.
   get label2() {
     const { gap } = apparatus;
-    return gap < 0.01 ? tr('d (DEES) = %1 mm', formatPlain(Math.round(gap * 1000)))
+    return gap < 0.01 || Math.round(gap * 1000) % 10 !== 0 ? tr('d (DEES) = %1 mm', formatPlain(Math.round(gap * 1000)))
       : tr('d (DEES) = %1 cm', formatPlain(Math.round(100 * gap)));
   },
   get label3() { return tr('Radius: %1 cm', formatPlain(Math.round(100 * apparatus.radius))); },

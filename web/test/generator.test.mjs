@@ -4,7 +4,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { ended, firefox, launch, open, shots } from './browser.mjs';
+import { canvasPicture, ended, firefox, launch, open, shots } from './browser.mjs';
+import { desktopPicture, differences } from './core.mjs';
 
 let browser;
 let touchBrowser;
@@ -136,6 +137,17 @@ test('the In tune preset flies as helixar-orbit flies its cyclotron, and the lab
   await page.close();
 });
 
+test('a preset\'s run is drawn to scale as the desktop draws it, pixel for pixel', async () => {
+  const page = await open(browser);
+  // Dees of 50 cm drawn smaller, the 2 mm gap wider, one turn in so many.
+  await page.$eval('#presetSynchro', (b) => b.click());
+  await page.click('#btnRun');
+  await ended(page);
+  const found = differences(await canvasPicture(page), desktopPicture('presetSynchro', 1));
+  assert.equal(found.length, 0, `${found.length} pixels differ from the desktop's picture`);
+  await page.close();
+});
+
 test('on a 390x844 phone every generator control takes a thumb, and a tapped preset sets them', async () => {
   const page = await open(touchBrowser, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await page.tap('#labButton');
@@ -164,7 +176,7 @@ test('a German browser shows the generator in German', async () => {
     await page.keyboard.press('l');
     assert.deepEqual(await page.evaluate(() => ['presetInTune', 'relativityLabel', 'lastPhase']
       .map((id) => (id === 'lastPhase' ? document.getElementById(id).previousElementSibling : document.getElementById(id))
-        .textContent)), ['Im Takt', 'Relativität', 'Generatorphase beim letzten Durchgang:']);
+        .textContent)), ['In Resonanz', 'Relativität', 'Generatorphase beim letzten Spaltdurchgang:']);
     await page.close();
   } finally {
     await german.close();

@@ -295,6 +295,25 @@ test('the lab flies a deuteron at 10 000 V and reads the numbers helixar-orbit g
   await page.close();
 });
 
+// Polish counts in three forms: 32 takes the form of 2 to 4, as the desktop's caption does.
+test('a Polish caption counts its passages in the form the number takes', async () => {
+  const polish = await launch('pl-PL');
+  try {
+    const page = await open(polish);
+    await page.$eval('#scrB', (s) => {
+      s.value = 10;
+      s.dispatchEvent(new Event('change'));
+    });
+    await page.click('#btnRun');
+    await ended(page);
+    const [, result] = await page.evaluate(() => helixar.saveAs.lines());
+    assert.match(result, /^32 przejścia przez szczelinę, /);
+    await page.close();
+  } finally {
+    await polish.close();
+  }
+});
+
 // What the lab's charts draw, read from the canvas's own calls: each text
 // with where it lands on the device, and each filled disc with its colour.
 const spyOnCharts = (page) => page.evaluate(() => {
