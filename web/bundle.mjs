@@ -7,11 +7,14 @@ import path from 'node:path';
 const [out, template, style, core, ...modules] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 
-// One module script: each module's imports are the ones before it.
+// One module script: each module's imports are the ones before it. Lines
+// that are only a comment stay in the source, not in the page, which has
+// its bytes counted.
 const script = modules
   .map((file) =>
     `// ${path.basename(file)}\n` +
     read(file)
+      .replace(/^[ \t]*\/\/.*\n/gm, '')
       .replace(/^import .* from '\.\/.*';\n/gm, '')
       .replace(/^export \{.*\};\n/gm, '')
       .replace(/^export /gm, ''),
