@@ -439,7 +439,9 @@ private slots:
             focused->setFocus();
             QTest::keyClick(focused, Qt::Key_Return);
         }
-        QTest::qWait(200);
+        // Whatever the keys set going has been delivered once the queue is empty.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
     }
 

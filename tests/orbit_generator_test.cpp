@@ -104,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeEnd{"--generator sine --frequency 1e8 --phase 180 --time-limit 1e-8", 1e8f, 180, 1e-8f},
                       RangeEnd{"--generator dc --gap 0.002 --field 0.5 --time-limit 0.001", 0, 0, 1e-3f}));
 
+// The help names each range as the model holds it.
+TEST(OrbitGenerator, HelpSaysTheRanges) {
+    const Output help = RunOrbit("--help");
+    ASSERT_EQ(help.status, 0);
+    // The help wraps its lines: read it as one.
+    std::string text;
+    for (const std::string& line : Lines(help.out))
+        if (const std::size_t start = line.find_first_not_of(' '); start != std::string::npos)
+            text += line.substr(start) + ' ';
+    for (const SettingRange& r : {kFrequencyRange, kPhaseRange, kTimeLimitRange}) {
+        char ends[64];
+        std::snprintf(ends, sizeof ends, "%.9g to %.9g", r.least, r.most);
+        EXPECT_NE(text.find(ends), std::string::npos) << ends;
+    }
+}
+
 // Giving a default by itself changes nothing: the window's model flies, to
 // the byte.
 TEST(OrbitGenerator, DefaultsAloneKeepTheWindowsOutput) {

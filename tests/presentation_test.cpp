@@ -239,8 +239,9 @@ private slots:
         form.resize(500, 400);
         QTRY_COMPARE(form.size(), QSize(500, 400));
         form.showMaximized();
-        QTRY_VERIFY(form.isMaximized());
-        QTest::qWait(50);
+        // Laid out again once the window has its maximised size.
+        QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
+        QCoreApplication::processEvents();
         QCOMPARE(frame->pos(), placed);
     }
 };

@@ -1513,10 +1513,6 @@
         <translation>Das Labor</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>Das Labor (die Taste L oder „Labor…“ im Menü des Bildes) öffnet sich neben dem Bild für die Fragen, die eine Klasse stellt: doppelte Spannung? ein Deuteron? ein Alphateilchen? Zwischen den Simulationen wählt es das Teilchen und die Beschleunigungsspannung U; das Feld bleibt am Schieberegler. „Proton (wie im Hauptfenster)“ ist das Proton des Programms mit seinem festgelegten q/m; die anderen Teilchen haben die Werte von CODATA 2018. Noch einmal L oder „Labor schließen“ gibt das Fenster so zurück, wie es war.</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Während die Spirale wächst, zeigt das Labor die Spaltdurchgänge, die kinetische Energie, den Bahnradius m·v/(q·B), den letzten halben Umlauf neben π·m/(q·B), die Zyklotronfrequenz q·B/(2π·m), die Flugzeit und die Geschwindigkeit. Neben der Endenergie steht q²·B²·R²/(2·m), die Energie eines Bogens so weit wie die Duanten: Das Teilchen verlässt sie von seinem letzten Bogen aus, etwas innerhalb von R, und damit mit weniger Energie. Doppelte Spannung ergibt etwa halb so viele Durchgänge, und wo dann der letzte Bogen liegt, entscheidet über die Endenergie.</translation>
     </message>
@@ -1567,6 +1563,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Das Labor (die Taste L oder „Labor…“ im Menü des Bildes) öffnet sich neben dem Bild für die Fragen, die eine Klasse stellt: doppelte Spannung? ein Deuteron? ein Alphateilchen? Zwischen den Simulationen wählt es das Teilchen, die Beschleunigungsspannung U sowie das Feld B (das des Schiebereglers oder ein eigenes), den Spalt d und den Duantenradius R; solange das Labor das Feld setzt, ruht der Schieberegler. „Proton (wie im Hauptfenster)“ ist das Proton des Programms mit seinem festgelegten q/m; die anderen Teilchen haben die Werte von CODATA 2018. Noch einmal L oder „Labor schließen“ gibt das Fenster so zurück, wie es war.</translation>
     </message>
 </context>
 <context>

@@ -1513,10 +1513,6 @@
         <translation>El laboratorio</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>El laboratorio (la tecla L, o «Laboratorio…» en el menú de la imagen) se abre junto a la imagen para las preguntas que hace una clase: ¿el doble de tensión? ¿un deuterón? ¿una partícula alfa? Entre simulaciones elige la partícula y la tensión aceleradora U; el campo sigue en el deslizador. «Protón (el de la ventana)» es el protón del programa, con el q/m de su diseño; las demás partículas tienen los valores de CODATA 2018. L otra vez, o «Cerrar el laboratorio», devuelve la ventana tal como estaba.</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Mientras crece la espiral, el laboratorio muestra los cruces de la rendija, la energía cinética, el radio de la órbita m·v/(q·B), la última media vuelta junto a π·m/(q·B), la frecuencia de ciclotrón q·B/(2π·m), el tiempo de vuelo y la velocidad. Junto a la energía final está q²·B²·R²/(2·m), la energía de un arco tan ancho como las des: la partícula sale desde su último arco, algo dentro de R, y por eso con menos energía. El doble de tensión da más o menos la mitad de cruces, y dónde queda entonces el último arco decide la energía final.</translation>
     </message>
@@ -1567,6 +1563,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>Menú, Mayús+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>El laboratorio (la tecla L, o «Laboratorio…» en el menú de la imagen) se abre junto a la imagen para las preguntas que hace una clase: ¿el doble de tensión? ¿un deuterón? ¿una partícula alfa? Entre simulaciones elige la partícula, la tensión aceleradora U y el campo B (el del deslizador o uno propio), la rendija d y el radio de las des R; mientras el laboratorio fija el campo, el deslizador queda desactivado. «Protón (el de la ventana)» es el protón del programa, con el q/m de su diseño; las demás partículas tienen los valores de CODATA 2018. L otra vez, o «Cerrar el laboratorio», devuelve la ventana tal como estaba.</translation>
     </message>
 </context>
 <context>

@@ -1513,10 +1513,6 @@
         <translation>Le laboratoire</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>Le laboratoire (la touche L, ou « Laboratoire… » dans le menu de l&apos;image) s&apos;ouvre à côté de l&apos;image pour les questions que pose une classe : une tension double ? un deutéron ? une particule alpha ? Entre deux simulations, il choisit la particule et la tension accélératrice U ; le champ reste sur le curseur. « Proton (fenêtre principale) » est le proton du programme, avec le q/m prévu ; les autres particules ont les valeurs CODATA 2018. L de nouveau, ou « Fermer le laboratoire », rend la fenêtre telle qu&apos;elle était.</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Pendant que la spirale grandit, le laboratoire affiche les traversées de l&apos;intervalle, l&apos;énergie cinétique, le rayon de l&apos;orbite m·v/(q·B), le dernier demi-tour à côté de π·m/(q·B), la fréquence cyclotron q·B/(2π·m), le temps de vol et la vitesse. À côté de l&apos;énergie finale figure q²·B²·R²/(2·m), l&apos;énergie d&apos;un arc aussi large que les dees : la particule sort depuis son dernier arc, un peu à l&apos;intérieur de R, donc avec moins d&apos;énergie. Une tension double donne environ deux fois moins de traversées, et la position du dernier arc décide alors de l&apos;énergie finale.</translation>
     </message>
@@ -1567,6 +1563,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Le laboratoire (la touche L, ou « Laboratoire… » dans le menu de l&apos;image) s&apos;ouvre à côté de l&apos;image pour les questions que pose une classe : une tension double ? un deutéron ? une particule alpha ? Entre deux simulations, il choisit la particule, la tension accélératrice U, ainsi que le champ B (celui du curseur ou le sien), l&apos;intervalle d et le rayon des dees R ; tant que le laboratoire fixe le champ, le curseur est inactif. « Proton (fenêtre principale) » est le proton du programme, avec le q/m prévu ; les autres particules ont les valeurs CODATA 2018. L de nouveau, ou « Fermer le laboratoire », rend la fenêtre telle qu&apos;elle était.</translation>
     </message>
 </context>
 <context>

@@ -1513,10 +1513,6 @@
         <translation>Il laboratorio</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>Il laboratorio (il tasto L, oppure «Laboratorio…» nel menu dell&apos;immagine) si apre accanto all&apos;immagine per le domande che fa una classe: il doppio della tensione? un deutone? una particella alfa? Tra una simulazione e l&apos;altra sceglie la particella e la tensione di accelerazione U; il campo resta sul cursore. «Protone (della finestra principale)» è il protone del programma, con il q/m previsto; le altre particelle hanno i valori CODATA 2018. Di nuovo L, oppure «Chiudi il laboratorio», restituisce la finestra com&apos;era.</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Mentre la spirale cresce, il laboratorio mostra i passaggi nella fessura, l&apos;energia cinetica, il raggio dell&apos;orbita m·v/(q·B), l&apos;ultimo mezzo giro accanto a π·m/(q·B), la frequenza di ciclotrone q·B/(2π·m), il tempo di volo e la velocità. Accanto all&apos;energia finale c&apos;è q²·B²·R²/(2·m), l&apos;energia di un arco largo quanto le D: la particella esce dal suo ultimo arco, un po&apos; all&apos;interno di R, e quindi con meno energia. Il doppio della tensione dà circa la metà dei passaggi, e dove cade allora l&apos;ultimo arco decide l&apos;energia finale.</translation>
     </message>
@@ -1567,6 +1563,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Maiusc+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Il laboratorio (il tasto L, oppure «Laboratorio…» nel menu dell&apos;immagine) si apre accanto all&apos;immagine per le domande che fa una classe: il doppio della tensione? un deutone? una particella alfa? Tra una simulazione e l&apos;altra sceglie la particella, la tensione di accelerazione U e il campo B (quello del cursore o uno proprio), la fessura d e il raggio dei dee R; finché il laboratorio fissa il campo, il cursore è disattivato. «Protone (della finestra principale)» è il protone del programma, con il q/m previsto; le altre particelle hanno i valori CODATA 2018. Di nuovo L, oppure «Chiudi il laboratorio», restituisce la finestra com&apos;era.</translation>
     </message>
 </context>
 <context>

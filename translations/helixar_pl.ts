@@ -1554,10 +1554,6 @@
         <translation>Laboratorium</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>Laboratorium (klawisz L albo „Laboratorium…” w menu obrazu) otwiera się obok obrazu na pytania, które zadaje klasa: dwa razy większe napięcie? deuteron? cząstka alfa? Między symulacjami wybiera się w nim cząstkę i napięcie między duantami U; pole zostaje na suwaku. „Proton (jak w oknie głównym)” to proton programu, z przyjętym w nim q/m; pozostałe cząstki mają wartości CODATA 2018. Ponowne L albo „Zamknij laboratorium” przywraca okno takie, jakie było.</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Gdy spirala rośnie, laboratorium pokazuje przejścia przez szczelinę, energię kinetyczną, promień toru m·v/(q·B), ostatni półobieg obok π·m/(q·B), częstotliwość cyklotronową q·B/(2π·m), czas lotu i prędkość. Obok energii końcowej stoi q²·B²·R²/(2·m), energia łuku tak szerokiego jak duanty: cząstka wylatuje ze swojego ostatniego łuku, nieco wewnątrz R, więc z mniejszą energią. Dwa razy większe napięcie daje mniej więcej o połowę mniej przejść, a o energii końcowej decyduje wtedy to, gdzie wypada ostatni łuk.</translation>
     </message>
@@ -1608,6 +1604,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>Laboratorium (klawisz L albo „Laboratorium…” w menu obrazu) otwiera się obok obrazu na pytania, które zadaje klasa: dwa razy większe napięcie? deuteron? cząstka alfa? Między symulacjami wybiera się w nim cząstkę, napięcie między duantami U oraz pole B (z suwaka albo własne), szczelinę d i promień duantów R; dopóki laboratorium ustala pole, suwak jest nieaktywny. „Proton (jak w oknie głównym)” to proton programu, z przyjętym w nim q/m; pozostałe cząstki mają wartości CODATA 2018. Ponowne L albo „Zamknij laboratorium” przywraca okno takie, jakie było.</translation>
     </message>
 </context>
 <context>

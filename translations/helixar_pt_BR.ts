@@ -1513,10 +1513,6 @@
         <translation>O laboratório</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>O laboratório (a tecla L, ou &quot;Laboratório…&quot; no menu da imagem) abre ao lado da imagem para as perguntas que uma turma faz: o dobro da tensão? um dêuteron? uma partícula alfa? Entre as simulações ele escolhe a partícula e a tensão entre os dês U; o campo continua no controle deslizante. &quot;Próton (como na janela principal)&quot; é o próton do programa, com o q/m do projeto; as outras partículas têm os valores do CODATA 2018. L de novo, ou &quot;Fechar o laboratório&quot;, devolve a janela como estava.</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>Enquanto a espiral cresce, o laboratório mostra as passagens pela fenda, a energia cinética, o raio da órbita m·v/(q·B), a última meia-volta ao lado de π·m/(q·B), a frequência de cíclotron q·B/(2π·m), o tempo de voo e a velocidade. Ao lado da energia final está q²·B²·R²/(2·m), a energia de um arco tão largo quanto os dês: a partícula sai do seu último arco, um pouco dentro de R, e por isso com menos energia. O dobro da tensão dá cerca de metade das passagens, e onde fica então o último arco decide a energia final.</translation>
     </message>
@@ -1567,6 +1563,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>O laboratório (a tecla L, ou &quot;Laboratório…&quot; no menu da imagem) abre ao lado da imagem para as perguntas que uma turma faz: o dobro da tensão? um dêuteron? uma partícula alfa? Entre as simulações ele escolhe a partícula, a tensão entre os dês U e o campo B (o do controle deslizante ou um próprio), a fenda d e o raio dos dês R; enquanto o laboratório define o campo, o controle deslizante fica desativado. &quot;Próton (como na janela principal)&quot; é o próton do programa, com o q/m do projeto; as outras partículas têm os valores do CODATA 2018. L de novo, ou &quot;Fechar o laboratório&quot;, devolve a janela como estava.</translation>
     </message>
 </context>
 <context>

@@ -1472,10 +1472,6 @@
         <translation>实验室</translation>
     </message>
     <message>
-        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle and the dee voltage U; the field stays on the slider. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
-        <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子和加速电压 U；磁场仍由滑块设定。“质子（主窗口所用）”是程序自己的质子，采用设计的比荷；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
-    </message>
-    <message>
         <source>While the spiral grows the lab shows the gap passages, the kinetic energy, the orbit radius m·v/(q·B), the last half-turn beside π·m/(q·B), the cyclotron frequency q·B/(2π·m), the flight time and the speed. Beside the final energy stands q²·B²·R²/(2·m), the energy of an arc as wide as the dees: the particle leaves from its last arc, a little inside R, and so with less. Twice the voltage gives about half the passages, and where the last arc then lies decides the final energy.</source>
         <translation>螺旋线增长时，实验室显示经过狭缝次数、动能、轨道半径 m·v/(q·B)、上一个半周（旁边是 π·m/(q·B)）、回旋频率 q·B/(2π·m)、飞行时间和速度。末动能旁边是 q²·B²·R²/(2·m)，即半径等于D形盒半径的圆弧所对应的能量：粒子从最后一段圆弧离开，该圆弧略在 R 以内，所以能量较低。电压加倍时经过次数约减半，此时最后一段圆弧的位置决定末动能。</translation>
     </message>
@@ -1526,6 +1522,10 @@
     <message>
         <source>Menu, Shift+F10</source>
         <translation>菜单键、Shift+F10</translation>
+    </message>
+    <message>
+        <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
+        <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子、加速电压 U，以及磁场 B（取自滑块或自行设定）、狭缝 d 和 D 形盒半径 R；实验室设定磁场时，滑块停用。“质子（主窗口所用）”是程序自己的质子，采用设计的比荷；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,7 @@ const [out, template, style, core, ...modules] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 
 // One module script: each module's imports are the ones before it. Lines
-// that are only a comment stay in the source, not in the page, which has
-// its bytes counted.
+// that are only a comment stay in the sources: the page carries its code.
 const script = modules
   .map((file) =>
     `// ${path.basename(file)}\n` +

@@ -28,10 +28,7 @@ xdotool key 3
 click_run
 sleep 3
 xdotool key p
-sleep 0.3
-click_save
-sleep 0.3
-held=$(picture)
+held=$(save_picture)
 echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
 
 # The menu of the picture, by its right button.
@@ -57,17 +54,15 @@ echo "$stepped" | grep -q 'escaped=0' || fail "a step ran the run to its end"
 blue() { sed -n 's/.* blue=\([0-9]*\).*/\1/p'; }
 [ "$(blue <<<"$stepped")" -gt "$(blue <<<"$held")" ] || fail "Right did not move the proton on"
 sleep 1
-click_save
-sleep 0.3
-[ "$(picture | blue)" = "$(blue <<<"$stepped")" ] || fail "the run did not stay paused after its step"
+[ "$(save_picture | blue)" = "$(blue <<<"$stepped")" ] || fail "the run did not stay paused after its step"
 
 # Help on F1, closed by Esc.
 xdotool key F1
 await_window "Helixar Help" >/dev/null || fail "F1 opened no help"
 shot help
 xdotool key Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^Helixar Help$' >/dev/null && fail "Esc did not close the help"
+help_closed() { ! xdotool search --onlyvisible --name '^Helixar Help$' >/dev/null; }
+desktop_wait_for help_closed || fail "Esc did not close the help"
 
 # Save as: the dialog opens in Pictures with a fresh name; Return saves it.
 xdotool key ctrl+shift+s
@@ -85,7 +80,8 @@ shot saved
 # The run at full speed to its end, then a new one, at 1 µs of flight a
 # second, watched in the lab opened during it; L closes it again.
 xdotool key 1 p
-sleep 1
+run_over() { local shown; shown=$(save_picture); grep -q 'escaped=1' <<<"$shown"; }
+desktop_wait_for run_over || fail "the run at full speed did not end"
 click_at 552 16 113 33  # RESET
 xdotool key 2
 click_run
@@ -97,9 +93,8 @@ sleep 1
 
 # Full screen for the back of the room, and back.
 xdotool key F11
-sleep 1.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "F11 did not fill the screen: ${WIDTH}x$HEIGHT"
+fills_screen() { eval "$(xdotool getwindowgeometry --shell "$window")"; [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]; }
+desktop_wait_for fills_screen || fail "F11 did not fill the screen: ${WIDTH}x$HEIGHT"
 shot fullscreen
 xdotool key Escape
 sleep 1

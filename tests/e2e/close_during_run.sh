@@ -13,9 +13,8 @@ for _ in $(seq 10); do click_slider_right; done
 click_at 700 400 10 10
 xdotool key 2
 click_run
-sleep 0.3
-shown=$(save_picture)
-if echo "$shown" | grep -q ' blue=0 '; then fail "the run had drawn nothing"; fi
+drawn() { shown=$(save_picture); ! grep -q ' blue=0 ' <<<"$shown"; }
+desktop_wait_for drawn || fail "the run had drawn nothing"
 echo "$shown" | grep -q 'escaped=0' || fail "the run was over before the window was closed"
 "$close_window" "$window"
 expect_clean_exit

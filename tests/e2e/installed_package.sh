@@ -57,9 +57,6 @@ has_icon() { xprop -id "$window" _NET_WM_ICON | grep '_NET_WM_ICON(CARDINAL) = '
 for _ in $(seq 50); do has_icon && break; sleep 0.1; done
 has_icon || fail "the window has no icon"
 click_run
-sleep 2
-click_save
-sleep 0.5
-picture | grep -q 'format=bmp ' || fail "SAVE wrote no picture"
+save_picture | grep -q 'format=bmp ' || fail "SAVE wrote no picture"
 click_quit
 expect_clean_exit

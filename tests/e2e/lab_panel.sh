@@ -60,7 +60,9 @@ check_apart() {
 start_helixar_heard
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^HELIXAR$' | head -n1) ||
     fail "the window did not appear"
-sleep 1
+frame() { drive geometry | awk '$1 == "frame"'; }
+frame_left_from() { local now; now=$(frame); [ -n "$now" ] && [ "$now" != "$1" ]; }
+settle
 frame_before=$(drive geometry | awk '$1 == "frame"')
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 5 5 click 1
@@ -71,19 +73,20 @@ zoom1=$(check_apart "zoom 1")
 drive run press RESET slider 5 run
 shot zoom1
 
+frame_zoom1=$(frame)
 xdotool key F11
-sleep 1.5
+desktop_wait_for frame_left_from "$frame_zoom1" || fail "F11 left the frame at $frame_zoom1"
 settle
 full=$(check_apart "full screen")
 # The lab's text grows as the frame does.
 awk -v a="$zoom1" -v b="$full" 'BEGIN { exit !((a - b)^2 < (0.15 * a)^2) }' ||
     fail "the lab's title is $full of the frame's height in full screen, $zoom1 at zoom 1"
 shot fullscreen
+frame_full=$(frame)
 xdotool key Escape
-sleep 1.5
+desktop_wait_for frame_left_from "$frame_full" || fail "Esc left the frame at $frame_full"
 
 xdotool key l
-sleep 1
 for _ in $(seq 20); do
     [ "$(drive geometry | awk '$1 == "frame"')" = "$frame_before" ] && break
     sleep 0.4

@@ -39,9 +39,8 @@ settle
 clicks run-enabled || fail "RUN stayed greyed after STOP and RESET"
 picture | grep -q ' blue=0 ' || fail "RESET left a trail on the picture"
 click_run
-sleep 1
-settle
-if picture | grep -q ' blue=0 '; then fail "RUN after the runs had ended drew nothing"; fi
+drawn() { local shown; settle; shown=$(picture); ! grep -q ' blue=0 ' <<<"$shown"; }
+desktop_wait_for drawn || fail "RUN after the runs had ended drew nothing"
 
 click_quit
 expect_clean_exit

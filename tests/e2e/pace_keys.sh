@@ -10,13 +10,16 @@ start_helixar
 # A click on the window's empty part gives it the keyboard, with no window
 # manager to do so.
 click_at 700 400 10 10
+# The key, the click and the pause reach the window in the order sent.
 xdotool key 3
-sleep 0.2
 click_run
-sleep 1
+drawn() { local shown; shown=$(save_picture); ! grep -q ' blue=0 ' <<<"$shown"; }
+desktop_wait_for drawn || fail "the run drew nothing"
 xdotool key p
-sleep 0.3
+# Held once two pictures in a row are the same.
 held=$(save_picture)
+still() { local now; now=$(save_picture); [ "$now" = "$held" ] && return 0; held=$now; return 1; }
+desktop_wait_for still || fail "the picture kept moving after P"
 echo "paused: $held"
 echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
 echo "$held" | grep -q ' blue=0 ' && fail "the run had drawn nothing before the pause"
@@ -24,9 +27,8 @@ sleep 1.5
 [ "$(save_picture)" = "$held" ] || fail "the picture moved during the pause"
 
 xdotool key p
-sleep 1
-moved=$(save_picture)
-[ "$moved" != "$held" ] || fail "the run did not go on after the pause"
+moves() { moved=$(save_picture); [ "$moved" != "$held" ]; }
+desktop_wait_for moves || fail "the run did not go on after the pause"
 echo "$moved" | grep -q 'escaped=0' || fail "the run hurried after the pause"
 
 # The picture's menu, by the right button: its first item is full speed.

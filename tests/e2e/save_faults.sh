@@ -11,9 +11,12 @@ source "$(dirname "$0")/common.sh" "$@"
 
 messages() { xdotool search --onlyvisible --name '^HELIXAR$' | wc -l; }
 keep_screen() { [ -z "${SCREENSHOT_DIR:-}" ] || "$grab_screen" "$SCREENSHOT_DIR/$1.png"; }
+# What SAVE has done once it is done: a message beside the window, or a
+# bitmap (it begins with BM) in the folder.
+saved_or_told() { [ "$(messages)" = 2 ] || [ "$(head -c 2 "$1/Helixar.jpeg" 2>/dev/null)" = BM ]; }
 save_and_look() {
     click_save
-    sleep 1
+    desktop_wait_for saved_or_told "$2" || true
     kill -0 "$app_pid" 2>/dev/null || fail "$1: SAVE ended the program"
     keep_screen "$1"
 }
@@ -36,7 +39,7 @@ expect_old_picture() {
 mkdir "$work/full"
 start_helixar "$work/full" unshare --mount -- sh -c \
     'mount -t tmpfs -o size=256k tmpfs "$PWD" && cd "$PWD" && { head -c 1M /dev/zero >filler 2>/dev/null || true; } && exec "$0"'
-save_and_look full-disk
+save_and_look full-disk "$work/full"
 expect_message "full disk"
 expect_a_run "full disk"
 click_quit
@@ -46,7 +49,7 @@ expect_clean_exit
 mkdir "$work/limit"
 old_picture "$work/limit"
 start_helixar "$work/limit" sh -c 'ulimit -f 100 && exec "$0"'
-save_and_look file-size-limit
+save_and_look file-size-limit "$work/limit"
 expect_message "file-size limit"
 expect_old_picture "$work/limit" "file-size limit"
 expect_a_run "file-size limit"
@@ -70,7 +73,7 @@ if [ -n "$suppressions" ]; then
 fi
 "${as_nobody[@]}" test -x "$helixar" || fail "the user nobody cannot run $helixar"
 start_helixar "$work/shared" "${as_nobody[@]}"
-save_and_look read-only-folder
+save_and_look read-only-folder "$work/shared"
 [ "$(messages)" = 1 ] || fail "read-only folder: SAVE failed"
 "$picture_check" "$work/shared/Helixar.jpeg" | grep -q '^format=bmp ' ||
     fail "read-only folder: the file was not replaced by the picture"
@@ -83,7 +86,7 @@ expect_clean_exit
 mkdir "$work/gone"
 start_helixar "$work/gone"
 rmdir "$work/gone"
-save_and_look deleted-folder
+save_and_look deleted-folder "$work/gone"
 expect_message "deleted folder"
 expect_a_run "deleted folder"
 click_quit
@@ -93,7 +96,7 @@ expect_clean_exit
 odd="$work/caf"$'\xe9'
 mkdir "$odd"
 start_helixar "$odd"
-save_and_look folder-not-utf8
+save_and_look folder-not-utf8 "$odd"
 [ "$(messages)" = 1 ] || fail "folder not UTF-8: SAVE failed"
 # A Windows bitmap begins with BM; the Qt helper cannot name this folder.
 [ "$(head -c 2 "$odd/Helixar.jpeg" 2>/dev/null)" = BM ] || fail "folder not UTF-8: no picture saved"

@@ -91,7 +91,8 @@ QString HelpWindow::LabSection() {
     html += QStringLiteral("<p>%1</p>").arg(tr(
         "The lab (the key L, or \"Lab\u2026\" in the picture's menu) opens beside the picture for the "
         "questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it "
-        "chooses the particle and the dee voltage U; the field stays on the slider. \"Proton (the "
+        "chooses the particle, the dee voltage U, and the field B (the slider's or its own), the gap d "
+        "and the dees' radius R; while the lab sets the field, the slider is off. \"Proton (the "
         "window's)\" is the window's own proton, with the designed q/m; the other particles have "
         "CODATA 2018's values. L again, or \"Close the lab\", gives the window back as it was."));
     html += QStringLiteral("<p>%1</p>").arg(tr(

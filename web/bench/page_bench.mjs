@@ -33,7 +33,7 @@ async function open(throttle, viewport = desktop) {
 
 // How long a key pressed during runs waits for its handler (from the time
 // the browser stamped the event), and the longest task on the page's main
-// thread, over `seconds` of runs at the strongest field: at full speed one
+// thread (the browser tells only of those over 50 ms), over `seconds` of runs at the strongest field: at full speed one
 // after another (RESET and RUN again at each end), or at speed 2 with the
 // lab's numbers showing. The keys come through the browser's input, one
 // every 10 ms; the page does nothing with them.
@@ -95,7 +95,7 @@ async function latencies() {
         const { keys, p95, worst, task } = await inputWait(page, { lab, seconds: 3 });
         console.log(`throttle ${throttle}, ${name}, ${lab ? 'speed 2 with the lab' : 'full-speed runs'}: ` +
                     `a key waits ${p95.toFixed(0)} ms (95%), ${worst.toFixed(0)} ms at most over ${keys} keys; ` +
-                    `longest task ${task.toFixed(0)} ms`);
+                    `longest task ${task ? `${task.toFixed(0)} ms` : 'none over 50 ms'}`);
         await page.close();
       }
     }

@@ -97,6 +97,7 @@ export class SaveAs {
       margin = Math.ceil(lineHeight / 2);
       lines = this.wrapped(context, this.lines(), width - 2 * margin);
     }
+    // Sizing the canvas resets its context's font.
     const font = context.font;
     canvas.width = width;
     canvas.height = lines.length ? height + lines.length * lineHeight + 2 * margin : height;
