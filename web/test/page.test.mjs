@@ -108,6 +108,16 @@ function canvasPicture(page) {
   });
 }
 
+// The page is handed round as one file: every language inside, nothing fetched.
+test('the page is one file of at most 400 kB with every language', () => {
+  const page = readFileSync(process.env.HELIXAR_PAGE, 'utf8');
+  const bytes = statSync(process.env.HELIXAR_PAGE).size;
+  console.log(`the page: ${bytes} bytes`);
+  assert.ok(bytes <= 400_000, `${bytes} bytes`);
+  for (const code of ['de', 'fr', 'es', 'it', 'pl', 'pt_BR', 'zh_CN']) assert.match(page, new RegExp(`"code":"${code}"`));
+  assert.doesNotMatch(page, /<(script|link|img)[^>]+(src|href)="(?!data:)[^"#]/);
+});
+
 for (const [slider, caption] of [[0, 'V = 2.68E06 m / s'], [10, 'V = 5.48E06 m / s']]) {
   test(`a run at slider ${slider} ends at the desktop's step with its speed, and draws its picture`, async () => {
     const page = await open();
