@@ -433,6 +433,14 @@ test("the lab's charts draw a deuteron's run at 10 000 V and the run before it, 
   const legend = `ideal π·m/(q·B) = ${idealNs.toLocaleString('en', { minimumFractionDigits: 1, maximumFractionDigits: 1 })} ns`;
   assert.ok(halfTurn.some((c) => c.text === legend), `${legend} in ${halfTurn.map((c) => c.text).join(' | ')}`);
 
+  // Described for a screen reader by their trend and last values, as the desktop describes them.
+  const tenth = (v) => v.toLocaleString('en', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  const described = await page.$$eval('#labCharts canvas', (cs) =>
+    cs.map((c) => document.getElementById(c.getAttribute('aria-describedby')).textContent));
+  assert.match(described[0], new RegExp(`^Energy after each gap passage: ${passages} passages, from 5\\.0 to ` +
+    `${tenth(lastKeV).replace('.', '\\.')} kiloelectronvolts, `));
+  assert.match(described[1], new RegExp(`; the ideal is ${tenth(idealNs).replace('.', '\\.')} nanoseconds$`));
+
   // Drawn, not only asked for: the run's blue and the ideal line's red on the pixels.
   const colours = await page.$eval('#energyChart', (c) => {
     const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
