@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(w.Frame1->title(), QString("ACCELERATION OF A PROTON"));
         QCOMPARE(w.number("passages"), QString("8"));
         for (const auto& [name, caption, value] :
-             {std::tuple{"passages", "Gap passages", "8"}, {"energy", "Kinetic energy", "37.5 keV"}}) {
+             {std::tuple{"passages", "Gap passages", "8"}, {"energy", "Kinetic energy", "37.5 kiloelectronvolts"}}) {
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w.find<QLabel>(name));
             QCOMPARE(heard->text(QAccessible::Name), QString(value));
             QCOMPARE(heard->text(QAccessible::Description), QString(caption));
@@ -377,9 +378,10 @@ private slots:
         const QString energy =
             QString("%1 keV").arg(QLocale().toString(report.energies.last().toDouble(), 'f', 1));
         QCOMPARE(w.number("energy"), energy);
-        // Read once each: the number by its caption, not caption and number twice.
-        QCOMPARE(w.find<QLabel>("energy")->accessibleName(), QString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.find<QLabel>("energy"))->text(QAccessible::Name), energy);
+        // Read once each: the number by its caption, not caption and number
+        // twice; its unit in words.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.find<QLabel>("energy"))->text(QAccessible::Name),
+                 QString(energy).replace("keV", "kiloelectronvolts"));
         QCOMPARE(w.find<QLabel>("energy")->accessibleDescription(), QString("Kinetic energy"));
         QVERIFY(w.number("halfTurn")
                     .startsWith(QLocale().toString(report.halfTurns.last().toDouble(), 'f', 1)));
@@ -483,6 +485,11 @@ private slots:
         QLabel* legend = w.find<QLabel>("earlierRuns");
         QVERIFY(legend->text().contains("0.14") && !legend->text().contains("0.15"));
         QVERIFY(legend->accessibleName().startsWith("Earlier runs: "));
+        // Its units heard in words.
+        QVERIFY2(legend->accessibleName().contains(" kiloelectronvolts, ") &&
+                     !legend->accessibleName().contains(QRegularExpression("\\b(keV|MHz|ns|T|kV)\\b")) &&
+                     !legend->accessibleName().contains("µs"),
+                 qPrintable(legend->accessibleName()));
         // Each earlier run in its own colour; a run of one passage may sit
         // under the newest's point, the whole run of eight does not.
         for (const ChartSeries& earlier : w.lab->earlierRuns())

@@ -7,18 +7,21 @@ import path from 'node:path';
 const [out, template, style, core, ...modules] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 
-// One module script: each module's imports are the ones before it.
+// One module script: each module's imports are the ones before it. Lines
+// that are only a comment stay in the sources: the page carries its code.
 const script = modules
   .map((file) =>
     `// ${path.basename(file)}\n` +
     read(file)
+      .replace(/^[ \t]*\/\/.*\n/gm, '')
       .replace(/^import .* from '\.\/.*';\n/gm, '')
       .replace(/^export \{.*\};\n/gm, '')
       .replace(/^export /gm, ''),
   )
   .join('\n');
 
-const parts = { 'style.css': read(style), 'helixar-core.js': read(core), modules: script };
+// The style's comments stay in its source too.
+const parts = { 'style.css': read(style).replace(/\/\*[^]*?\*\/\n?/g, ''), 'helixar-core.js': read(core), modules: script };
 for (const [name, text] of Object.entries(parts))
   if (/<\/script|<!--/i.test(text)) throw new Error(`${name} would end its script or style early`);
 const page = read(template).replace(/\/\*@([\w.-]+)@\*\//g, (_, name) => {

@@ -31,23 +31,32 @@ xdotool key p
 held=$(save_picture)
 echo "$held" | grep -q 'escaped=0' || fail "the run was over: the speed key did not slow it"
 
-# The menu of the picture, by its right button.
+# The menu of the picture, by its right button: a window of its own, there
+# once Helixar shows one more.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_before=$(shown_windows)
 xdotool mousemove --window "$window" $((frame_left + 8 + 380)) $((frame_top + 16 + 120)) click 3
-sleep 0.5
+menu_shown() { [ "$(shown_windows)" -gt "$windows_before" ]; }
+desktop_wait_for menu_shown || fail "the right button opened no menu"
 shot menu
 xdotool key Escape
-sleep 0.2
+menu_closed() { [ "$(shown_windows)" -le "$windows_before" ]; }
+desktop_wait_for menu_closed || fail "Esc did not close the menu"
 
 # Right steps during a run from whichever control has the focus, and leaves
 # it there: SAVE, clicked, keeps it, so Space saves the stepped picture.
 click_save
 xdotool key 1
+# A step has come to rest once two pictures in a row are the same.
+step_done() { local now; now=$(save_picture); [ "$now" = "$last_picture" ] && return 0; last_picture=$now; return 1; }
 for _ in 1 2; do
     xdotool key Right
-    sleep 0.5
+    last_picture=$(save_picture)
+    desktop_wait_for step_done || fail "a step to the next crossing did not come to rest"
 done
+rm -f "$work/Helixar.jpeg"
 xdotool key space
-sleep 0.3
+desktop_wait_for test -s "$work/Helixar.jpeg" || true
 kill -0 "$app_pid" 2>/dev/null || fail "Right walked the focus onto QUIT"
 stepped=$(picture)
 echo "$stepped" | grep -q 'escaped=0' || fail "a step ran the run to its end"

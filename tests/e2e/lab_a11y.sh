@@ -26,7 +26,7 @@ echo "lab: $passages passages, $energy"
 
 report=$("$orbit" --particle deuteron --voltage 10000)
 expected_passages=$(awk '$1 == "gap" && $2 == "passages" { print $3 }' <<<"$report")
-expected_energy=$(awk '/^passage/ { table = 1; next } table && NF >= 3 { last = $2 } END { printf "%.1f keV", last }' <<<"$report")
+expected_energy=$(awk '/^passage/ { table = 1; next } table && NF >= 3 { last = $2 } END { printf "%.1f kiloelectronvolts", last }' <<<"$report")
 echo "helixar-orbit: $expected_passages passages, $expected_energy"
 [ -n "$expected_passages" ] || fail "helixar-orbit gave no report"
 [ "$passages" = "$expected_passages" ] || fail "the lab says $passages passages, helixar-orbit $expected_passages"

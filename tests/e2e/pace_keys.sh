@@ -32,9 +32,13 @@ desktop_wait_for moves || fail "the run did not go on after the pause"
 echo "$moved" | grep -q 'escaped=0' || fail "the run hurried after the pause"
 
 # The picture's menu, by the right button: its first item is full speed.
+# The menu is a window of its own, there once Helixar shows one more.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_before=$(shown_windows)
 click_at 300 300 10 10
 xdotool click 3
-sleep 0.5
+menu_shown() { [ "$(shown_windows)" -gt "$windows_before" ]; }
+desktop_wait_for menu_shown || fail "the right button opened no menu"
 xdotool key Down Return
 for _ in $(seq 50); do
     sleep 0.2

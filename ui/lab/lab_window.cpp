@@ -527,9 +527,11 @@ void LabWindow::showNumbers() {
         for (std::size_t i = 0; i < numbers_.size(); ++i) texts << tr("\u2013");
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         QLabel* value = numbers_[i].value;
-        // Heard by its number, its caption the description: each once, and
-        // the name follows the text.
-        if (value->text() != texts[qsizetype(i)]) value->setText(texts[qsizetype(i)]);
+        // Heard by its number, its caption the description: each once, the
+        // name the text with its units in words ("15.0 kiloelectronvolts").
+        if (value->text() == texts[qsizetype(i)]) continue;
+        value->setText(texts[qsizetype(i)]);
+        value->setAccessibleName(SpokenFormulas::Spoken(texts[qsizetype(i)]));
     }
     // Why a run ends below the energy of an arc as wide as the dees.
     QString note;
@@ -537,7 +539,9 @@ void LabWindow::showNumbers() {
     if (numbersShown_ && record_.endedBelowEdge() && numbersShown_->passages > 0) {
         const QLocale locale;
         note = tr("It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.")
-                   .arg(locale.toString(100 * numbersShown_->radius, 'f', 1),
+                   .arg(locale.toString(100 * numbersShown_->radius, 'f',
+                                        LabRecord::LastArcDecimals(100 * numbersShown_->radius,
+                                                                   100 * numbersShown_->deeRadius)),
                         locale.toString(100 * numbersShown_->deeRadius, 'f', 0));
     }
     edgeNote_->setText(note);
@@ -601,9 +605,10 @@ void LabWindow::showEarlierRuns() {
     legend_->setText(rows.isEmpty() ? QString()
                                     : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + head +
                                           QStringLiteral("</tr>") + rows + QStringLiteral("</table>"));
-    legend_->setAccessibleName(plain.isEmpty()
-                                   ? tr("No earlier runs")
-                                   : tr("Earlier runs: %1").arg(plain.join(QStringLiteral("; "))));
+    // Heard with the units in words: "87.7 kiloelectronvolts, 15.3 microseconds".
+    legend_->setAccessibleName(plain.isEmpty() ? tr("No earlier runs")
+                                               : SpokenFormulas::Spoken(
+                                                     tr("Earlier runs: %1").arg(plain.join(QStringLiteral("; ")))));
     energy_->update();
     halfTurns_->update();
 }
