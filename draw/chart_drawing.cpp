@@ -23,7 +23,12 @@ constexpr double kLineHeight = 1.17;
 // A tick step of 1, 2 or 5 times a power of ten, giving about five ticks.
 double TickStep(double span) {
     const double raw = span / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    if (!(raw > 0) || !std::isfinite(raw)) return 1;
+    // The power of ten at or below raw, counted rather than taken from
+    // pow and log10, whose tables the page would carry for this alone.
+    double power = 1;
+    while (power * 10 <= raw) power *= 10;
+    while (power > raw) power /= 10;
     for (const double m : {1.0, 2.0, 5.0})
         if (m * power >= raw) return m * power;
     return 10 * power;

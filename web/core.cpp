@@ -7,6 +7,7 @@
 #include "chart_drawing.h"
 #include "generator_lab.h"
 #include "lab_apparatus.h"
+#include "lab_heard.h"
 #include "lab_record.h"
 #include "pass_layers.h"
 #include "pass_record.h"
@@ -322,6 +323,10 @@ EMSCRIPTEN_KEEPALIVE const char* hx_lab_edge_formula(int formula) {
 // numbers may say why it has less energy than an arc as wide as the dees.
 EMSCRIPTEN_KEEPALIVE int hx_lab_followed() { return lab.followed(); }
 EMSCRIPTEN_KEEPALIVE int hx_lab_ended_below_edge() { return lab.endedBelowEdge(); }
+// The decimals that show the last arc's radius (cm) below the dees' (cm).
+EMSCRIPTEN_KEEPALIVE int hx_lab_last_arc_decimals(double radiusCm, double deeRadiusCm) {
+    return LabRecord::LastArcDecimals(radiusCm, deeRadiusCm);
+}
 
 // The points the charts show of the run followed, or else of the last to
 // end: the energy (keV) after each passage, the time (ns) of each complete
@@ -582,6 +587,25 @@ EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, d
     chartCommands = &commands;
     return int(commands.numbers().size());
 }
+// What the charts show, for their descriptions, of the run the lab follows
+// or else of the last to end: the energy chart's passages, first and last
+// energy (keV) and how far below the ideal line they lie, least and most;
+// the half-turn chart's half-turns, shortest, longest and last (ns) and the
+// ideal.
+EMSCRIPTEN_KEEPALIVE const double* hx_chart_trends() {
+    static std::array<double, 10> trends;
+    const std::optional<RunView> shown = session.watch().shown();
+    const PassageLog* log = shown && lab.followed() ? &shown->passages
+                            : lab.finished()       ? &lab.finished()->passages
+                                                   : nullptr;
+    const EnergyTrend e = log ? EnergyTrendOf(*log) : EnergyTrend{};
+    HalfTurnTrend h = log ? HalfTurnTrendOf(*log) : HalfTurnTrend{};
+    if (!log) h.idealNs = IdealHalfTurn(session.parameters()) * 1e9;
+    trends = {double(e.passages), e.firstKeV, e.lastKeV, e.leastBelowKeV, e.mostBelowKeV,
+              double(h.halfTurns), h.shortestNs, h.longestNs, h.lastNs, h.idealNs};
+    return trends.data();
+}
+
 EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands->numbers().data(); }
 EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands->texts().data(); }
 

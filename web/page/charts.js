@@ -17,13 +17,14 @@ export class LabCharts {
   constructor(core, doc = document) {
     this.core = core;
     this.charts = kCharts.map(({ id, which }) => ({ canvas: doc.getElementById(id), which, drawn: '' }));
+    this.descriptions = kCharts.map(({ id }) => doc.getElementById(`${id}Description`));
     const measure = doc.createElement('canvas').getContext('2d');
     // What the chart code asks of the page while it draws.
     core.chartTextWidth = (text, pixels, bold) => {
       measure.font = font(pixels, bold);
       return measure.measureText(text).width;
     };
-    core.chartText = (english) => trc('Chart', english);
+    core.chartText = (english) => trc('Chart', english); // each marked QT_TRANSLATE_NOOP in the drawing
     core.chartNumber = (value, decimals) => new Intl.NumberFormat(textLocale(), decimals < 0
       ? { maximumSignificantDigits: 6, useGrouping: false }
       : { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
@@ -54,7 +55,55 @@ export class LabCharts {
       replay(context, core.HEAPF64.subarray(core._hx_chart_numbers() / 8, core._hx_chart_numbers() / 8 + count),
              core._hx_chart_texts(), core, ratio);
     }
+    this.describe();
   }
+
+  // As the desktop describes them, by their trend and last values: at a
+  // run's start and at its end, not while it goes on.
+  describe() {
+    const at = this.core._hx_chart_trends() / 8;
+    const [passages, firstKeV, lastKeV, leastBelowKeV, mostBelowKeV, halfTurns, shortestNs, longestNs, lastNs, idealNs] =
+      this.core.HEAPF64.subarray(at, at + 10);
+    if (this.core._hx_lab_followed() && passages > 0) return;
+    const texts = [energyDescription({ passages, firstKeV, lastKeV, leastBelowKeV, mostBelowKeV }),
+                   halfTurnDescription({ halfTurns, shortestNs, longestNs, lastNs, idealNs })];
+    this.descriptions.forEach((d, i) => { if (d.textContent !== texts[i]) d.textContent = texts[i]; });
+  }
+}
+
+// Tenths, as the lab shows energies and times.
+const tenths = (value) =>
+  new Intl.NumberFormat(textLocale(), { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(value);
+
+function energyDescription(t) {
+  if (t.passages === 0) return trc('LabSpeech', 'Energy after each gap passage: no passage yet');
+  const least = Math.round(t.leastBelowKeV * 10) / 10;
+  const most = Math.round(t.mostBelowKeV * 10) / 10;
+  let ideal;
+  if (least > 0 && least === most)
+    ideal = trc('LabSpeech', '%1 kiloelectronvolts below the ideal line at every passage', tenths(most));
+  else if (least > 0) ideal = trc('LabSpeech', '%1 to %2 kiloelectronvolts below the ideal line', tenths(least), tenths(most));
+  else if (most < 0 && least === most)
+    ideal = trc('LabSpeech', '%1 kiloelectronvolts above the ideal line at every passage', tenths(-least));
+  else if (most < 0) ideal = trc('LabSpeech', '%1 to %2 kiloelectronvolts above the ideal line', tenths(-most), tenths(-least));
+  else
+    // On both sides, or on it: how close, to the tenth above.
+    ideal = trc('LabSpeech', 'within %1 kiloelectronvolts of the ideal line at every passage',
+                tenths(Math.max(0.1, Math.ceil(Math.max(-t.leastBelowKeV, t.mostBelowKeV) * 10) / 10)));
+  return trc('LabSpeech', 'Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4',
+             t.passages === 1 ? trc('LabSpeech', '1 passage') : trc('LabSpeech', '%1 passages', t.passages),
+             tenths(t.firstKeV), tenths(t.lastKeV), ideal);
+}
+
+function halfTurnDescription(t) {
+  if (t.halfTurns === 0)
+    return trc('LabSpeech', 'Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds', tenths(t.idealNs));
+  const count = t.halfTurns === 1 ? trc('LabSpeech', '1 half-turn') : trc('LabSpeech', '%1 half-turns', t.halfTurns);
+  if (Math.abs(t.shortestNs - t.longestNs) < 0.05)
+    return trc('LabSpeech', 'Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds',
+               count, tenths(t.lastNs), tenths(t.idealNs));
+  return trc('LabSpeech', 'Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 ' +
+             'nanoseconds', count, tenths(t.shortestNs), tenths(t.longestNs), tenths(t.lastNs), tenths(t.idealNs));
 }
 
 // A line's ends on the middle of device pixels, so that a thin line along

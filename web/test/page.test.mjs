@@ -108,6 +108,16 @@ function canvasPicture(page) {
   });
 }
 
+// The page is handed round as one file: every language inside, nothing fetched.
+test('the page is one file of at most 400 kB with every language', () => {
+  const page = readFileSync(process.env.HELIXAR_PAGE, 'utf8');
+  const bytes = statSync(process.env.HELIXAR_PAGE).size;
+  console.log(`the page: ${bytes} bytes`);
+  assert.ok(bytes <= 400_000, `${bytes} bytes`);
+  for (const code of ['de', 'fr', 'es', 'it', 'pl', 'pt_BR', 'zh_CN']) assert.match(page, new RegExp(`"code":"${code}"`));
+  assert.doesNotMatch(page, /<(script|link|img)[^>]+(src|href)="(?!data:)[^"#]/);
+});
+
 for (const [slider, caption] of [[0, 'V = 2.68E06 m / s'], [10, 'V = 5.48E06 m / s']]) {
   test(`a run at slider ${slider} ends at the desktop's step with its speed, and draws its picture`, async () => {
     const page = await open();
@@ -306,6 +316,26 @@ test('the help names every control under the picture, and what the box beside Sa
   for (const caption of bar) assert.ok(help.named.includes(caption), `the help has no row for "${caption}"`);
   const box = await page.$eval('#saveAsCaptionText', (t) => t.textContent);
   assert.ok(help.text.includes(`“${box}”`), `the help does not say what "${box}" does`);
+  await page.close();
+});
+
+// The slider's keys, as the help lists them and as the desktop moves its slider.
+test('the help lists the field slider\'s keys, and each moves the field as it says', async () => {
+  const page = await open();
+  await page.keyboard.press('F1');
+  const keys = await page.$$eval('#helpText th', (heads) => heads.map((th) => th.textContent));
+  for (const row of ['Left, Right', 'Up, Down', 'Page Up, Page Down', 'Home, End'])
+    assert.ok(keys.includes(row), `the help has no row for ${row}`);
+  await page.keyboard.press('Escape');
+  await page.focus('#scrB');
+  const field = () => page.$eval('#lblB', (l) => l.textContent);
+  const moves = [['ArrowUp', '0.11'], ['PageUp', '0.20'], ['ArrowDown', '0.19'], ['PageDown', '0.10'],
+                 ['ArrowRight', '0.11'], ['PageUp', '0.20'], ['Home', '0.10'], ['End', '0.20'], ['PageDown', '0.10']];
+  for (const [key, shown] of moves) {
+    await page.keyboard.press(key);
+    assert.equal(await field(), shown, key);
+  }
+  assert.equal(await page.$eval('#scrB', (s) => s.getAttribute('aria-valuetext')), '0.10 tesla');
   await page.close();
 });
 
