@@ -314,6 +314,33 @@ private slots:
         QVERIFY(!w.lab->latestRun().withGenerator);
     }
 
+    // In a window too small for the whole lab, the generator's boxes stay
+    // high enough for a line of their text and a frame round it; their page
+    // scrolls instead.
+    void controlsReadableInASmallWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("800x800") << QSize(800, 800);
+        QTest::addRow("1024x768") << QSize(1024, 768);
+    }
+    void controlsReadableInASmallWindow() {
+        QFETCH(QSize, size);
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        w.form.resize(size);
+        auto* controls = w.find<GeneratorControls>("generatorControls");
+        const auto squashed = [controls] {
+            QStringList names;
+            for (QWidget* c : controls->findChildren<QWidget*>())
+                if ((qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+                     qobject_cast<QPushButton*>(c) || qobject_cast<QCheckBox*>(c)) &&
+                    c->height() < c->fontMetrics().height() + 4)
+                    names << QStringLiteral("%1 %2 px high").arg(c->objectName()).arg(c->height());
+            return names;
+        };
+        QTRY_VERIFY(w.form.size() == size && controls->isVisible());
+        QTRY_VERIFY2(squashed().isEmpty(), qPrintable(squashed().join(QStringLiteral(", "))));
+    }
+
     // The exported figure of a real cyclotron's run is that run's: its
     // orbit flown by the cyclotron, out to the dees' edge, its apparatus in
     // the title, and the phase as a fourth panel.

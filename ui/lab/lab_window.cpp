@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -378,7 +379,21 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     auto* charts = new QVBoxLayout(chartsPage);
     charts->setContentsMargins(0, 0, 0, 0);
     pages->addTab(chartsPage, QString());
-    pages->addTab(generator, QString());
+    // A lab squeezed into a small screen scrolls the generator's page
+    // rather than crushing its boxes below a readable height.
+    auto* generatorPage = new QScrollArea(pages);
+    generatorPage->setObjectName(QStringLiteral("generatorPage"));
+    generatorPage->setWidgetResizable(true);
+    generatorPage->setFrameShape(QFrame::NoFrame);
+    generatorPage->setFocusPolicy(Qt::NoFocus);
+    generatorPage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // As wide as the page, however narrow the lab: its captions wrap.
+    generatorPage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    generator->setSizePolicy(QSizePolicy::Ignored, generator->sizePolicy().verticalPolicy());
+    generatorPage->setWidget(generator);
+    generatorPage->viewport()->setAutoFillBackground(false);
+    generator->setAutoFillBackground(false);
+    pages->addTab(generatorPage, QString());
     Retranslate(pages, [pages] {
         pages->setTabText(0, tr("Charts"));
         pages->setTabText(1, tr("Generator"));
