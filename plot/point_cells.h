@@ -33,7 +33,6 @@ public:
         if (!holds(column, row)) return false;
         const auto shade = paletteIndex(colour);
         if (shade < 0) return false;
-        if (tiles_.empty()) tiles_.resize(std::size_t(kTiles) * kTiles);
         auto& tile = tiles_[std::size_t(row / kTileSide) * kTiles + column / kTileSide];
         if (!tile) tile = std::make_unique<Tile>();
         std::uint64_t& cell = (*tile)[std::size_t(row % kTileSide) * kTileSide + column % kTileSide];
@@ -45,8 +44,7 @@ public:
     std::size_t size() const { return size_; }
 
     void clear() {
-        tiles_.clear();
-        tiles_.shrink_to_fit();
+        for (auto& tile : tiles_) tile.reset();
         palette_.clear();
         size_ = 0;
     }
@@ -72,7 +70,7 @@ public:
     }
 
 private:
-    static constexpr int kTileSide = 16, kTiles = kSide / kTileSide;
+    static constexpr int kTileSide = 64, kTiles = kSide / kTileSide;
     static constexpr int kShadeBits = 8;
     static constexpr std::uint64_t kShadeMask = (1u << kShadeBits) - 1;
     using Tile = std::array<std::uint64_t, kTileSide * kTileSide>;
@@ -85,8 +83,7 @@ private:
         return int(palette_.size()) - 1;
     }
 
-    // Made with the first point.
-    std::vector<std::unique_ptr<Tile>> tiles_;
+    std::vector<std::unique_ptr<Tile>> tiles_ = std::vector<std::unique_ptr<Tile>>(std::size_t(kTiles) * kTiles);
     std::vector<Colour> palette_;
     std::size_t size_ = 0;
 };
