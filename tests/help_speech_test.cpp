@@ -50,6 +50,9 @@ private slots:
             {"RUN stays off until RESET.", "Run stays off until Reset."},
             {"γ = 1 / √(1 − v² / c²)", "γ equals 1 over the square root of (1 minus v squared over c squared)"},
             {"near 1.6 MeV", "near 1.6 megaelectronvolts"},
+            {"√((q·B(R)·R·c)² + (m·c²)²) − m·c²",
+             "the square root of ((q times B(R) times R times c) squared plus (m times c squared) squared) minus m "
+             "times c squared"},
             {"δ = f / f₀ − 1", "δ equals f over f nought minus 1"},
             // Neither formulas nor units.
             {"after 8 passages, 0.14% below", "after 8 passages, 0.14% below"},
@@ -127,12 +130,16 @@ private slots:
               "2 times 10 to the minus 10 seconds", "95659000 coulombs per kilogram",
               "Run: Releases the proton", "B in tesla: The slider",
               "2: 1 microsecond of flight a second",
+              // The lab's edge energy of a relativistic run, B at the edge in the isochronous field.
+              "B times gamma(R) in the isochronous one",
+              "the square root of ((q times B(R) times R times c) squared plus (m times c squared) squared) minus m times c "
+              "squared",
               // The slider's keys, and keys by their names.
               "Up arrow, Down arrow: Raise or lower the field by 0.01 tesla", "Page Up, Page Down: Raise or lower",
               "Home, End: Set the field to 0.10 tesla or 0.20 tesla",
               "Control plus plus sign, Control plus equals sign: Zoom in",
               "Control plus Shift plus S: Save"})
-            QVERIFY2(all.contains(said), qPrintable(said));
+            QVERIFY2(all.simplified().contains(said), qPrintable(said));  // a line may break in it
         // The help as shown keeps its signs.
         QVERIFY(help->toPlainText().contains("q·v·B"));
 

@@ -851,6 +851,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1567,6 +1571,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>Das Labor (die Taste L oder „Labor…“ im Menü des Bildes) öffnet sich neben dem Bild für die Fragen, die eine Klasse stellt: doppelte Spannung? ein Deuteron? ein Alphateilchen? Zwischen den Simulationen wählt es das Teilchen, die Beschleunigungsspannung U sowie das Feld B (das des Schiebereglers oder ein eigenes), den Spalt d und den Duantenradius R; solange das Labor das Feld setzt, ruht der Schieberegler. „Proton (wie im Hauptfenster)“ ist das Proton des Programms mit seinem festgelegten q/m; die anderen Teilchen haben die Werte von CODATA 2018. Noch einmal L oder „Labor schließen“ gibt das Fenster so zurück, wie es war.</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>In einem realen Zyklotron nimmt die Energie am Rand der Duanten das Feld dort, B(R): B im homogenen Feld, B·γ(R) im isochronen. Relativistisch gerechnet ist sie √((q·B(R)·R·c)² + (m·c²)²) − m·c², die kinetische Energie zum Impuls q·B(R)·R, die unter q²·B(R)²·R²/(2·m) liegt.</translation>
     </message>
 </context>
 <context>

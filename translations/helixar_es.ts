@@ -851,6 +851,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1567,6 +1571,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>El laboratorio (la tecla L, o «Laboratorio…» en el menú de la imagen) se abre junto a la imagen para las preguntas que hace una clase: ¿el doble de tensión? ¿un deuterón? ¿una partícula alfa? Entre simulaciones elige la partícula, la tensión aceleradora U y el campo B (el del deslizador o uno propio), la rendija d y el radio de las des R; mientras el laboratorio fija el campo, el deslizador queda desactivado. «Protón (el de la ventana)» es el protón del programa, con el q/m de su diseño; las demás partículas tienen los valores de CODATA 2018. L otra vez, o «Cerrar el laboratorio», devuelve la ventana tal como estaba.</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>En un ciclotrón real, la energía en el borde de las des toma el campo allí, B(R): B en el campo uniforme, B·γ(R) en el isócrono. Con relatividad vale √((q·B(R)·R·c)² + (m·c²)²) − m·c², la energía cinética del momento q·B(R)·R, que queda por debajo de q²·B(R)²·R²/(2·m).</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1567,6 +1571,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>Le laboratoire (la touche L, ou « Laboratoire… » dans le menu de l&apos;image) s&apos;ouvre à côté de l&apos;image pour les questions que pose une classe : une tension double ? un deutéron ? une particule alpha ? Entre deux simulations, il choisit la particule, la tension accélératrice U, ainsi que le champ B (celui du curseur ou le sien), l&apos;intervalle d et le rayon des dees R ; tant que le laboratoire fixe le champ, le curseur est inactif. « Proton (fenêtre principale) » est le proton du programme, avec le q/m prévu ; les autres particules ont les valeurs CODATA 2018. L de nouveau, ou « Fermer le laboratoire », rend la fenêtre telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>Dans un vrai cyclotron, l’énergie au bord des dees prend le champ à cet endroit, B(R) : B dans le champ uniforme, B·γ(R) dans le champ isochrone. Avec la relativité, elle vaut √((q·B(R)·R·c)² + (m·c²)²) − m·c², l’énergie cinétique de la quantité de mouvement q·B(R)·R, qui reste sous q²·B(R)²·R²/(2·m).</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>più</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1567,6 +1571,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>Il laboratorio (il tasto L, oppure «Laboratorio…» nel menu dell&apos;immagine) si apre accanto all&apos;immagine per le domande che fa una classe: il doppio della tensione? un deutone? una particella alfa? Tra una simulazione e l&apos;altra sceglie la particella, la tensione di accelerazione U e il campo B (quello del cursore o uno proprio), la fessura d e il raggio dei dee R; finché il laboratorio fissa il campo, il cursore è disattivato. «Protone (della finestra principale)» è il protone del programma, con il q/m previsto; le altre particelle hanno i valori CODATA 2018. Di nuovo L, oppure «Chiudi il laboratorio», restituisce la finestra com&apos;era.</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>In un ciclotrone reale l’energia al bordo delle D prende il campo in quel punto, B(R): B nel campo uniforme, B·γ(R) in quello isocrono. Con la relatività vale √((q·B(R)·R·c)² + (m·c²)²) − m·c², l’energia cinetica della quantità di moto q·B(R)·R, che resta sotto q²·B(R)²·R²/(2·m).</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1608,6 +1612,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>Laboratorium (klawisz L albo „Laboratorium…” w menu obrazu) otwiera się obok obrazu na pytania, które zadaje klasa: dwa razy większe napięcie? deuteron? cząstka alfa? Między symulacjami wybiera się w nim cząstkę, napięcie między duantami U oraz pole B (z suwaka albo własne), szczelinę d i promień duantów R; dopóki laboratorium ustala pole, suwak jest nieaktywny. „Proton (jak w oknie głównym)” to proton programu, z przyjętym w nim q/m; pozostałe cząstki mają wartości CODATA 2018. Ponowne L albo „Zamknij laboratorium” przywraca okno takie, jakie było.</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>W prawdziwym cyklotronie energia na brzegu duantów bierze pole w tym miejscu, B(R): B w polu jednorodnym, B·γ(R) w izochronicznym. Z relatywistyką wynosi ona √((q·B(R)·R·c)² + (m·c²)²) − m·c², czyli energię kinetyczną odpowiadającą pędowi q·B(R)·R, mniejszą niż q²·B(R)²·R²/(2·m).</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1567,6 +1571,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>O laboratório (a tecla L, ou &quot;Laboratório…&quot; no menu da imagem) abre ao lado da imagem para as perguntas que uma turma faz: o dobro da tensão? um dêuteron? uma partícula alfa? Entre as simulações ele escolhe a partícula, a tensão entre os dês U e o campo B (o do controle deslizante ou um próprio), a fenda d e o raio dos dês R; enquanto o laboratório define o campo, o controle deslizante fica desativado. &quot;Próton (como na janela principal)&quot; é o próton do programa, com o q/m do projeto; as outras partículas têm os valores do CODATA 2018. L de novo, ou &quot;Fechar o laboratório&quot;, devolve a janela como estava.</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>Em um cíclotron real, a energia na borda dos dês usa o campo ali, B(R): B no campo uniforme, B·γ(R) no isócrono. Com relatividade, ela vale √((q·B(R)·R·c)² + (m·c²)²) − m·c², a energia cinética do momento q·B(R)·R, que fica abaixo de q²·B(R)²·R²/(2·m).</translation>
     </message>
 </context>
 <context>

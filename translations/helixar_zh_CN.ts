@@ -812,6 +812,10 @@
         <source>Tab</source>
         <translation>Tab 键</translation>
     </message>
+    <message>
+        <source>plus</source>
+        <translation>加</translation>
+    </message>
 </context>
 <context>
     <name>helixar::Announcer</name>
@@ -1526,6 +1530,10 @@
     <message>
         <source>The lab (the key L, or &quot;Lab…&quot; in the picture&apos;s menu) opens beside the picture for the questions a class asks: twice the voltage? a deuteron? an alpha particle? Between runs it chooses the particle, the dee voltage U, and the field B (the slider&apos;s or its own), the gap d and the dees&apos; radius R; while the lab sets the field, the slider is off. &quot;Proton (the window&apos;s)&quot; is the window&apos;s own proton, with the designed q/m; the other particles have CODATA 2018&apos;s values. L again, or &quot;Close the lab&quot;, gives the window back as it was.</source>
         <translation>实验室（按 L 键，或在图像菜单中选“实验室…”）在图像旁打开，用来回答课堂上的问题：电压加倍会怎样？换成氘核？换成α粒子？两次运行之间可在这里选择粒子、加速电压 U，以及磁场 B（取自滑块或自行设定）、狭缝 d 和 D 形盒半径 R；实验室设定磁场时，滑块停用。“质子（主窗口所用）”是程序自己的质子，采用设计的比荷；其他粒子采用 CODATA 2018 的数值。再按一次 L，或点“关闭实验室”，窗口恢复原样。</translation>
+    </message>
+    <message>
+        <source>In a real cyclotron the energy at the dees&apos; edge takes the field there, B(R): B in the uniform field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m).</source>
+        <translation>在真实的回旋加速器中，D形盒边缘处的能量取该处的磁场 B(R)：均匀磁场中为 B，等时性磁场中为 B·γ(R)。按相对论计算时，它为 √((q·B(R)·R·c)² + (m·c²)²) − m·c²，即动量 q·B(R)·R 对应的动能，低于 q²·B(R)²·R²/(2·m)。</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,13 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             spaced(i, 1, tr("minus"));
             break;
         case u'=': spaced(i, 1, tr("equals")); break;
+        case u'+':
+            // A sum's plus stands between spaces; a key's ("Ctrl+S") does not.
+            if (i > 0 && i + 1 < n && shown[i - 1] == u' ' && shown[i + 1] == u' ')
+                say(i, 1, tr("plus"));
+            else if (plainFrom < 0)
+                plainFrom = i;
+            break;
         case u'\u221A': say(i, 1, tr("the square root of") + QLatin1Char(' ')); break;
         // φ₀, f₀: a subscript index, as a teacher reads it.
         case u'\u2080': say(i, 1, QLatin1Char(' ') + tr("nought")); break;

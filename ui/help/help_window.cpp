@@ -103,6 +103,10 @@ QString HelpWindow::LabSection() {
         "with less. Twice the voltage gives about half the passages, and where the last arc then "
         "lies decides the final energy."));
     html += QStringLiteral("<p>%1</p>").arg(tr(
+        "In a real cyclotron the energy at the dees' edge takes the field there, B(R): B in the uniform "
+        "field, B·γ(R) in the isochronous one. Flown with relativity, it is √((q·B(R)·R·c)² + (m·c²)²) − "
+        "m·c², the kinetic energy of the momentum q·B(R)·R, which lies below q²·B(R)²·R²/(2·m)."));
+    html += QStringLiteral("<p>%1</p>").arg(tr(
         "The charts show the energy after each passage beside q·U·(n − ½), and the time of each "
         "half-turn beside π·m/(q·B). The last four runs stay behind the newest, each in a colour "
         "and marker of its own, with their numbers in a table, until \"Clear earlier runs\". "
