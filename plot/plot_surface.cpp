@@ -44,31 +44,46 @@ void PlotSurface::allocate(QSize pixels, qreal ratio, qreal zoom) {
 }
 
 void PlotSurface::rescale(QSize pixels, qreal ratio, qreal zoom) {
-    const std::vector<PlotStroke> strokes = strokesInOrder();
     allocate(pixels, ratio, zoom);
-    for (const PlotStroke& stroke : strokes) paint(stroke);
+    replay([this](const PlotStroke& stroke) { paint(stroke); });
     changes_.assign(1, image_.rect());
 }
 
-std::vector<PlotStroke> PlotSurface::strokesInOrder() const {
-    std::vector<std::pair<std::uint64_t, const PlotStroke*>> single;
-    single.reserve(drawn_.size());
-    drawn_.forEach([&single](const PlotStroke& stroke, std::uint64_t when) { single.emplace_back(when, &stroke); });
+void PlotSurface::replay(const std::function<void(const PlotStroke&)>& visit) const {
+    // A stroke kept whole, or a cell of points (its index, shifted, and odd).
+    struct Drawn {
+        std::uint64_t when;
+        std::uintptr_t what;
+        bool operator<(const Drawn& other) const { return when < other.when; }
+    };
+    std::vector<Drawn> single;
+    single.reserve(drawn_.size() + points_.size());
+    drawn_.forEach([&single](const PlotStroke& stroke, std::uint64_t when) {
+        single.push_back({when, reinterpret_cast<std::uintptr_t>(&stroke)});
+    });
+    points_.forEach([&single](int column, int row, Colour, std::uint64_t when) {
+        single.push_back({when, (std::uintptr_t(row) * PointCells::kSide + column) << 1 | 1});
+    });
     std::sort(single.begin(), single.end());
     std::vector<const Stamped*> layers;
     for (const auto& entry : stamped_) layers.push_back(&entry.second);
     std::sort(layers.begin(), layers.end(), [](const Stamped* a, const Stamped* b) { return a->when < b->when; });
-    std::vector<PlotStroke> strokes;
-    strokes.reserve(single.size());
+    const auto stampedLayer = [&visit](const Stamped* layer) {
+        for (const PlotStroke& stroke : *layer->strokes) visit(stroke);
+    };
     auto layer = layers.begin();
-    for (const auto& [when, stroke] : single) {
-        for (; layer != layers.end() && (*layer)->when < when; ++layer)
-            strokes.insert(strokes.end(), (*layer)->strokes->begin(), (*layer)->strokes->end());
-        strokes.push_back(*stroke);
+    for (const Drawn& drawn : single) {
+        for (; layer != layers.end() && (*layer)->when < drawn.when; ++layer) stampedLayer(*layer);
+        if (drawn.what & 1) {
+            const int cell = int(drawn.what >> 1);
+            const int column = cell % PointCells::kSide, row = cell / PointCells::kSide;
+            const auto [x, y] = middleOf(column, row);
+            visit({PlotStroke::Kind::Point, points_.colourAt(column, row), {x, y, 0, 0, 0}});
+        } else {
+            visit(*reinterpret_cast<const PlotStroke*>(drawn.what));
+        }
     }
-    for (; layer != layers.end(); ++layer)
-        strokes.insert(strokes.end(), (*layer)->strokes->begin(), (*layer)->strokes->end());
-    return strokes;
+    for (; layer != layers.end(); ++layer) stampedLayer(*layer);
 }
 
 void PlotSurface::draw(const PlotStroke& stroke) {
@@ -92,13 +107,44 @@ PlotSurface::PlotSurface(const PlotSurface& like, QRgb background)
 PlotSurface::~PlotSurface() { finishPainting(); }
 
 void PlotSurface::setScale(float left, float top, float right, float bottom) {
+    // Cells of the old scale are kept as the points at their middles.
+    if (points_.size() > 0 && (left != left_ || top != top_ || right != right_ || bottom != bottom_)) {
+        std::vector<std::pair<std::uint64_t, PlotStroke>> kept;
+        points_.forEach([&](int column, int row, Colour colour, std::uint64_t when) {
+            const auto [x, y] = middleOf(column, row);
+            kept.push_back({when, {PlotStroke::Kind::Point, colour, {x, y, 0, 0, 0}}});
+        });
+        std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [when, stroke] : kept) drawn_.set(stroke, when);
+        points_.clear();
+    }
     left_ = left;
     top_ = top;
     right_ = right;
     bottom_ = bottom;
 }
 
-QPoint PlotSurface::toPixel(float x, float y) const {
+QPoint PlotSurface::cellOf(float x, float y) const {
+    constexpr double kFar = 1 << 30;  // beyond any picture, and still an int
+    const double column = (double(x) - left_) * PointCells::kPerCm * (right_ < left_ ? -1 : 1);
+    const double row = (double(y) - top_) * PointCells::kPerCm * (bottom_ < top_ ? -1 : 1);
+    return {int(std::clamp(std::floor(column), -kFar, kFar)), int(std::clamp(std::floor(row), -kFar, kFar))};
+}
+
+QPoint PlotSurface::pixelOf(QPoint cell) const {
+    const double across = std::fabs(double(right_) - left_) * PointCells::kPerCm;
+    const double down = std::fabs(double(bottom_) - top_) * PointCells::kPerCm;
+    return {int(std::floor(double(cell.x()) * image_.width() / across)),
+            int(std::floor(double(cell.y()) * image_.height() / down))};
+}
+
+std::pair<float, float> PlotSurface::middleOf(int column, int row) const {
+    const double across = (right_ < left_ ? -1.0 : 1.0) / PointCells::kPerCm;
+    const double down = (bottom_ < top_ ? -1.0 : 1.0) / PointCells::kPerCm;
+    return {float(left_ + (column + 0.5) * across), float(top_ + (row + 0.5) * down)};
+}
+
+QPoint PlotSurface::exactPixel(float x, float y) const {
     const double column = (double(x) - left_) * image_.width() / (double(right_) - left_);
     const double row = (double(y) - top_) * image_.height() / (double(bottom_) - top_);
     return {int(std::floor(column)), int(std::floor(row))};
@@ -114,6 +160,7 @@ void PlotSurface::clear() {
     changes_.assign(1, image_.rect());
     version_ = NextVersion();
     drawn_.clear();
+    points_.clear();
     stamped_.clear();
 }
 
@@ -178,7 +225,17 @@ void PlotSurface::line(float x1, float y1, float x2, float y2, Colour colour) {
     draw({PlotStroke::Kind::Line, colour, {x1, y1, x2, y2, 0}});
 }
 
-void PlotSurface::point(float x, float y, Colour colour) { draw({PlotStroke::Kind::Point, colour, {x, y, 0, 0, 0}}); }
+void PlotSurface::point(float x, float y, Colour colour) {
+    const QPoint cell = cellOf(x, y);
+    if (!points_.set(cell.x(), cell.y(), colour, strokes_)) {
+        draw({PlotStroke::Kind::Point, colour, {x, y, 0, 0, 0}});
+        return;
+    }
+    ++strokes_;
+    const QPoint spot = pixelOf(cell);
+    painterFor(colour).drawPoint(spot);
+    touched(QRect(spot, spot));
+}
 
 void PlotSurface::arc(float cx, float cy, float radius, Colour colour, float start, float end) {
     draw({PlotStroke::Kind::Arc, colour, {cx, cy, radius, start, end}});
@@ -188,14 +245,14 @@ void PlotSurface::paint(const PlotStroke& stroke) {
     const auto& at = stroke.at;
     switch (stroke.kind) {
     case PlotStroke::Kind::Line: {
-        const QLine segment(toPixel(at[0], at[1]), toPixel(at[2], at[3]));
+        const QLine segment(exactPixel(at[0], at[1]), exactPixel(at[2], at[3]));
         painterFor(stroke.colour).drawLine(segment);
         touched(QRect(segment.p1(), segment.p2()).normalized());
         return;
     }
     case PlotStroke::Kind::Point: break;
     case PlotStroke::Kind::Arc: {
-        const QPoint centre = toPixel(at[0], at[1]);
+        const QPoint centre = exactPixel(at[0], at[1]);
         const double r = double(at[2]) * image_.width() / std::fabs(double(right_) - left_);
         // A circle smaller than a pixel is its centre.
         if (r < 0.5) break;
@@ -209,7 +266,8 @@ void PlotSurface::paint(const PlotStroke& stroke) {
         return;
     }
     }
-    const QPoint spot = toPixel(at[0], at[1]);
+    // An arc smaller than a pixel is its centre, where the exact mapping puts it.
+    const QPoint spot = stroke.kind == PlotStroke::Kind::Point ? toPixel(at[0], at[1]) : exactPixel(at[0], at[1]);
     painterFor(stroke.colour).drawPoint(spot);
     touched(QRect(spot, spot));
 }
@@ -222,7 +280,9 @@ PixelLayer PlotSurface::capture(const std::function<void(PlotSurface&)>& draw) c
     QRect bounds;
     for (const QRect& r : scratch.changes_) bounds |= r;
     PixelLayer layer;
-    layer.strokes_ = std::make_shared<const std::vector<PlotStroke>>(scratch.strokesInOrder());
+    auto strokes = std::make_shared<std::vector<PlotStroke>>();
+    scratch.replay([&strokes](const PlotStroke& stroke) { strokes->push_back(stroke); });
+    layer.strokes_ = std::move(strokes);
     if (bounds.isEmpty()) return layer;
     const QImage onBlack = scratch.image().copy(bounds);
     scratch.image_.fill(0xffffffff);

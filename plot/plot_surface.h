@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "point_cells.h"
 #include "save_file.h"
 #include "stroke_times.h"
 
@@ -59,8 +60,10 @@ private:
 // line keeps one width and the same stroke in white erases a coloured one
 // exactly.
 //
-// What was drawn since the last clear is remembered in plot coordinates, so
-// the picture can be drawn again at another size and resolution.
+// What was drawn since the last clear is remembered, so the picture can be
+// drawn again at another size and resolution. A point reaches the device
+// pixels through a fixed fine grid (PointCells), so points on one cell of it
+// set the same pixels at every size: a point is remembered by its cell.
 //
 // One painter stays open across consecutive drawing calls and closes when the
 // image is read, so a run's pass costs one painter, not one per stroke.
@@ -97,8 +100,9 @@ public:
     QSize size() const { return image_.size(); }
     qreal ratio() const { return ratio_; }
 
-    // The device pixel a plot point falls on.
-    QPoint toPixel(float x, float y) const;
+    // The device pixel a point drawn at a plot point sets: its cell's of the
+    // fine grid. On whole cells it is the pixel a line's end there falls on.
+    QPoint toPixel(float x, float y) const { return pixelOf(cellOf(x, y)); }
     // The device pixels a point drawn at a plot point may change.
     QRect pointReach(float x, float y) const;
 
@@ -140,10 +144,17 @@ private:
     };
 
     void allocate(QSize pixels, qreal ratio, qreal zoom);
+    QPoint cellOf(float x, float y) const;
+    QPoint pixelOf(QPoint cell) const;
+    // Where a line's end or an arc's centre falls: not on the grid.
+    QPoint exactPixel(float x, float y) const;
+    // A cell's middle, in plot coordinates.
+    std::pair<float, float> middleOf(int column, int row) const;
+    // Calls visit for what was drawn since the last clear, each stroke at the
+    // last time it was, a point of a cell at the cell's middle.
+    void replay(const std::function<void(const PlotStroke&)>& visit) const;
     void draw(const PlotStroke& stroke);
     void paint(const PlotStroke& stroke);
-    // What was drawn since the last clear, each stroke at the last time it was.
-    std::vector<PlotStroke> strokesInOrder() const;
 
     QPainter& painter();
     QPainter& painterFor(QRgb colour);
@@ -173,6 +184,7 @@ private:
     // drawn: replayed in that order, every pixel ends in the colour of the
     // last drawing that covered it, as it did when drawn.
     StrokeTimes<PlotStroke, PlotStrokeHash> drawn_;
+    PointCells points_;
     std::unordered_map<const std::vector<PlotStroke>*, Stamped> stamped_;
     std::uint64_t strokes_ = 0;
 };

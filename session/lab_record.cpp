@@ -164,6 +164,14 @@ void LabRecord::runEnded(const RunView& run, RunEnd how) {
     finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbers_, generator_};
 }
 
+int LabRecord::LastArcDecimals(double radiusCm, double deeRadiusCm) {
+    constexpr int kMost = 6;  // a hundredth of a micrometre
+    double scale = 10;
+    for (int decimals = 1; decimals < kMost; ++decimals, scale *= 10)
+        if (std::round(radiusCm * scale) < deeRadiusCm * scale) return decimals;
+    return kMost;
+}
+
 std::string PassageTable(const PassageTableTexts& texts, const FinishedRun& run, const KeptRuns& kept) {
     const PassageLog& log = run.passages;
     std::string text = texts.heading + '\n' + RunLines(texts, log.parameters(), run.particle, run.numbers, run.generator);

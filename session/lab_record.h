@@ -121,6 +121,9 @@ public:
     // numbers may say why it has less energy than an arc as wide as them: a
     // real cyclotron's only when it left the dees.
     bool endedBelowEdge() const { return endedBelowEdge_; }
+    // The decimals that show the last arc's radius, in cm, below the dees'
+    // whole radius: one, or as many more as it takes not to read as R.
+    static int LastArcDecimals(double radiusCm, double deeRadiusCm);
     const KeptRuns& kept() const { return kept_; }
     void clearKept() { kept_.clear(); }
 

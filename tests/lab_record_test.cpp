@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -129,6 +131,33 @@ INSTANTIATE_TEST_SUITE_P(
                 FieldProfile::Isochronous},
         EdgeRow{"ClassicalIsochronous", Particle::Proton, 1.0f, 0.5f, true, false, FieldProfile::Isochronous}),
     [](const testing::TestParamInfo<EdgeRow>& info) { return std::string(info.param.name); });
+
+// "It left from its last arc at r = …, inside R = …": r, shown with the
+// decimals the record gives, reads below the whole R, and with one where
+// one is enough.
+struct LastArcRow {
+    const char* name;
+    double radiusCm, deeRadiusCm;
+    int decimals;
+};
+
+class LastArcDecimals : public testing::TestWithParam<LastArcRow> {};
+
+TEST_P(LastArcDecimals, ReadBelowTheDees) {
+    const LastArcRow& row = GetParam();
+    const int decimals = LabRecord::LastArcDecimals(row.radiusCm, row.deeRadiusCm);
+    EXPECT_EQ(decimals, row.decimals);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.*f", decimals, row.radiusCm);
+    EXPECT_LT(std::strtod(shown, nullptr), row.deeRadiusCm) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LastArcDecimals,
+    testing::Values(LastArcRow{"WellInside", 27.43, 30, 1}, LastArcRow{"JustBelowATenth", 29.94, 30, 1},
+                    LastArcRow{"RoundsToR", 29.97, 30, 2}, LastArcRow{"RoundsToRTwice", 29.996, 30, 3},
+                    LastArcRow{"LargeDees", 99.99996, 100, 5}, LastArcRow{"SmallDees", 9.96, 10, 2}),
+    [](const testing::TestParamInfo<LastArcRow>& info) { return std::string(info.param.name); });
 
 // The lab's numbers at a run's end, for a few apparatus: the run's own,
 // and below the energy at the dees' edge on an arc inside them, as the lab

@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cmath>
+#include <numbers>
 #include <csignal>
 
 using namespace helixar;
@@ -794,6 +795,57 @@ private slots:
         // And on, after the change.
         run(shown, 3000, 4500);
         run(afresh, 3000, 4500);
+        QCOMPARE(shown.image(), afresh.image());
+    }
+
+    // A long run lands many marks on every pixel, some erased and drawn
+    // again, and at the largest zoom on a screen of twice the resolution
+    // marks a pixel apart still fall apart: what is kept of it draws the
+    // same picture again as drawing the whole run there from the start.
+    void rescaledLongDenseRunIsTheSameDrawingAfresh_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addRow("zoom 1.5") << QSize(776, 776) << 1.0 << 1.5;
+        QTest::addRow("zoom 3 at 2x") << QSize(1551, 1551) << 2.0 << 3.0;
+        QTest::addRow("zoom 0.82 at 1.25x") << QSize(424, 424) << 1.25 << 0.82;
+        QTest::addRow("zoom 2.17 at 1.5x") << QSize(1121, 1121) << 1.5 << 2.17;
+    }
+    void rescaledLongDenseRunIsTheSameDrawingAfresh() {
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, zoom);
+        const ParameterSet p = ParametersAt(10);
+        const GapArrows arrows = ArrowsFor(p);
+        // A spiral a hundredth of a centimetre a mark, its turns 0.003 cm
+        // apart across a band of 0.3 cm: some eight marks to a place a point
+        // can be told apart at the largest zoom. Every fifth mark is erased
+        // a little to the right, and drawn over again by later turns.
+        constexpr double kInner = 5, kWidth = 0.3, kTurns = 100;
+        const auto run = [&](PlotSurface& s, PassDrawing& passes) {
+            constexpr double kStepCm = 0.01;
+            int i = 0;
+            for (double a = 0; a < 2 * std::numbers::pi * kTurns; ++i) {
+                const double r = kInner + kWidth * a / (2 * std::numbers::pi * kTurns);
+                a += kStepCm / r;
+                const float px = float(r * std::cos(a)), py = float(r * std::sin(a));
+                passes.draw(s, arrows, px, py, px > 0 ? 1.0 : -1.0);
+                if (i % 5 == 0) s.point(px + 0.1f, py, colours::white);
+            }
+        };
+        PlotSurface shown(QSize(kPicturePixels, kPicturePixels)), afresh(pixels, ratio, zoom);
+        PassDrawing shownPasses, afreshPasses;
+        for (PlotSurface* s : {&shown, &afresh}) {
+            SetPlotScale(*s);
+            DrawApparatusPicture(*s, p);
+        }
+        run(shown, shownPasses);
+        shown.rescale(pixels, ratio, zoom);
+        run(afresh, afreshPasses);
+        // The band is filled, bar the erased marks.
+        const double pixelsPerCm = pixels.width() * ratio / 78;
+        const double band = std::numbers::pi * (std::pow(kInner + kWidth, 2) - kInner * kInner);
+        QVERIFY(CountAll(afresh.image(), colours::blue) > 0.5 * band * pixelsPerCm * pixelsPerCm);
         QCOMPARE(shown.image(), afresh.image());
     }
 

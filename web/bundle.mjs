@@ -20,7 +20,8 @@ const script = modules
   )
   .join('\n');
 
-const parts = { 'style.css': read(style), 'helixar-core.js': read(core), modules: script };
+// The style's comments stay in its source too.
+const parts = { 'style.css': read(style).replace(/\/\*[^]*?\*\/\n?/g, ''), 'helixar-core.js': read(core), modules: script };
 for (const [name, text] of Object.entries(parts))
   if (/<\/script|<!--/i.test(text)) throw new Error(`${name} would end its script or style early`);
 const page = read(template).replace(/\/\*@([\w.-]+)@\*\//g, (_, name) => {

@@ -323,6 +323,10 @@ EMSCRIPTEN_KEEPALIVE const char* hx_lab_edge_formula(int formula) {
 // numbers may say why it has less energy than an arc as wide as the dees.
 EMSCRIPTEN_KEEPALIVE int hx_lab_followed() { return lab.followed(); }
 EMSCRIPTEN_KEEPALIVE int hx_lab_ended_below_edge() { return lab.endedBelowEdge(); }
+// The decimals that show the last arc's radius (cm) below the dees' (cm).
+EMSCRIPTEN_KEEPALIVE int hx_lab_last_arc_decimals(double radiusCm, double deeRadiusCm) {
+    return LabRecord::LastArcDecimals(radiusCm, deeRadiusCm);
+}
 
 // The points the charts show of the run followed, or else of the last to
 // end: the energy (keV) after each passage, the time (ns) of each complete

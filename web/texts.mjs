@@ -55,9 +55,23 @@ const value = (code) =>
 
 const marked = new RegExp(String.raw`\bQT_TRANSLATE_NOOP\(\s*(${literal})\s*,\s*(${literal})\s*\)`, 'g');
 
+// A call whose text or context is not written out cannot be gathered, and
+// would show English in every language.
+const unwritten = /(?<!function\s+|[\w.])trc?n?\(\s*(?![\s'"])|(?<!function\s+|[\w.])trcn?\(\s*(?:'[^']*'|"[^"]*")\s*,\s*(?![\s'"])/g;
+
 const wanted = new Map(); // key -> { context, source, where }
+const ungathered = [];
 for (const file of modules) {
   const cpp = file.endsWith('.cpp');
+  if (!cpp) {
+    const code = readFileSync(file, 'utf8');
+    for (const match of code.matchAll(unwritten)) {
+      const line = code.slice(code.lastIndexOf('\n', match.index) + 1, code.indexOf('\n', match.index));
+      // Texts a C++ source marks, gathered from there.
+      if (!/\/\/.*QT_TRANSLATE_NOOP/.test(line))
+        ungathered.push(`${path.basename(file)}: a text not written out at "${line.trim()}"`);
+    }
+  }
   for (const match of readFileSync(file, 'utf8').matchAll(cpp ? marked : call)) {
     if (cpp) {
       const [context, source] = [value(match[1]), value(match[2])];
@@ -77,7 +91,7 @@ const names = [...readFileSync(languageTable, 'utf8').matchAll(/\{"([A-Za-z_]+)"
 if (!names.some((l) => l.code === 'en')) throw new Error(`${languageTable}: no table of languages`);
 
 const catalogues = {};
-const problems = [];
+const problems = [...ungathered];
 for (const file of tsFiles) {
   const { language, messages } = readTs(file);
   const catalogue = (catalogues[language] ??= {});

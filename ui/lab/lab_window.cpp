@@ -539,7 +539,9 @@ void LabWindow::showNumbers() {
     if (numbersShown_ && record_.endedBelowEdge() && numbersShown_->passages > 0) {
         const QLocale locale;
         note = tr("It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.")
-                   .arg(locale.toString(100 * numbersShown_->radius, 'f', 1),
+                   .arg(locale.toString(100 * numbersShown_->radius, 'f',
+                                        LabRecord::LastArcDecimals(100 * numbersShown_->radius,
+                                                                   100 * numbersShown_->deeRadius)),
                         locale.toString(100 * numbersShown_->deeRadius, 'f', 0));
     }
     edgeNote_->setText(note);

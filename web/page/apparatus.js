@@ -5,7 +5,6 @@
 // language.
 import { trc } from './texts.js';
 
-const kApparatus = 'helixar::ApparatusControls';
 // ApparatusEntry's and EntryRefusal's numbers.
 const ApparatusEntry = { Field: 0, Gap: 1, Radius: 2 };
 const EntryRefusal = { None: 0, NotANumber: 1, BelowRange: 2, AboveRange: 3, StartsBeyondDees: 4, FasterThanLight: 5,
@@ -13,9 +12,9 @@ const EntryRefusal = { None: 0, NotANumber: 1, BelowRange: 2, AboveRange: 3, Sta
 // Each entry as the desktop's box shows it: its id, its unit, how many of
 // them make the SI unit, its decimals and its range in that unit.
 const kApparatusEntries = [
-  { entry: ApparatusEntry.Field, id: 'labField', unit: () => trc(kApparatus, 'T'), perSi: 1, decimals: 2, least: 0.05, most: 2 },
-  { entry: ApparatusEntry.Gap, id: 'labGap', unit: () => trc(kApparatus, 'mm'), perSi: 1000, decimals: 0, least: 2, most: 40 },
-  { entry: ApparatusEntry.Radius, id: 'labRadius', unit: () => trc(kApparatus, 'cm'), perSi: 100, decimals: 0, least: 10, most: 100 },
+  { entry: ApparatusEntry.Field, id: 'labField', unit: () => trc('helixar::ApparatusControls', 'T'), perSi: 1, decimals: 2, least: 0.05, most: 2 },
+  { entry: ApparatusEntry.Gap, id: 'labGap', unit: () => trc('helixar::ApparatusControls', 'mm'), perSi: 1000, decimals: 0, least: 2, most: 40 },
+  { entry: ApparatusEntry.Radius, id: 'labRadius', unit: () => trc('helixar::ApparatusControls', 'cm'), perSi: 100, decimals: 0, least: 10, most: 100 },
 ];
 
 const entryLanguage = () => document.documentElement.lang || 'en';
@@ -47,14 +46,14 @@ export class ApparatusControls {
 
   caption() {
     const text = (name, value) => { this.doc.getElementById(name).textContent = value; };
-    text('labFieldLabel', trc(kApparatus, 'Field B:'));
-    text('labGapLabel', trc(kApparatus, 'Gap d:'));
-    text('labRadiusLabel', trc(kApparatus, 'Dee radius R:'));
-    text('fieldFromSliderLabel', trc(kApparatus, 'B from the slider'));
+    text('labFieldLabel', trc('helixar::ApparatusControls', 'Field B:'));
+    text('labGapLabel', trc('helixar::ApparatusControls', 'Gap d:'));
+    text('labRadiusLabel', trc('helixar::ApparatusControls', 'Dee radius R:'));
+    text('fieldFromSliderLabel', trc('helixar::ApparatusControls', 'B from the slider'));
     kApparatusEntries.forEach((row) => text(`${row.id}Unit`, row.unit()));
-    this.boxes[ApparatusEntry.Field].setAttribute('aria-label', trc(kApparatus, "The lab's magnetic field B in tesla"));
-    this.boxes[ApparatusEntry.Gap].setAttribute('aria-label', trc(kApparatus, 'Gap d between the dees in millimetres'));
-    this.boxes[ApparatusEntry.Radius].setAttribute('aria-label', trc(kApparatus, 'Dee radius R in centimetres'));
+    this.boxes[ApparatusEntry.Field].setAttribute('aria-label', trc('helixar::ApparatusControls', "The lab's magnetic field B in tesla"));
+    this.boxes[ApparatusEntry.Gap].setAttribute('aria-label', trc('helixar::ApparatusControls', 'Gap d between the dees in millimetres'));
+    this.boxes[ApparatusEntry.Radius].setAttribute('aria-label', trc('helixar::ApparatusControls', 'Dee radius R in centimetres'));
     this.accept();
     this.showChoice();
   }
@@ -94,11 +93,11 @@ export class ApparatusControls {
     let why = '';
     if (!whole) {
       const cut = text.slice(0, 12);
-      why = [trc(kApparatus, '“%1” is not a number of tesla with at most two decimals.', cut),
-             trc(kApparatus, '“%1” is not a whole number of millimetres.', cut),
-             trc(kApparatus, '“%1” is not a whole number of centimetres.', cut)][row.entry];
+      why = [trc('helixar::ApparatusControls', '“%1” is not a number of tesla with at most two decimals.', cut),
+             trc('helixar::ApparatusControls', '“%1” is not a whole number of millimetres.', cut),
+             trc('helixar::ApparatusControls', '“%1” is not a whole number of centimetres.', cut)][row.entry];
     } else if (this.core._hx_apparatus_check(row.entry, shown / row.perSi) !== EntryRefusal.None) {
-      why = trc(kApparatus, '%1 %2 lies outside %3 to %4 %2.', text, row.unit(), entryDigits(row.least, row.decimals),
+      why = trc('helixar::ApparatusControls', '%1 %2 lies outside %3 to %4 %2.', text, row.unit(), entryDigits(row.least, row.decimals),
                 entryDigits(row.most, row.decimals));
     }
     if (why) {
@@ -132,7 +131,7 @@ export class ApparatusControls {
       this.lab.showChoice();
     } else {
       this.refuse(this.boxes[ApparatusEntry.Field], refusal < 0 ? this.reason(refusal)
-        : trc(kApparatus, "The slider's fields cannot fly this apparatus; the field stays the lab's."));
+        : trc('helixar::ApparatusControls', "The slider's fields cannot fly this apparatus; the field stays the lab's."));
       this.showChoice();
     }
   }
@@ -148,21 +147,21 @@ export class ApparatusControls {
   }
 
   reason(refusal) {
-    if (refusal < 0) return trc(kApparatus, 'The apparatus waits until the run has ended.');
+    if (refusal < 0) return trc('helixar::ApparatusControls', 'The apparatus waits until the run has ended.');
     if (refusal === EntryRefusal.StartsBeyondDees)
-      return trc(kApparatus, 'At %1 V the particle would start outside the dees: the field is too weak or the dees too small.',
+      return trc('helixar::ApparatusControls', 'At %1 V the particle would start outside the dees: the field is too weak or the dees too small.',
                  Math.round(this.core._hx_session_volts()));
     if (refusal === EntryRefusal.FasterThanLight)
-      return trc(kApparatus, 'The particle would leave the dees at the speed of light or faster: choose relativity, a ' +
+      return trc('helixar::ApparatusControls', 'The particle would leave the dees at the speed of light or faster: choose relativity, a ' +
                     'weaker field or smaller dees.');
-    if (refusal === EntryRefusal.TooManySteps) return trc(kApparatus, 'The run would take more steps than a run may.');
-    return trc(kApparatus, 'This apparatus cannot be flown.');
+    if (refusal === EntryRefusal.TooManySteps) return trc('helixar::ApparatusControls', 'The run would take more steps than a run may.');
+    return trc('helixar::ApparatusControls', 'This apparatus cannot be flown.');
   }
 
   stays(row) {
     const now = entryDigits(this.kept(row), row.decimals);
-    return [trc(kApparatus, 'The field stays %1 T.', now), trc(kApparatus, 'The gap stays %1 mm.', now),
-            trc(kApparatus, 'The radius stays %1 cm.', now)][row.entry];
+    return [trc('helixar::ApparatusControls', 'The field stays %1 T.', now), trc('helixar::ApparatusControls', 'The gap stays %1 mm.', now),
+            trc('helixar::ApparatusControls', 'The radius stays %1 cm.', now)][row.entry];
   }
 
   refuse(box, reason) {

@@ -32,7 +32,7 @@ export class LabCharts {
       measure.font = font(pixels, bold);
       return measure.measureText(text).width;
     };
-    core.chartText = (english) => trc('Chart', english);
+    core.chartText = (english) => trc('Chart', english); // each marked QT_TRANSLATE_NOOP in the drawing
     core.chartNumber = (value, decimals) => new Intl.NumberFormat(textLocale(), decimals < 0
       ? { maximumSignificantDigits: 6, useGrouping: false }
       : { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);

@@ -91,6 +91,19 @@ export class Form1 {
     this.btnQuit.addEventListener('click', () => this.btnQuit_Click());
     // Redraw when the thumb is let go, not while it is dragged.
     this.scrB.addEventListener('change', () => this.DrawApparatus());
+    // Page Up and Page Down move the field ten steps, as on the desktop;
+    // a browser's range moves a tenth of its span, here one step.
+    this.scrB.addEventListener('keydown', (event) => {
+      const by = { PageUp: 10, PageDown: -10 }[event.key];
+      if (!by || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      const slider = this.scrB;
+      const next = Math.min(Number(slider.max), Math.max(Number(slider.min), slider.valueAsNumber + by));
+      if (next === slider.valueAsNumber) return;
+      slider.valueAsNumber = next;
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+      slider.dispatchEvent(new Event('change', { bubbles: true }));
+    });
     this.doc.addEventListener('keydown', (event) => this.menu.key(event));
   }
 

@@ -165,7 +165,8 @@ export class Lab {
     // Why a run ends below the energy of an arc as wide as the dees.
     const note = shown && below && shown[0] > 0
       ? trc('helixar::LabWindow', 'It left from its last arc at r = %1 cm, inside R = %2 cm, so with less energy.',
-            fixed(100 * shown[2], 1), fixed(100 * shown[9], 0))
+            fixed(100 * shown[2], this.core._hx_lab_last_arc_decimals(100 * shown[2], 100 * shown[9])),
+            fixed(100 * shown[9], 0))
       : '';
     this.edgeNote.textContent = note;
     this.edgeNote.hidden = !note;

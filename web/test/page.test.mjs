@@ -319,6 +319,26 @@ test('the help names every control under the picture, and what the box beside Sa
   await page.close();
 });
 
+// The slider's keys, as the help lists them and as the desktop moves its slider.
+test('the help lists the field slider\'s keys, and each moves the field as it says', async () => {
+  const page = await open();
+  await page.keyboard.press('F1');
+  const keys = await page.$$eval('#helpText th', (heads) => heads.map((th) => th.textContent));
+  for (const row of ['Left, Right', 'Up, Down', 'Page Up, Page Down', 'Home, End'])
+    assert.ok(keys.includes(row), `the help has no row for ${row}`);
+  await page.keyboard.press('Escape');
+  await page.focus('#scrB');
+  const field = () => page.$eval('#lblB', (l) => l.textContent);
+  const moves = [['ArrowUp', '0.11'], ['PageUp', '0.20'], ['ArrowDown', '0.19'], ['PageDown', '0.10'],
+                 ['ArrowRight', '0.11'], ['PageUp', '0.20'], ['Home', '0.10'], ['End', '0.20'], ['PageDown', '0.10']];
+  for (const [key, shown] of moves) {
+    await page.keyboard.press(key);
+    assert.equal(await field(), shown, key);
+  }
+  assert.equal(await page.$eval('#scrB', (s) => s.getAttribute('aria-valuetext')), '0.10 tesla');
+  await page.close();
+});
+
 test('Tab goes through the controls in the design\'s order, each showing its focus', async () => {
   const page = await open();
   const order = [];

@@ -109,6 +109,45 @@ for (const [name, screen] of phones) {
   });
 }
 
+// Every caption inside its control, in every language, on a desktop screen
+// and on phones: the bar and the lab, whose words grow longest in German,
+// Italian and Polish.
+// A caption may take two lines, not more; a word of Chinese is not cut
+// into a column of characters.
+const captioned = (page) => page.evaluate(() => {
+  const lines = (c) => {
+    const range = document.createRange();
+    range.selectNodeContents(c);
+    return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.bottom))).size;
+  };
+  return [...document.querySelectorAll('#Form1 button, #saveAsCaptionText, #labWindow button')]
+    .filter((c) => c.getClientRects().length > 0)
+    // Firefox rounds a box of 26.4 px down and its content up: a pixel is no cut.
+    .filter((c) => c.scrollWidth > c.clientWidth + 1 || c.scrollHeight > c.clientHeight + 1 || lines(c) > 2)
+    .map((c) => `${c.id || c.textContent}: ${c.scrollWidth}x${c.scrollHeight} in ${c.clientWidth}x${c.clientHeight}, ` +
+      `${lines(c)} lines`);
+});
+
+for (const [name, screen] of [['1280x800 desktop', { width: 1280, height: 800 }], ...phones.slice(0, 2)]) {
+  test(`on a ${name} screen no caption is cut, in any language`, async () => {
+    const touch = name.includes('desktop') ? {} : { isMobile: true, hasTouch: true };
+    const page = await open(touch.hasTouch ? touchBrowser : browser, { ...screen, ...touch });
+    const codes = await page.$$eval('#languageMenu option', (items) => items.map((o) => o.value));
+    assert.equal(codes.length, 8, 'English and the seven translations');
+    for (const code of codes) {
+      await page.select('#languageMenu', code);
+      assert.deepEqual(await captioned(page), [], `${code}: the window`);
+      await page.click('#labButton');
+      assert.deepEqual(await captioned(page), [], `${code}: the lab`);
+      await page.click('#labClose');
+      if (!touch.hasTouch && (code === 'de' || code === 'pl'))
+        await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}bar-${code}.png`) });
+    }
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+}
+
 test('a change of pixel ratio during a run draws it again, as a run at that ratio draws it', async () => {
   const page = await open(browser);
   await fakeClock(page);
