@@ -448,11 +448,35 @@ namespace {
 SessionGenerators generatorHost(session);
 GeneratorLab generatorLab(generatorHost);
 
+// What the phase chart and the voltage strip show of a real cyclotron's run.
+struct GeneratorCharts {
+    ChartRun run;  // its phases only
+    VoltageStrip strip;
+    CrossingTrend trend;
+};
+
+GeneratorCharts GeneratorChartsOf(const RunView& view) {
+    const CyclotronFlight& flight = *view.cyclotron;
+    GeneratorCharts charts;
+    charts.run.withGenerator = true;
+    for (const GapPassage& g : flight.Passages())
+        if (g.phaseDeg) charts.run.phaseDeg.push_back(*g.phaseDeg);
+    charts.strip = VoltageStripOf(view.p, flight.Settings(), flight.Passages(), flight.State().t);
+    charts.trend = CrossingTrendOf(view.p, flight.Passages(), flight.State().t);
+    return charts;
+}
+
 struct GeneratorWatcher : RunWatcher {
     std::optional<GeneratorNumbers> last;
-    void runStarted(const RunView&) override { last.reset(); }
+    std::optional<GeneratorCharts> lastCharts;
+    void runStarted(const RunView&) override {
+        last.reset();
+        lastCharts.reset();
+    }
     void runEnded(const RunView& run, RunEnd how) override {
-        if (how != RunEnd::Closed) last = GeneratorNumbersOf(run, true);
+        if (how == RunEnd::Closed) return;
+        last = GeneratorNumbersOf(run, true);
+        if (run.cyclotron) lastCharts = GeneratorChartsOf(run);
     }
 };
 
@@ -460,6 +484,15 @@ GeneratorWatcher generatorRuns;
 const bool generatorWatches = (session.watch().add(generatorRuns), true);
 std::array<double, 8> generatorSettings;
 std::array<double, 8> generatorNumbers;
+std::optional<GeneratorCharts> shownCharts;  // as the charts were drawn or described last
+
+// Of the real cyclotron's run the frames show, else of the last to end.
+const std::optional<GeneratorCharts>& ShownGeneratorCharts() {
+    const std::optional<RunView> shown = session.watch().shown();
+    if (!shown) return generatorRuns.lastCharts;
+    shownCharts = shown->cyclotron ? std::optional(GeneratorChartsOf(*shown)) : std::nullopt;
+    return shownCharts;
+}
 
 }  // namespace
 
@@ -532,6 +565,40 @@ EMSCRIPTEN_KEEPALIVE const double* hx_generator_numbers() {
                         n->revolutionHz.value_or(none), n->cyclotronHz, n->energyEV, n->flightTime,
                         double(n->end)};
     return generatorNumbers.data();
+}
+
+// The real cyclotron's charts as commands for the page's canvas
+// (chart_commands.h), of its run the frames show, else of the last to end:
+// which 0 the generator's phase at each passage, 1 its voltage U(t) with the
+// crossings; in a frame width by height CSS pixels at a scale. Returns how
+// many numbers it gave; 0 for the window's model, which has no generator.
+EMSCRIPTEN_KEEPALIVE int hx_generator_chart_draw(int which, double width, double height, double scale) {
+    static ChartCommands commands;
+    commands.clear();
+    chartCommands = &commands;
+    const std::optional<GeneratorCharts>& charts = ShownGeneratorCharts();
+    if (!charts) return 0;
+    const ChartBox frame{0, 0, width, height};
+    const PageChartWords words;
+    if (which == 0)
+        DrawPhaseChart(commands, frame, charts->run, scale, words);
+    else
+        DrawVoltageStrip(commands, frame, charts->strip, scale, words);
+    return int(commands.numbers().size());
+}
+
+// What those charts show, for their descriptions: the crossings of the
+// gap's middle, the flight time (s), U (V), the phase (degrees) at the first
+// crossing, the last, the least and the most, and the voltage (V) the
+// particle met, least, most and last. Null for the window's model.
+EMSCRIPTEN_KEEPALIVE const double* hx_generator_chart_trends() {
+    static std::array<double, 10> trends;
+    const std::optional<GeneratorCharts>& charts = ShownGeneratorCharts();
+    if (!charts) return nullptr;
+    const CrossingTrend& t = charts->trend;
+    trends = {double(t.crossings), t.seconds, t.peakV, t.firstDeg, t.lastDeg, t.leastDeg, t.mostDeg,
+              t.leastMetV, t.mostMetV, t.lastMetV};
+    return trends.data();
 }
 
 // The choice and the apparatus as the session has them, a preset's too:

@@ -2,12 +2,19 @@
 // WebAssembly, which gives its strokes and texts as commands; this replays
 // them on each canvas at the screen's resolution, and measures, translates
 // and writes the numbers of the texts for it, in the page's language.
-import { trc, textLocale } from './texts.js';
+import { trc, trcn, textLocale } from './texts.js';
 
 // As the chart code numbers them (chart_commands.h).
 const Kind = { Line: 1, Polyline: 2, Frame: 3, Fill: 4, Marker: 5, Text: 6 };
 const Shape = { Disc: 0, Square: 1, Triangle: 2, Diamond: 3 };
-const kCharts = [{ id: 'energyChart', which: 0 }, { id: 'halfTurnChart', which: 1 }];
+// The energy and half-turn charts of every run; a real cyclotron's run adds
+// its generator's phase and voltage, shown only for such a run.
+const kCharts = [
+  { id: 'energyChart', draw: (core, ...frame) => core._hx_chart_draw(0, ...frame) },
+  { id: 'halfTurnChart', draw: (core, ...frame) => core._hx_chart_draw(1, ...frame) },
+  { id: 'phaseChart', draw: (core, ...frame) => core._hx_generator_chart_draw(0, ...frame) },
+  { id: 'voltageChart', draw: (core, ...frame) => core._hx_generator_chart_draw(1, ...frame) },
+];
 
 const font = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px "DejaVu Sans", Verdana, sans-serif`;
 const rgba = (colour) =>
@@ -16,7 +23,8 @@ const rgba = (colour) =>
 export class LabCharts {
   constructor(core, doc = document) {
     this.core = core;
-    this.charts = kCharts.map(({ id, which }) => ({ canvas: doc.getElementById(id), which, drawn: '' }));
+    this.charts = kCharts.map(({ id, draw }) => ({ canvas: doc.getElementById(id), draw, drawn: '' }));
+    this.generatorCharts = doc.getElementById('generatorCharts');
     this.descriptions = kCharts.map(({ id }) => doc.getElementById(`${id}Description`));
     const measure = doc.createElement('canvas').getContext('2d');
     // What the chart code asks of the page while it draws.
@@ -34,8 +42,12 @@ export class LabCharts {
   // since it was drawn, or every one when asked.
   draw(always = false) {
     const core = this.core;
+    const generator = this.generatorTrends();
+    this.generatorCharts.hidden = !generator;
+    // The generator's charts change with its crossings and the flight's time.
     const points = [core._hx_lab_energy_count(), core._hx_lab_half_turn_count(), core._hx_lab_kept_so_far(),
-                    core._hx_lab_kept_count(), core._hx_lab_followed(), core._hx_session_field()].join();
+                    core._hx_lab_kept_count(), core._hx_lab_followed(), core._hx_session_field(),
+                    generator ? [generator.crossings, generator.seconds] : 'none'].join();
     for (const chart of this.charts) {
       const { canvas } = chart;
       const width = canvas.clientWidth;
@@ -51,29 +63,41 @@ export class LabCharts {
       context.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);
       context.fillStyle = '#fff';
       context.fillRect(0, 0, width, height);
-      const count = core._hx_chart_draw(chart.which, width, height, 1);
+      const count = chart.draw(core, width, height, 1);
       replay(context, core.HEAPF64.subarray(core._hx_chart_numbers() / 8, core._hx_chart_numbers() / 8 + count),
              core._hx_chart_texts(), core, ratio);
     }
-    this.describe();
+    this.describe(generator);
+  }
+
+  // What the phase chart and the voltage strip show; null for a run of the
+  // window's model.
+  generatorTrends() {
+    const at = this.core._hx_generator_chart_trends() / 8;
+    if (!at) return null;
+    const [crossings, seconds, peakV, firstDeg, lastDeg, leastDeg, mostDeg, leastMetV, mostMetV, lastMetV] =
+      this.core.HEAPF64.subarray(at, at + 10);
+    return { crossings, seconds, peakV, firstDeg, lastDeg, leastDeg, mostDeg, leastMetV, mostMetV, lastMetV };
   }
 
   // As the desktop describes them, by their trend and last values: at a
   // run's start and at its end, not while it goes on.
-  describe() {
+  describe(generator) {
     const at = this.core._hx_chart_trends() / 8;
     const [passages, firstKeV, lastKeV, leastBelowKeV, mostBelowKeV, halfTurns, shortestNs, longestNs, lastNs, idealNs] =
       this.core.HEAPF64.subarray(at, at + 10);
     if (this.core._hx_lab_followed() && passages > 0) return;
     const texts = [energyDescription({ passages, firstKeV, lastKeV, leastBelowKeV, mostBelowKeV }),
-                   halfTurnDescription({ halfTurns, shortestNs, longestNs, lastNs, idealNs })];
+                   halfTurnDescription({ halfTurns, shortestNs, longestNs, lastNs, idealNs }),
+                   generator ? phaseDescription(generator) : '', generator ? voltageDescription(generator) : ''];
     this.descriptions.forEach((d, i) => { if (d.textContent !== texts[i]) d.textContent = texts[i]; });
   }
 }
 
+const withDecimals = (value, decimals) =>
+  new Intl.NumberFormat(textLocale(), { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
 // Tenths, as the lab shows energies and times.
-const tenths = (value) =>
-  new Intl.NumberFormat(textLocale(), { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(value);
+const tenths = (value) => withDecimals(value, 1);
 
 function energyDescription(t) {
   if (t.passages === 0) return trc('LabSpeech', 'Energy after each gap passage: no passage yet');
@@ -104,6 +128,24 @@ function halfTurnDescription(t) {
                count, tenths(t.lastNs), tenths(t.idealNs));
   return trc('LabSpeech', 'Time of each half-turn: %1, from %2 to %3 nanoseconds, the last %4; the ideal is %5 ' +
              'nanoseconds', count, tenths(t.shortestNs), tenths(t.longestNs), tenths(t.lastNs), tenths(t.idealNs));
+}
+
+const crossingCount = (n) => (n === 1 ? trc('LabSpeech', '1 crossing') : trcn('LabSpeech', '%1 crossings', n, n));
+
+function phaseDescription(t) {
+  if (t.crossings === 0) return trc('LabSpeech', "Generator phase at each passage: no crossing of the gap's middle yet");
+  return trc('LabSpeech', 'Generator phase at each passage: %1, from %2 to %3 degrees, the last %4 degrees; 0 degrees ' +
+             'is the accelerating peak', crossingCount(t.crossings), tenths(t.leastDeg), tenths(t.mostDeg), tenths(t.lastDeg));
+}
+
+function voltageDescription(t) {
+  const [seconds, peak] = [withDecimals(t.seconds * 1e6, 2), withDecimals(t.peakV / 1e3, 2)];
+  if (t.crossings === 0)
+    return trc('LabSpeech', 'Generator voltage over %1 microseconds, its peak %2 kilovolts: no crossing yet', seconds, peak);
+  const kV = (volts) => withDecimals(volts / 1e3, 2);
+  return trc('LabSpeech', 'Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 ' +
+             "kilovolts along the particle's way, the last %6 kilovolts", seconds, peak, crossingCount(t.crossings),
+             kV(t.leastMetV), kV(t.mostMetV), kV(t.lastMetV));
 }
 
 // A line's ends on the middle of device pixels, so that a thin line along

@@ -92,6 +92,9 @@ export class Lab {
     this.doc.getElementById('numbersCaption').textContent = trc('helixar::LabWindow', 'The run');
     this.doc.getElementById('energyChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Energy after each gap passage'));
     this.doc.getElementById('halfTurnChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Time of each half-turn'));
+    this.doc.getElementById('generatorChartsCaption').textContent = trc('helixar::LabWindow', 'Phase and voltage');
+    this.doc.getElementById('phaseChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Generator phase at each passage'));
+    this.doc.getElementById('voltageChart').setAttribute('aria-label', trc('helixar::LabWindow', 'Generator voltage U(t)'));
     const names = [trc('helixar::LabWindow', 'Gap passages'), trc('helixar::LabWindow', 'Kinetic energy'),
                    trc('helixar::LabWindow', "At the dees' edge"), trc('helixar::LabWindow', 'Orbit radius'), trc('helixar::LabWindow', 'Last half-turn'),
                    trc('helixar::LabWindow', 'Cyclotron frequency'), trc('helixar::LabWindow', 'Flight time'),

@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { canvasPicture, ended, firefox, launch, open, shots } from './browser.mjs';
+import { canvasPicture, ended, firefox, frames, launch, open, shots } from './browser.mjs';
 import { desktopPicture, differences } from './core.mjs';
 
 let browser;
@@ -181,4 +181,163 @@ test('a German browser shows the generator in German', async () => {
   } finally {
     await german.close();
   }
+});
+
+// What the generator's charts draw, read from the canvas's own calls: each
+// text with its font and where it lands on the device, each disc's centre,
+// and each path's points.
+const spyOnGeneratorCharts = (page) => page.evaluate(() => {
+  window.generatorCalls = [];
+  const proto = CanvasRenderingContext2D.prototype;
+  const at = (context, x, y) => { const m = context.getTransform(); return [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f]; };
+  const ours = (context) => context.canvas.closest?.('#generatorCharts');
+  const record = (call) => window.generatorCalls.push(call);
+  const { fillRect, fillText, arc, beginPath, moveTo, lineTo } = proto;
+  proto.fillRect = function (x, y, ...rest) {
+    if (ours(this) && x === 0 && y === 0) record({ chart: this.canvas.id, start: true });
+    return fillRect.call(this, x, y, ...rest);
+  };
+  proto.fillText = function (text, x, y, ...rest) {
+    if (ours(this)) record({ chart: this.canvas.id, text, font: this.font, align: this.textAlign, at: at(this, x, y) });
+    return fillText.call(this, text, x, y, ...rest);
+  };
+  proto.arc = function (x, y, ...rest) {
+    if (ours(this)) record({ chart: this.canvas.id, disc: at(this, x, y) });
+    return arc.call(this, x, y, ...rest);
+  };
+  proto.beginPath = function () {
+    if (ours(this)) record({ chart: this.canvas.id, path: [] });
+    return beginPath.call(this);
+  };
+  for (const [name, original] of [['moveTo', moveTo], ['lineTo', lineTo]])
+    proto[name] = function (x, y) {
+      if (ours(this)) window.generatorCalls.findLast((c) => c.chart === this.canvas.id && c.path)?.path.push(at(this, x, y));
+      return original.call(this, x, y);
+    };
+});
+const generatorCalls = (page, chart) => page.evaluate((id) => {
+  const calls = window.generatorCalls.filter((c) => c.chart === id);
+  return calls.slice(calls.findLastIndex((c) => c.start));
+}, chart);
+// A y axis as its numbers label it: the value at a device y.
+function yAxis(calls) {
+  const ticks = calls.filter((c) => c.align === 'right' && /^-?\d+(\.\d+)?$/.test(c.text));
+  assert.ok(ticks.length >= 2, `y ticks in ${calls.filter((c) => c.text).map((c) => c.text).join(' | ')}`);
+  const [low, high] = [ticks[0], ticks.at(-1)];
+  const perPixel = (Number(high.text) - Number(low.text)) / (high.at[1] - low.at[1]);
+  return { value: (y) => Number(low.text) + (y - low.at[1]) * perPixel, perPixel: Math.abs(perPixel) };
+}
+const generatorChartsShown = (page) => page.$eval('#generatorCharts', (s) => !s.hidden && s.getBoundingClientRect().height > 0);
+// Each chart as many device pixels as the screen gives it.
+const chartSizes = (page) => page.$$eval('#generatorCharts canvas', (cs) => cs.map((c) => [c.id, c.width, c.height,
+  Math.round(c.getBoundingClientRect().width * devicePixelRatio), Math.round(c.getBoundingClientRect().height * devicePixelRatio)]));
+
+test("the In tune run's phase chart has a point a crossing and its voltage strip marks each at ±U, described; " +
+     "a run of the window's model has neither", async () => {
+  const page = await open(browser, { width: 1280, height: 900, deviceScaleFactor: 2 });
+  await page.keyboard.press('l');
+  assert.equal(await generatorChartsShown(page), false, 'before any run');
+  await page.click('#presetInTune');
+  const frequency = await page.evaluate(() => helixar.core.HEAPF64[helixar.core._hx_generator_settings() / 8 + 1]);
+  await spyOnGeneratorCharts(page);
+  await page.click('#btnRun');
+  await ended(page);
+  await frames(page, 2);
+  await page.waitForFunction(() => /crossings/.test(document.getElementById('voltageChartDescription').textContent));
+  const orbit = JSON.parse(execFileSync(process.env.HELIXAR_ORBIT, ['--particle', 'proton', '--field', '0.5',
+    '--gap', '0.002', '--radius', '0.3', '--voltage', '5000', '--generator', 'sine', '--frequency', String(frequency),
+    '--json'], { encoding: 'utf8' }));
+  const phases = orbit.passages.map((p) => p.phase).filter((p) => p !== null);
+  assert.ok(phases.length > 80, `${phases.length} crossings: drawn as a line through them`);
+
+  assert.equal(await generatorChartsShown(page), true);
+  const sizes = await chartSizes(page);
+  assert.deepEqual(sizes.map(([id]) => id), ['phaseChart', 'voltageChart']);
+  for (const [id, width, height, screenWidth, screenHeight] of sizes) {
+    assert.ok(width > 300 && height > 200, id);
+    assert.deepEqual([width, height], [screenWidth, screenHeight], id);
+  }
+
+  // The phase chart: its line through a point a crossing, each at the phase the tool gives, on its axis.
+  const phase = await generatorCalls(page, 'phaseChart');
+  const degrees = yAxis(phase);
+  const line = phase.filter((c) => c.path).reduce((a, b) => (b.path.length > a.path.length ? b : a)).path;
+  assert.equal(line.length, phases.length);
+  const off = line.map(([, y], i) => Math.abs(degrees.value(y) - phases[i])).filter((d) => d > 1.5 * degrees.perPixel);
+  assert.deepEqual(off, [], 'points away from the tool\'s phase');
+  assert.ok(line.every(([x], i) => i === 0 || x > line[i - 1][0]), 'one passage after another');
+
+  // The strip: a mark a crossing (the legend's last), each where the particle met U·cos φ, up and down in turn.
+  const strip = await generatorCalls(page, 'voltageChart');
+  const kV = yAxis(strip);
+  const marks = strip.filter((c) => c.disc).slice(0, -1).map((c) => c.disc);
+  assert.equal(marks.length, phases.length);
+  const met = marks.map(([, y]) => kV.value(y));
+  const wrong = met.filter((v, i) => Math.abs(Math.abs(v) - 5 * Math.cos(phases[i] * Math.PI / 180)) > 1.5 * kV.perPixel ||
+                                     (i > 0 && Math.sign(v) === Math.sign(met[i - 1])));
+  assert.deepEqual(wrong, [], 'marks not at ±U, alternating');
+  for (const text of ['Generator phase at each passage', 'phase (degrees)', 'Generator voltage U(t)', 'U (kV)',
+                      "crossing of the gap's middle"])
+    assert.ok([...phase, ...strip].some((c) => c.text === text), text);
+
+  // Named and described for a screen reader, as the desktop describes them.
+  const tenth = (v) => en(v, 1);
+  const metKV = phases.map((p) => 5 * Math.cos(p * Math.PI / 180));
+  const described = await page.$$eval('#generatorCharts canvas', (cs) => cs.map((c) =>
+    [c.getAttribute('role'), c.getAttribute('aria-label'), document.getElementById(c.getAttribute('aria-describedby')).textContent]));
+  assert.deepEqual(described, [
+    ['img', 'Generator phase at each passage', `Generator phase at each passage: ${phases.length} crossings, from ` +
+      `${tenth(Math.min(...phases))} to ${tenth(Math.max(...phases))} degrees, the last ${tenth(phases.at(-1))} degrees; ` +
+      '0 degrees is the accelerating peak'],
+    ['img', 'Generator voltage U(t)', `Generator voltage over ${en(orbit.final.time * 1e6, 2)} microseconds, its peak ` +
+      `5.00 kilovolts: ${phases.length} crossings, meeting ${en(Math.min(...metKV), 2)} to ${en(Math.max(...metKV), 2)} ` +
+      `kilovolts along the particle's way, the last ${en(metKV.at(-1), 2)} kilovolts`],
+  ]);
+  await page.$eval('#generatorCharts', (s) => s.scrollIntoView());
+  await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}generator-charts-desktop.png`) });
+
+  // The window's model has no generator: no such charts, as on the desktop.
+  await page.click('#btnReset');
+  await page.select('#generator', '0');
+  await page.click('#btnRun');
+  await ended(page);
+  await frames(page, 2);
+  assert.equal(await generatorChartsShown(page), false, "after the window's model's run");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('on a 390x844 phone the generator charts stand below the others, whole and readable', async () => {
+  const page = await open(touchBrowser, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.tap('#labButton');
+  await page.waitForFunction(() => !document.getElementById('labWindow').hidden);
+  await page.$eval('#presetInTune', (b) => b.scrollIntoView());
+  await page.tap('#presetInTune');
+  await spyOnGeneratorCharts(page);
+  await page.$eval('#btnRun', (b) => b.click());
+  await ended(page);
+  await page.waitForFunction(() => /crossings/.test(document.getElementById('phaseChartDescription').textContent));
+  await page.$eval('#generatorCharts', (s) => s.scrollIntoView());
+  await frames(page, 2);
+  assert.equal(await generatorChartsShown(page), true);
+  const placed = await page.evaluate(() => {
+    const below = document.getElementById('halfTurnChart').getBoundingClientRect().bottom;
+    return [...document.querySelectorAll('#generatorCharts canvas')].map((c) => {
+      const box = c.getBoundingClientRect();
+      return box.top >= below && box.left >= 0 && box.right <= document.documentElement.clientWidth;
+    });
+  });
+  assert.deepEqual(placed, [true, true]);
+  for (const [id, width, height, screenWidth, screenHeight] of await chartSizes(page))
+    assert.deepEqual([width, height], [screenWidth, screenHeight], id);
+  // Every text at least 9 CSS pixels high and inside its chart.
+  for (const id of ['phaseChart', 'voltageChart']) {
+    const width = await page.$eval(`#${id}`, (c) => c.width);
+    const small = (await generatorCalls(page, id)).filter((c) => c.text !== undefined)
+      .filter((c) => Number(/(\d+)px/.exec(c.font)[1]) < 9 || c.at[0] < 0 || c.at[0] > width);
+    assert.deepEqual(small, [], id);
+  }
+  await page.screenshot({ path: path.join(shots, `${firefox ? 'firefox-' : ''}generator-charts-phone.png`) });
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
