@@ -89,10 +89,11 @@ export function helpText() {
 
 export function aboutText() {
   // The links are in the translations themselves.
+  const free = tr('Helixar is free software: you may share and change it under the GNU General Public ' +
+    'License, version 3 or any later version (%1). It comes with no warranty.', `<nobr>${escape(about.licence)}</nobr>`);
   return `<p><b>${escape(tr('Helixar %1', about.version))}</b></p>` +
     paragraph(tr('A proton accelerated in a two-dee circular accelerator, for the classroom.')) +
-    `<p>${tr('Helixar is free software: you may share and change it under the GNU General Public ' +
-      'License, version 3 or any later version (%1). It comes with no warranty.', `<nobr>${escape(about.licence)}</nobr>`)}</p>` +
+    `<p>${free}</p>` +
     `<p>${tr('The licence: <a href="%1">%1</a>', escape(about.licenceUrl))}</p>` +
     `<p>${tr('Source: <a href="%1">%1</a>', escape(about.source))}</p>`;
 }
