@@ -8,7 +8,8 @@
 //
 // The preset is a button's object name, presetRelativity (1.1 million steps)
 // by default; longest is the longest run the lab's ranges allow a proton in
-// tune: 2 T, a 4 cm gap, dees of 1 m and 100 µs, some 13 million steps.
+// tune: 2 T, a 4 cm gap, dees of 1 m and 100 µs, some 51 million steps
+// and 12.5 million trail points.
 
 #include "driver_application.h"
 #include "run_watch.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -171,11 +173,32 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no preset button %s\n", qPrintable(preset));
         return 1;
     }
+    const std::size_t heapBefore = mallinfo2().uordblks;
     const RunFigures generator = WholeRun(w, gaps, latency);
+    const std::size_t heapAfter = mallinfo2().uordblks;
     if (generator.steps < 1'000'000) std::printf("(fewer than a million steps)\n");
     Print(qPrintable(preset), generator);
     std::printf("a step of %s costs %.2f times the window's model's\n", qPrintable(preset),
                 generator.usPerStep() / median.usPerStep());
+    // What the picture keeps to draw the run again at another size, and the
+    // picture drawn again from it at its own size, beside the one drawn.
+    PlotSurface& picture = w.Picture1->surface();
+    const PlotSurface::Record record = picture.record();
+    std::printf("the picture's record: %zu strokes kept exactly, %zu cells; the heap grew by %.1f MB over the run\n",
+                record.strokes, record.cells, (double(heapAfter) - double(heapBefore)) / 1e6);
+    const QImage drawn = picture.image().copy();
+    const PlotSurface::Geometry g = picture.geometry();
+    QElapsedTimer rescaling;
+    rescaling.start();
+    picture.rescale(QSize(qRound(g.pixels.width() / g.ratio), qRound(g.pixels.height() / g.ratio)), g.ratio,
+                    g.pen / g.ratio);
+    const double rescaleMs = rescaling.nsecsElapsed() / 1e6;
+    long differ = 0;
+    for (int row = 0; row < drawn.height(); ++row)
+        for (int column = 0; column < drawn.width(); ++column)
+            differ += drawn.pixel(column, row) != picture.image().pixel(column, row);
+    std::printf("drawn again at its size in %.1f ms: %ld of %lld device pixels differ\n", rescaleMs, differ,
+                static_cast<long long>(drawn.width()) * drawn.height());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS after both: %ld KiB\n", usage.ru_maxrss);

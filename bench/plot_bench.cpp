@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <vector>
 
 using namespace helixar;
@@ -138,6 +140,34 @@ void BM_RescaleAfterRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RescaleAfterRun)->Args({10, 100})->Unit(benchmark::kMillisecond);
+
+// What a whole run leaves in the picture's record for drawing it again, and
+// the heap it takes: a designed run's strokes all kept exactly, far below
+// the bound.
+void BM_RecordOfAWholeRun(benchmark::State& state) {
+    const ParameterSet p = Parameters(state);
+    const GapArrows arrows = ArrowsFor(p);
+    const std::vector<Pass> passes = PassesOfARun(p);
+    PlotSurface::Record record;
+    double heap = 0;
+    for (auto _ : state) {
+        Picture picture(p, Ratio(state));
+        PassDrawing drawing;
+        const std::size_t before = mallinfo2().uordblks;
+        for (const Pass& pass : passes) drawing.draw(picture.surface, arrows, pass.px, pass.py, pass.side);
+        heap = double(mallinfo2().uordblks) - double(before);
+        record = picture.surface.record();
+    }
+    state.counters["passes"] = double(passes.size());
+    state.counters["strokes"] = double(record.strokes);
+    state.counters["cells"] = double(record.cells);
+    state.counters["heap_MB"] = heap / 1e6;
+    state.counters["bytes_a_stroke"] = heap / double(record.strokes + record.cells);
+}
+BENCHMARK(BM_RecordOfAWholeRun)
+    ->ArgsProduct({benchmark::CreateDenseRange(kSliderMin, kSliderMax, 1), {100}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace helixar {
@@ -30,7 +31,10 @@ std::size_t PlotStrokeHash::operator()(const PlotStroke& s) const {
     return std::size_t(h ^ (h >> 29));
 }
 
-PlotSurface::PlotSurface(QSize pixels, qreal ratio, qreal zoom) { allocate(pixels, ratio, zoom); }
+PlotSurface::PlotSurface(QSize pixels, qreal ratio, qreal zoom, std::size_t exactStrokes)
+    : exactStrokes_(exactStrokes) {
+    allocate(pixels, ratio, zoom);
+}
 
 void PlotSurface::allocate(QSize pixels, qreal ratio, qreal zoom) {
     finishPainting();
@@ -43,37 +47,75 @@ void PlotSurface::allocate(QSize pixels, qreal ratio, qreal zoom) {
     version_ = NextVersion();
 }
 
-void PlotSurface::rescale(QSize pixels, qreal ratio, qreal zoom) {
-    const std::vector<PlotStroke> strokes = strokesInOrder();
-    allocate(pixels, ratio, zoom);
-    for (const PlotStroke& stroke : strokes) paint(stroke);
-    changes_.assign(1, image_.rect());
-}
-
-std::vector<PlotStroke> PlotSurface::strokesInOrder() const {
+template <typename Visit>
+void PlotSurface::replay(Visit&& visit) const {
+    const auto byTime = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::vector<std::pair<std::uint64_t, const PlotStroke*>> single;
     single.reserve(drawn_.size());
     drawn_.forEach([&single](const PlotStroke& stroke, std::uint64_t when) { single.emplace_back(when, &stroke); });
-    std::sort(single.begin(), single.end());
-    std::vector<const Stamped*> layers;
-    for (const auto& entry : stamped_) layers.push_back(&entry.second);
-    std::sort(layers.begin(), layers.end(), [](const Stamped* a, const Stamped* b) { return a->when < b->when; });
-    std::vector<PlotStroke> strokes;
-    strokes.reserve(single.size());
+    std::sort(single.begin(), single.end(), byTime);
+    std::vector<std::pair<std::uint64_t, const Cell*>> cells;
+    cells.reserve(cells_.size());
+    cells_.forEach([&cells](std::uint32_t, const Cell& cell) { cells.emplace_back(cell.when, &cell); });
+    std::sort(cells.begin(), cells.end(), byTime);
+    std::vector<std::pair<std::uint64_t, const Stamped*>> layers;
+    for (const auto& entry : stamped_) layers.emplace_back(entry.second.when, &entry.second);
+    std::sort(layers.begin(), layers.end(), byTime);
+    // Three runs in time order, merged; no two things were drawn at one time.
+    constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+    auto stroke = single.begin();
+    auto cell = cells.begin();
     auto layer = layers.begin();
-    for (const auto& [when, stroke] : single) {
-        for (; layer != layers.end() && (*layer)->when < when; ++layer)
-            strokes.insert(strokes.end(), (*layer)->strokes->begin(), (*layer)->strokes->end());
-        strokes.push_back(*stroke);
+    for (;;) {
+        const std::uint64_t s = stroke != single.end() ? stroke->first : kNever;
+        const std::uint64_t c = cell != cells.end() ? cell->first : kNever;
+        const std::uint64_t l = layer != layers.end() ? layer->first : kNever;
+        if (s == kNever && c == kNever && l == kNever) return;
+        if (l < s && l < c) {
+            for (const PlotStroke& each : *(layer++)->second->strokes) visit(each);
+        } else if (s < c) {
+            visit(*(stroke++)->second);
+        } else {
+            visit(pointAt(*(cell++)->second));
+        }
     }
-    for (; layer != layers.end(); ++layer)
-        strokes.insert(strokes.end(), (*layer)->strokes->begin(), (*layer)->strokes->end());
-    return strokes;
+}
+
+void PlotSurface::rescale(QSize pixels, qreal ratio, qreal zoom) {
+    allocate(pixels, ratio, zoom);
+    replay([this](const PlotStroke& stroke) { paint(stroke); });
+    changes_.assign(1, image_.rect());
 }
 
 void PlotSurface::draw(const PlotStroke& stroke) {
-    drawn_.set(stroke, strokes_++);
+    remember(stroke, strokes_++);
     paint(stroke);
+}
+
+void PlotSurface::remember(const PlotStroke& stroke, std::uint64_t when) {
+    if (stroke.kind != PlotStroke::Kind::Point || drawn_.size() < exactStrokes_) {
+        drawn_.set(stroke, when);
+        return;
+    }
+    if (drawn_.setHeld(stroke, when)) return;
+    // Off the picture a point sets no pixel at this scale.
+    if (const std::optional<std::uint32_t> at = cellOf(stroke.at[0], stroke.at[1]))
+        cells_.set(*at, {when, stroke.colour, *at});
+}
+
+std::optional<std::uint32_t> PlotSurface::cellOf(float x, float y) const {
+    const double column = std::floor((double(x) - left_) * kCellsAcross / (double(right_) - left_));
+    const double row = std::floor((double(y) - top_) * kCellsAcross / (double(bottom_) - top_));
+    // Written so that a NaN falls outside too.
+    if (!(column >= 0 && column < kCellsAcross && row >= 0 && row < kCellsAcross)) return std::nullopt;
+    return std::uint32_t(row) * kCellsAcross + std::uint32_t(column);
+}
+
+PlotStroke PlotSurface::pointAt(const Cell& cell) const {
+    const double column = cell.at % kCellsAcross + 0.5, row = cell.at / kCellsAcross + 0.5;
+    const float x = float(left_ + column * (double(right_) - left_) / kCellsAcross);
+    const float y = float(top_ + row * (double(bottom_) - top_) / kCellsAcross);
+    return {PlotStroke::Kind::Point, cell.colour, {x, y, 0, 0, 0}};
 }
 
 PlotSurface::PlotSurface(const PlotSurface& like, QRgb background)
@@ -84,7 +126,8 @@ PlotSurface::PlotSurface(const PlotSurface& like, QRgb background)
       top_(like.top_),
       right_(like.right_),
       bottom_(like.bottom_),
-      version_(NextVersion()) {
+      version_(NextVersion()),
+      exactStrokes_(kExactStrokes) {
     image_.fill(background);
     image_.setDevicePixelRatio(ratio_);
 }
@@ -92,10 +135,22 @@ PlotSurface::PlotSurface(const PlotSurface& like, QRgb background)
 PlotSurface::~PlotSurface() { finishPainting(); }
 
 void PlotSurface::setScale(float left, float top, float right, float bottom) {
+    if (left == left_ && top == top_ && right == right_ && bottom == bottom_) return;
+    // The grid is the picture's: at another scale each cell's point goes to
+    // the cell its middle falls in, later points over earlier ones; one now
+    // off the picture is dropped.
+    std::vector<std::pair<std::uint64_t, PlotStroke>> points;
+    points.reserve(cells_.size());
+    cells_.forEach([this, &points](std::uint32_t, const Cell& cell) { points.emplace_back(cell.when, pointAt(cell)); });
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    cells_.clear();
     left_ = left;
     top_ = top;
     right_ = right;
     bottom_ = bottom;
+    for (const auto& [when, point] : points)
+        if (const std::optional<std::uint32_t> at = cellOf(point.at[0], point.at[1]))
+            cells_.set(*at, {when, point.colour, *at});
 }
 
 QPoint PlotSurface::toPixel(float x, float y) const {
@@ -114,6 +169,7 @@ void PlotSurface::clear() {
     changes_.assign(1, image_.rect());
     version_ = NextVersion();
     drawn_.clear();
+    cells_.clear();
     stamped_.clear();
 }
 
@@ -222,7 +278,9 @@ PixelLayer PlotSurface::capture(const std::function<void(PlotSurface&)>& draw) c
     QRect bounds;
     for (const QRect& r : scratch.changes_) bounds |= r;
     PixelLayer layer;
-    layer.strokes_ = std::make_shared<const std::vector<PlotStroke>>(scratch.strokesInOrder());
+    auto strokes = std::make_shared<std::vector<PlotStroke>>();
+    scratch.replay([&strokes](const PlotStroke& stroke) { strokes->push_back(stroke); });
+    layer.strokes_ = std::move(strokes);
     if (bounds.isEmpty()) return layer;
     const QImage onBlack = scratch.image().copy(bounds);
     scratch.image_.fill(0xffffffff);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,15 +61,31 @@ private:
 // exactly.
 //
 // What was drawn since the last clear is remembered in plot coordinates, so
-// the picture can be drawn again at another size and resolution.
+// the picture can be drawn again at another size and resolution: every
+// stroke exactly, up to a bound no designed or ordinary run comes near. Past
+// it a new point is remembered by the cell of a fine grid over the picture
+// it falls in, the last drawn there, and drawn again at the cell's middle:
+// a long run's millions of points keep to the cells its trail covers. It is
+// drawn where it is all the same; only a picture drawn again may show it a
+// device pixel away. A point off the picture sets no pixel and is not kept
+// so; at another scale each cell's point moves to the cell its middle falls in.
 //
 // One painter stays open across consecutive drawing calls and closes when the
 // image is read, so a run's pass costs one painter, not one per stroke.
 class PlotSurface : public Canvas {
 public:
+    // Some 70 times the strokes of the longest designed run (28,832 at the
+    // strongest field) and 25 times a lab preset's (84,743 at most): a
+    // stroke remembered exactly takes some 80 bytes, some 170 MB at most.
+    static constexpr std::size_t kExactStrokes = std::size_t(1) << 21;
+    // Cells of the grid across the picture and down it: on a picture as
+    // large as a screen of 4096 device pixels, sixteen to a device pixel.
+    static constexpr int kCellsAcross = 1 << 16;
+
     // The size in logical pixels, device pixels to a logical one, and the
     // zoom of the window it is shown in, which widens the pen with the rest.
-    explicit PlotSurface(QSize pixels, qreal ratio = 1, qreal zoom = 1);
+    // At most exactStrokes strokes are remembered exactly.
+    explicit PlotSurface(QSize pixels, qreal ratio = 1, qreal zoom = 1, std::size_t exactStrokes = kExactStrokes);
     ~PlotSurface() override;
     PlotSurface(const PlotSurface&) = delete;
     PlotSurface& operator=(const PlotSurface&) = delete;
@@ -113,6 +130,14 @@ public:
     };
     Geometry geometry() const { return {image_.size(), ratio_, penWidth_, left_, top_, right_, bottom_}; }
 
+    // What is remembered for drawing the picture again: strokes kept
+    // exactly, and cells of the grid.
+    struct Record {
+        std::size_t strokes = 0;
+        std::size_t cells = 0;
+    };
+    Record record() const { return {drawn_.size(), cells_.size()}; }
+
     // Changes whenever anything is drawn, and is never the same on two
     // pictures: equal versions mean nothing was drawn in between.
     std::uint64_t version() const { return version_; }
@@ -139,11 +164,25 @@ private:
         std::shared_ptr<const std::vector<PlotStroke>> strokes;
     };
 
+    // The last point drawn in a cell of the grid: its time, colour and cell.
+    struct Cell {
+        std::uint64_t when;
+        Colour colour;
+        std::uint32_t at;  // row * kCellsAcross + column
+    };
+
     void allocate(QSize pixels, qreal ratio, qreal zoom);
     void draw(const PlotStroke& stroke);
+    void remember(const PlotStroke& stroke, std::uint64_t when);
+    // The cell a plot point falls in, and the plot point at a cell's middle;
+    // none off the picture.
+    std::optional<std::uint32_t> cellOf(float x, float y) const;
+    PlotStroke pointAt(const Cell& cell) const;
     void paint(const PlotStroke& stroke);
-    // What was drawn since the last clear, each stroke at the last time it was.
-    std::vector<PlotStroke> strokesInOrder() const;
+    // Calls visit for what was drawn since the last clear, each stroke once
+    // in the order it was last drawn.
+    template <typename Visit>
+    void replay(Visit&& visit) const;
 
     QPainter& painter();
     QPainter& painterFor(QRgb colour);
@@ -173,6 +212,9 @@ private:
     // drawn: replayed in that order, every pixel ends in the colour of the
     // last drawing that covered it, as it did when drawn.
     StrokeTimes<PlotStroke, PlotStrokeHash> drawn_;
+    std::size_t exactStrokes_;
+    // The points past the bound, by cell, each with its own time.
+    StrokeTimes<std::uint32_t, std::hash<std::uint32_t>, Cell> cells_;
     std::unordered_map<const std::vector<PlotStroke>*, Stamped> stamped_;
     std::uint64_t strokes_ = 0;
 };

@@ -15,10 +15,10 @@ namespace helixar {
 // large fraction of a second. When the table fills, a new one twice as
 // large takes the inserts, and each insert carries a few entries over from
 // the old.
-template <typename Key, typename Hash>
+template <typename Key, typename Hash, typename When = std::uint64_t>
 class StrokeTimes {
 public:
-    void set(const Key& key, std::uint64_t when) {
+    void set(const Key& key, When when) {
         if (!older_.empty()) {
             if (auto it = older_.find(key); it != older_.end()) older_.erase(it);
             for (int i = 0; i < kCarriedAnInsert && !older_.empty(); ++i) newer_.insert(older_.extract(older_.begin()));
@@ -32,6 +32,16 @@ public:
             newer_.reserve(room_);
         }
         newer_.insert_or_assign(key, when);
+    }
+
+    // Sets the time of a key held already; false, and nothing set, if not.
+    bool setHeld(const Key& key, When when) {
+        for (auto* table : {&newer_, &older_})
+            if (auto it = table->find(key); it != table->end()) {
+                it->second = when;
+                return true;
+            }
+        return false;
     }
 
     std::size_t size() const { return newer_.size() + older_.size(); }
@@ -51,7 +61,7 @@ public:
 private:
     static constexpr int kCarriedAnInsert = 4;
     static constexpr std::size_t kFirstRoom = 1024;
-    std::unordered_map<Key, std::uint64_t, Hash> newer_, older_;
+    std::unordered_map<Key, When, Hash> newer_, older_;
     std::size_t room_ = 0;
 };
 

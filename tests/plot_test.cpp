@@ -22,6 +22,8 @@
 #include <unistd.h>
 #include <cmath>
 #include <csignal>
+#include <numbers>
+#include <optional>
 
 using namespace helixar;
 using namespace helixar::testing;
@@ -795,6 +797,176 @@ private slots:
         run(shown, 3000, 4500);
         run(afresh, 3000, 4500);
         QCOMPARE(shown.image(), afresh.image());
+    }
+
+    // Past its bound the record keeps a new point by a cell of a fine grid,
+    // while the point is drawn where it is; the picture drawn again then
+    // shows each such point where a fresh
+    // drawing does, or one device pixel off across, down or both, and
+    // everything else as a fresh drawing does. Up to the bound it is the
+    // fresh drawing itself. Also after a change of scale, where the fresh
+    // drawing is made at the new scale.
+    void recordPastItsBoundKeepsPointsWithinADevicePixel_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<float>("laterHalfWidth");  // the scale's, when drawn again
+        QTest::addRow("zoom 3 at 2x") << QSize(1548, 1548) << 2.0 << 3.0 << 39.0f;
+        QTest::addRow("zoom 1.5") << QSize(776, 776) << 1.0 << 1.5 << 39.0f;
+        QTest::addRow("zoom 0.82 at 1.25x") << QSize(424, 424) << 1.25 << 0.82 << 39.0f;
+        QTest::addRow("zoom 2 at 1.5x, half the width") << QSize(1032, 1032) << 1.5 << 2.0 << 19.5f;
+    }
+    void recordPastItsBoundKeepsPointsWithinADevicePixel() {
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, zoom);
+        QFETCH(float, laterHalfWidth);
+        // Points 1.2 cm apart, each somewhere in its square: far enough apart
+        // at every size that what is near one is its own.
+        constexpr int kBound = 1000, kColumns = 50, kRows = 40;
+        std::vector<QPointF> at;
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            const double u = std::fmod(i * 0.7548776662, 1), v = std::fmod(i * 0.5698402910, 1);
+            at.emplace_back(-29.4 + 1.2 * (i % kColumns) + 0.8 * (u - 0.5),
+                            -23.4 + 1.2 * (i / kColumns) + 0.8 * (v - 0.5));
+        }
+        const auto draw = [&](PlotSurface& s, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) s.point(float(at[i].x()), float(at[i].y()), colours::blue);
+        };
+        const auto scale = [](PlotSurface& s, float half) { s.setScale(-half, half, half, -half); };
+        PlotSurface kept(QSize(kPicturePixels, kPicturePixels), 1, 1, kBound);
+        SetPlotScale(kept);
+        draw(kept, kBound);
+        kept.rescale(pixels, ratio, zoom);
+        PlotSurface upToTheBound(pixels, ratio, zoom);
+        SetPlotScale(upToTheBound);
+        draw(upToTheBound, kBound);
+        QCOMPARE(kept.image(), upToTheBound.image());
+
+        kept.rescale(QSize(kPicturePixels, kPicturePixels), 1, 1);
+        draw(kept, at.size());
+        QCOMPARE(kept.record().strokes, std::size_t(kBound));
+        QCOMPARE(kept.record().cells, at.size() - kBound);
+        draw(kept, at.size());  // drawn again, nothing new kept
+        QCOMPARE(kept.record().strokes, std::size_t(kBound));
+        QCOMPARE(kept.record().cells, at.size() - kBound);
+        // As drawn, every point is where it is.
+        PlotSurface live(QSize(kPicturePixels, kPicturePixels));
+        SetPlotScale(live);
+        draw(live, at.size());
+        QCOMPARE(kept.image(), live.image());
+        scale(kept, laterHalfWidth);
+        kept.rescale(pixels, ratio, zoom);
+        PlotSurface fresh(pixels, ratio, zoom);
+        scale(fresh, laterHalfWidth);
+        draw(fresh, at.size());
+
+        const QImage shown = kept.image(), afresh = fresh.image();
+        const auto blue = [](const QImage& image, QPoint p) {
+            return image.rect().contains(p) && (image.pixel(p) | 0xff000000) == colours::blue;
+        };
+        // Around each point kept by cell: its pixels a fresh drawing sets,
+        // and a device pixel more each way.
+        QImage near(shown.size(), QImage::Format_Mono);
+        near.fill(0);
+        int moved = 0;
+        for (std::size_t i = kBound; i < at.size(); ++i) {
+            const QRect reach = fresh.pointReach(float(at[i].x()), float(at[i].y()));
+            if (reach.isEmpty()) continue;  // off the picture
+            const QRect around = reach.adjusted(-1, -1, 1, 1) & shown.rect();
+            for (int row = around.top(); row <= around.bottom(); ++row)
+                for (int column = around.left(); column <= around.right(); ++column) near.setPixel(column, row, 1);
+            if (around != reach.adjusted(-1, -1, 1, 1)) continue;  // at an edge, part of it may be cut off
+            std::optional<QPoint> by;
+            for (int dy = -1; dy <= 1 && !by; ++dy)
+                for (int dx = -1; dx <= 1 && !by; ++dx) {
+                    bool same = true;
+                    for (int row = around.top(); row <= around.bottom() && same; ++row)
+                        for (int column = around.left(); column <= around.right() && same; ++column)
+                            same = blue(shown, {column, row}) == blue(afresh, QPoint(column - dx, row - dy));
+                    if (same) by = QPoint(dx, dy);
+                }
+            QVERIFY2(by, qPrintable(QString("point %1").arg(i)));
+            QVERIFY(blue(afresh, fresh.toPixel(float(at[i].x()), float(at[i].y()))));
+            moved += !by->isNull();
+        }
+        for (int row = 0; row < shown.height(); ++row)
+            for (int column = 0; column < shown.width(); ++column)
+                if (!near.pixelIndex(column, row))
+                    QVERIFY2(shown.pixel(column, row) == afresh.pixel(column, row),
+                             qPrintable(QString("%1, %2").arg(column).arg(row)));
+        qInfo("%d of %zu points kept by cell are drawn a device pixel off", moved, at.size() - kBound);
+    }
+
+    // However many points a long run draws past the bound in one small
+    // place, the record holds no more than the cells that place covers.
+    void pointsPastTheBoundKeepToTheCellsTheyCover() {
+        constexpr std::size_t kBound = 100;
+        PlotSurface s(QSize(kPicturePixels, kPicturePixels), 1, 1, kBound);
+        SetPlotScale(s);
+        for (std::size_t i = 0; i < kBound; ++i) s.point(-20 + 0.1f * float(i), -20, colours::blue);
+        // Points all over a square 0.03 cm wide, none twice.
+        constexpr double kSideCm = 0.03;
+        constexpr int kPoints = 200000;
+        for (int i = 0; i < kPoints; ++i)
+            s.point(float(10 + kSideCm * std::fmod(i * 0.7548776662, 1)),
+                    float(10 + kSideCm * std::fmod(i * 0.5698402910, 1)), colours::blue);
+        QCOMPARE(s.record().strokes, kBound);
+        const double across = std::ceil(kSideCm * PlotSurface::kCellsAcross / 78) + 1;
+        QVERIFY2(double(s.record().cells) <= across * across, qPrintable(QString::number(s.record().cells)));
+        QVERIFY(s.record().cells > 0);
+        s.clear();
+        QCOMPARE(s.record().strokes + s.record().cells, std::size_t(0));
+    }
+
+    // Points kept by cell take their turn among what else was drawn: a
+    // white line or a stamped layer drawn after one paints it out, one
+    // drawn before lies under it. Each point stands in the middle of a
+    // device pixel, half a pixel from any other, so a cell finer than that
+    // sets the very pixels it does.
+    void pointsKeptByCellKeepTheirTurn() {
+        constexpr std::size_t kBound = 4;
+        PlotSurface s(QSize(kPicturePixels, kPicturePixels), 1, 1, kBound);
+        SetPlotScale(s);
+        const QSize larger(2 * kPicturePixels, 2 * kPicturePixels);
+        // The middle of a device pixel on the larger picture, inside one of this.
+        const auto middle = [](int column, int row) {
+            constexpr double kCm = 78.0 / (2 * kPicturePixels);
+            return QPointF(-39 + (column + 0.5) * kCm, 39 - (row + 0.5) * kCm);
+        };
+        const QPointF over = middle(301, 401), under = middle(501, 401), overLayer = middle(701, 601),
+                      underLayer = middle(301, 801);
+        const auto whiteAcross = [](PlotSurface& p, QPointF at) {
+            p.line(float(at.x() - 3), float(at.y()), float(at.x() + 3), float(at.y()), colours::white);
+        };
+        const auto point = [](PlotSurface& p, QPointF at) { p.point(float(at.x()), float(at.y()), colours::blue); };
+        const auto drawAll = [&](PlotSurface& p) {
+            for (std::size_t i = 0; i < kBound; ++i) p.point(-30 + float(i), 30, colours::magenta);
+            whiteAcross(p, under);
+            point(p, under);
+            point(p, over);
+            whiteAcross(p, over);
+            const PixelLayer whiteOverLayer = p.capture([&](PlotSurface& c) { whiteAcross(c, overLayer); });
+            const PixelLayer whiteUnderLayer = p.capture([&](PlotSurface& c) { whiteAcross(c, underLayer); });
+            p.stamp(whiteUnderLayer);
+            point(p, underLayer);
+            point(p, overLayer);
+            p.stamp(whiteOverLayer);
+        };
+        drawAll(s);
+        QCOMPARE(s.record().cells, std::size_t(4));
+        s.rescale(larger, 1, 1);
+        PlotSurface fresh(larger);
+        SetPlotScale(fresh);
+        drawAll(fresh);
+        QCOMPARE(s.image(), fresh.image());
+        const auto blueAt = [&](QPointF at) {
+            return (s.image().pixel(s.toPixel(float(at.x()), float(at.y()))) | 0xff000000) == colours::blue;
+        };
+        QVERIFY(blueAt(under));
+        QVERIFY(blueAt(underLayer));
+        QVERIFY(!blueAt(over));
+        QVERIFY(!blueAt(overLayer));
     }
 
     void saveWritesTheDevicePixels_data() { RatioRows(); }
