@@ -52,6 +52,26 @@ void EarlierMarkers(ChartPanel& panel, std::span<const ChartRun* const> earlier,
 
 double Highest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
+// A run's phases as markers, or as a line through many passages, broken
+// where the phase wraps round from 180° to −180°.
+void PhasePoints(ChartCanvas& canvas, ChartPanel& panel, const std::vector<double>& phases, Colour colour,
+                 double radius, MarkerShape shape) {
+    const std::size_t n = phases.size();
+    std::vector<ChartPoint> points;
+    const bool asLine = n > 80;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (asLine && i > 0 && std::fabs(phases[i] - phases[i - 1]) > 180) {
+            canvas.polyline(points, colour, panel.px(1));
+            points.clear();
+        }
+        points.push_back(panel.At(double(i + 1), phases[i]));
+    }
+    if (asLine)
+        canvas.polyline(points, colour, panel.px(1));
+    else
+        panel.Markers(points, colour, radius, shape);
+}
+
 }  // namespace
 
 ChartPanel::ChartPanel(ChartCanvas& canvas, ChartBox frame, ChartRange range, double scale, const ChartWords& words,
@@ -241,28 +261,25 @@ std::vector<ChartText> DrawHalfTurnChart(ChartCanvas& canvas, ChartBox frame, co
     return panel.Texts();
 }
 
-std::vector<ChartText> DrawPhaseChart(ChartCanvas& canvas, ChartBox frame, const ChartRun& run, double scale,
+std::vector<ChartText> DrawPhaseChart(ChartCanvas& canvas, ChartBox frame, const ChartRun& run,
+                                      std::span<const ChartRun* const> earlier, double scale,
                                       const ChartWords& words) {
+    // Only a real cyclotron's run has a generator, and so phases.
+    std::vector<const ChartRun*> kept;
+    for (const ChartRun* c : earlier)
+        if (c->withGenerator && !c->phaseDeg.empty()) kept.push_back(c);
     const std::size_t n = run.phaseDeg.size();
-    const double right = double(std::max<std::size_t>(n, 1)) + 0.5;
+    std::size_t most = std::max<std::size_t>(n, 1);
+    for (const ChartRun* c : kept) most = std::max(most, c->phaseDeg.size());
+    const double right = double(most) + 0.5;
     ChartPanel panel(canvas, frame, {0, right, -180, 180}, scale, words);
     panel.SetYStep(90);
+    // Earlier runs faded under the peak's line and the run's own points.
+    for (const ChartRun* c : kept)
+        PhasePoints(canvas, panel, c->phaseDeg, EarlierRunRgba(std::size_t(c->mark)), 2,
+                    EarlierRunShape(std::size_t(c->mark)));
     canvas.line(panel.At(0, 0), panel.At(right, 0), chart_colours::ideal, panel.px(1.5));
-    // A line through many passages breaks where the phase wraps round
-    // from 180° to −180°.
-    std::vector<ChartPoint> points;
-    const bool asLine = n > 80;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (asLine && i > 0 && std::fabs(run.phaseDeg[i] - run.phaseDeg[i - 1]) > 180) {
-            canvas.polyline(points, chart_colours::run, panel.px(1));
-            points.clear();
-        }
-        points.push_back(panel.At(double(i + 1), run.phaseDeg[i]));
-    }
-    if (asLine)
-        canvas.polyline(points, chart_colours::run, panel.px(1));
-    else
-        panel.Markers(points, chart_colours::run);
+    PhasePoints(canvas, panel, run.phaseDeg, chart_colours::run, 2.5, MarkerShape::Disc);
     panel.Axes(QT_TRANSLATE_NOOP("Chart", "Generator phase at each passage"),
                QT_TRANSLATE_NOOP("Chart", "gap passage n"), QT_TRANSLATE_NOOP("Chart", "phase (degrees)"), true);
     panel.Legend(0, chart_colours::run, true,

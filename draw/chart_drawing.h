@@ -144,8 +144,10 @@ std::vector<ChartText> DrawHalfTurnChart(ChartCanvas& canvas, ChartBox frame, co
                                          const ChartWords& words);
 
 // The generator's phase at each passage, from −180° to 180°, 0° the
-// accelerating peak.
-std::vector<ChartText> DrawPhaseChart(ChartCanvas& canvas, ChartBox frame, const ChartRun& run, double scale,
+// accelerating peak. Earlier runs of a real cyclotron share the axes, faded
+// as in the energy chart; the window's model's have no phase to show.
+std::vector<ChartText> DrawPhaseChart(ChartCanvas& canvas, ChartBox frame, const ChartRun& run,
+                                      std::span<const ChartRun* const> earlier, double scale,
                                       const ChartWords& words);
 
 // The generator's voltage against the flight time, a mark where the

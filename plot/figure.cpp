@@ -127,10 +127,11 @@ std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const 
         DrawHalfTurnChart(canvas, BoxOf(frame), run, Runs(earlier), scale, TranslatedChartWords(locale)));
 }
 
-std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run, double scale,
-                                      const QLocale& locale) {
+std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run,
+                                      std::span<const ChartSeries> earlier, double scale, const QLocale& locale) {
     PainterChartCanvas canvas(painter);
-    return PanelTexts(DrawPhaseChart(canvas, BoxOf(frame), run, scale, TranslatedChartWords(locale)));
+    return PanelTexts(
+        DrawPhaseChart(canvas, BoxOf(frame), run, Runs(earlier), scale, TranslatedChartWords(locale)));
 }
 
 std::vector<PanelText> DrawVoltagePanel(QPainter& painter, QRectF frame, const VoltageStrip& strip, double scale,

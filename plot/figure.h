@@ -80,7 +80,8 @@ std::vector<PanelText> DrawHalfTurnPanel(QPainter& painter, QRectF frame, const 
                                          std::span<const ChartSeries> earlier = {}, double scale = 1,
                                          const QLocale& locale = QLocale::c());
 std::vector<PanelText> DrawPhasePanel(QPainter& painter, QRectF frame, const ChartSeries& run,
-                                      double scale = 1, const QLocale& locale = QLocale::c());
+                                      std::span<const ChartSeries> earlier = {}, double scale = 1,
+                                      const QLocale& locale = QLocale::c());
 std::vector<PanelText> DrawVoltagePanel(QPainter& painter, QRectF frame, const VoltageStrip& strip,
                                         double scale = 1, const QLocale& locale = QLocale::c());
 

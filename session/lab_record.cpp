@@ -129,6 +129,10 @@ void LabRecord::take(const RunView& run) {
         energyKeV_.push_back(run.passages.EnergyKeV(g));
         if (g.completeTurn) halfTurnNs_.push_back(PassageLog::HalfTurnNs(g));
     }
+    phaseDeg_.clear();
+    if (run.cyclotron)
+        for (const GapPassage& g : run.cyclotron->Passages())
+            if (g.phaseDeg) phaseDeg_.push_back(*g.phaseDeg);
 }
 
 void LabRecord::runStarted(const RunView& run) {
@@ -138,6 +142,7 @@ void LabRecord::runStarted(const RunView& run) {
                     .charge = charge_,
                     .energyKeV = energyKeV_,
                     .halfTurnNs = halfTurnNs_,
+                    .phaseDeg = phaseDeg_,
                     .numbers = *numbers_,
                     .generator = generator_});
     follow(run);

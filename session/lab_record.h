@@ -69,7 +69,10 @@ struct KeptRun {
     int charge = 1;
     std::vector<double> energyKeV;   // after each gap passage
     std::vector<double> halfTurnNs;  // of each complete half-turn
-    LabNumbers numbers;              // at its end
+    // A real cyclotron's generator phase at each passage that crossed the
+    // gap's middle line, in degrees; none for the window's model.
+    std::vector<double> phaseDeg;
+    LabNumbers numbers;  // at its end
     std::optional<GeneratorSettings> generator;
     int mark = 0;  // its colour and marker, as long as it is kept
 };
@@ -116,6 +119,7 @@ public:
     // The followed run's points as last told, else the last ended run's.
     const std::vector<double>& energyKeV() const { return energyKeV_; }
     const std::vector<double>& halfTurnNs() const { return halfTurnNs_; }
+    const std::vector<double>& phaseDeg() const { return phaseDeg_; }
     const std::optional<FinishedRun>& finished() const { return finished_; }
     // The run followed last has ended from an arc inside the dees, so its
     // numbers may say why it has less energy than an arc as wide as them: a
@@ -138,6 +142,7 @@ private:
     std::optional<LabNumbers> numbers_;
     std::vector<double> energyKeV_;
     std::vector<double> halfTurnNs_;
+    std::vector<double> phaseDeg_;
     std::optional<FinishedRun> finished_;
     bool endedBelowEdge_ = false;
     KeptRuns kept_;

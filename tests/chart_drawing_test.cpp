@@ -34,6 +34,7 @@ public:
     struct Marker {
         ChartPoint at;
         Colour colour;
+        MarkerShape shape = MarkerShape::Disc;
     };
     struct Text {
         ChartBox box;
@@ -47,7 +48,9 @@ public:
     }
     void frame(ChartBox box, Colour, double) override { frames.push_back(box); }
     void fill(ChartBox box, Colour) override { fills.push_back(box); }
-    void marker(ChartPoint at, double, MarkerShape, Colour colour, double) override { markers.push_back({at, colour}); }
+    void marker(ChartPoint at, double, MarkerShape shape, Colour colour, double) override {
+        markers.push_back({at, colour, shape});
+    }
     void text(ChartBox box, std::string_view text, const TextStyle& style, Colour) override {
         texts.push_back({box, std::string(text), style});
     }
@@ -275,6 +278,80 @@ TEST(EnergyChart, EarlierRunsShareTheAxes) {
     EXPECT_GE(axes.X(c.frames.front().right()), 12);
 }
 
+// A real cyclotron's earlier runs share the phase chart's axes, each in its
+// mark's colour and shape, or as a line broken where the phase wraps round
+// when it has many passages; the x axis grows to the longest.
+TEST(PhaseChart, EarlierGeneratorRunsShareTheAxes) {
+    ChartRun run;
+    run.withGenerator = true;
+    run.phaseDeg = {0, 2, 5, -3};
+    ChartRun few = run;
+    few.mark = 1;
+    few.phaseDeg = {-170, -90, 45, 170, 120, 30};
+    ChartRun many = run;  // slipping 7° a passage, round through ±180°
+    many.mark = 3;
+    many.phaseDeg.clear();
+    for (int i = 0; i < 100; ++i) many.phaseDeg.push_back(std::remainder(7.0 * i, 360));
+    const ChartRun* earlier[] = {&few, &many};
+    RecordingCanvas c;
+    DrawPhaseChart(c, kFrame, run, earlier, 1, ChartWords());
+    const Axes axes = AxesOf(c);
+    const ChartBox area = c.frames.front();
+    EXPECT_GE(axes.X(area.right()), 100);
+    const auto inside = [&](ChartPoint at) {
+        EXPECT_GT(at.x, area.left);
+        EXPECT_LT(at.x, area.right());
+        EXPECT_GE(at.y, area.top);
+        EXPECT_LE(at.y, area.bottom());
+    };
+    const auto onAxes = [&](ChartPoint at, std::size_t i, const std::vector<double>& phases) {
+        inside(at);
+        EXPECT_NEAR(axes.X(at.x), double(i + 1), 0.02) << i;
+        EXPECT_NEAR(axes.Y(at.y), phases[i], std::fabs(axes.yB)) << i;
+    };
+    const std::vector<RecordingCanvas::Marker> own = DataMarkers(c, chart_colours::run);
+    ASSERT_EQ(own.size(), run.phaseDeg.size());
+    for (std::size_t i = 0; i < own.size(); ++i) onAxes(own[i].at, i, run.phaseDeg);
+    const std::vector<RecordingCanvas::Marker> square = DataMarkers(c, EarlierRunRgba(1));
+    ASSERT_EQ(square.size(), few.phaseDeg.size());
+    for (std::size_t i = 0; i < square.size(); ++i) {
+        EXPECT_EQ(square[i].shape, MarkerShape::Square);
+        onAxes(square[i].at, i, few.phaseDeg);
+    }
+    // The line breaks at each wrap, so no segment crosses the chart.
+    std::vector<ChartPoint> line;
+    int pieces = 0;
+    for (const auto& l : c.lines)
+        if (l.colour == EarlierRunRgba(3)) {
+            ++pieces;
+            line.insert(line.end(), l.points.begin(), l.points.end());
+        }
+    EXPECT_TRUE(DataMarkers(c, EarlierRunRgba(3)).empty());
+    ASSERT_EQ(line.size(), many.phaseDeg.size());
+    EXPECT_EQ(pieces, 3);  // 7·100 = 700°: two wraps
+    for (std::size_t i = 0; i < line.size(); ++i) onAxes(line[i], i, many.phaseDeg);
+}
+
+// A kept run of the window's model has no generator: the phase chart is
+// drawn as without it, its axis no longer for its passages.
+TEST(PhaseChart, AWindowModelRunAddsNothing) {
+    ChartRun run;
+    run.withGenerator = true;
+    run.phaseDeg = {0, 2, 5, -3};
+    ChartRun window = WindowRun();
+    window.mark = 2;
+    ASSERT_GT(window.energyKeV.size(), run.phaseDeg.size());
+    const ChartRun* earlier[] = {&window};
+    RecordingCanvas alone, beside;
+    DrawPhaseChart(alone, kFrame, run, {}, 1, ChartWords());
+    DrawPhaseChart(beside, kFrame, run, earlier, 1, ChartWords());
+    EXPECT_EQ(beside.markers.size(), alone.markers.size());
+    EXPECT_EQ(beside.lines.size(), alone.lines.size());
+    for (const auto& m : beside.markers) EXPECT_NE(m.colour, EarlierRunRgba(2));
+    for (const auto& l : beside.lines) EXPECT_NE(l.colour, EarlierRunRgba(2));
+    EXPECT_NEAR(AxesOf(beside).X(beside.frames.front().right()), 4.5, 0.01);
+}
+
 // Every text whole in its box, and never below the least size: at the
 // figure's size and at a lab chart's, in English and German.
 TEST(ChartTexts, FitTheirBoxesInGerman) {
@@ -294,7 +371,7 @@ TEST(ChartTexts, FitTheirBoxesInGerman) {
                 RecordingCanvas c;
                 std::vector<ChartText> texts = DrawEnergyChart(c, scaled, cyclotron, {}, scale, *words);
                 for (auto more : {DrawHalfTurnChart(c, scaled, run, {}, scale, *words),
-                                  DrawPhaseChart(c, scaled, cyclotron, scale, *words),
+                                  DrawPhaseChart(c, scaled, cyclotron, {}, scale, *words),
                                   DrawVoltageStrip(c, scaled, strip, scale, *words)})
                     texts.insert(texts.end(), more.begin(), more.end());
                 ASSERT_EQ(texts.size(), c.texts.size());

@@ -312,6 +312,12 @@ private slots:
         w.runToTheEnd();
         QVERIFY(!pages->isTabVisible(page));
         QVERIFY(!w.lab->latestRun().withGenerator);
+        // Kept, the preset's run takes its phases to the phase chart's
+        // earlier runs; the window's model's first run has none.
+        QCOMPARE(w.lab->earlierRuns().size(), std::size_t(2));
+        QCOMPARE(w.lab->earlierRuns().front().phaseDeg, phases);
+        QVERIFY(w.lab->earlierRuns().front().withGenerator);
+        QVERIFY(w.lab->earlierRuns().back().phaseDeg.empty());
     }
 
     // In a window too small for the whole lab, the generator's boxes stay

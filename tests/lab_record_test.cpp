@@ -1,4 +1,5 @@
 #include "apparatus.h"
+#include "generator_lab.h"
 #include "lab_record.h"
 #include "session.h"
 
@@ -414,6 +415,57 @@ TEST(PassageTable, FilledPutsValuesByNumber) {
         EXPECT_EQ(Filled(c.pattern, {"a", "b", "c"}), c.filled) << c.pattern;
     EXPECT_EQ(FixedPoint(0.05, 1), "0.1");  // as printf rounds 0.05000000000000000277
     EXPECT_EQ(FixedPoint(-1.5, 0), "-2");
+}
+
+// A real cyclotron's run is kept with the phase it flew at each passage, so
+// that In tune can be drawn beside 2% off; the window's model keeps none.
+TEST(LabRecord, KeepsTheGeneratorPhasesEachRunFlew) {
+    // The phases at each crossing of the gap's middle, as each flight's
+    // own passages have them at its end.
+    struct Flown : RunWatcher {
+        std::vector<std::vector<double>> phases;
+        void runEnded(const RunView& run, RunEnd) override {
+            std::vector<double>& flown = phases.emplace_back();
+            if (run.cyclotron)
+                for (const GapPassage& g : run.cyclotron->Passages())
+                    if (g.phaseDeg) flown.push_back(*g.phaseDeg);
+        }
+    } flown;
+    Lab lab;
+    lab.s.watch().add(flown);
+    SessionGenerators host(lab.s);
+    GeneratorLab generators(host);
+    for (const GeneratorPreset preset : {GeneratorPreset::InTune, GeneratorPreset::OutOfTune}) {
+        if (!lab.s.controls().run) lab.s.reset();
+        ASSERT_EQ(generators.apply(preset), GeneratorRefusal::None);
+        lab.run();
+    }
+    ASSERT_EQ(flown.phases.size(), 2u);
+    const std::vector<double> inTune = flown.phases[0];
+    const std::vector<double> off = flown.phases[1];
+    ASSERT_GT(inTune.size(), 80u);
+    ASSERT_FALSE(off.empty());
+    ASSERT_NE(inTune, off);
+    ASSERT_EQ(lab.record.kept().runs().size(), 1u);
+    const KeptRun& kept = lab.record.kept().runs().front();
+    ASSERT_TRUE(kept.generator);
+    EXPECT_EQ(kept.generator->frequency, CyclotronFrequency(kept.p));  // the one in tune
+    EXPECT_EQ(kept.phaseDeg, inTune);
+    EXPECT_EQ(lab.record.phaseDeg(), off);
+
+    // The window's model after them: the 2% off run kept with its phases,
+    // and the window's own run kept later with none.
+    lab.s.reset();
+    ASSERT_EQ(generators.take({}), GeneratorRefusal::None);
+    lab.run();
+    EXPECT_TRUE(lab.record.phaseDeg().empty());
+    lab.run();
+    ASSERT_EQ(lab.record.kept().runs().size(), 3u);
+    EXPECT_TRUE(lab.record.kept().runs()[0].phaseDeg.empty());
+    EXPECT_FALSE(lab.record.kept().runs()[0].generator);
+    EXPECT_EQ(lab.record.kept().runs()[1].phaseDeg, off);
+    EXPECT_EQ(lab.record.kept().runs()[2].phaseDeg, inTune);
+    lab.s.watch().remove(flown);
 }
 
 // A lab opened during a run follows it to its end, keeping nothing.

@@ -205,6 +205,23 @@ const ChartCommands* chartCommands = nullptr;  // as last drawn
 
 const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
 
+// A kept run as the charts draw it behind the newest.
+ChartRun KeptChartRun(const KeptRun& k) {
+    return {.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs, .mark = k.mark,
+            .withGenerator = k.generator.has_value(), .phaseDeg = k.phaseDeg};
+}
+
+// The kept runs, the newest first, and pointers to them for the charts.
+struct KeptChartRuns {
+    KeptChartRuns() {
+        for (const KeptRun& k : lab.kept().runs()) runs.push_back(KeptChartRun(k));
+        for (const ChartRun& k : runs) earlier.push_back(&k);
+    }
+    KeptChartRuns(const KeptChartRuns&) = delete;  // earlier points into runs
+    std::vector<ChartRun> runs;
+    std::vector<const ChartRun*> earlier;
+};
+
 }  // namespace
 
 // The runs the lab's charts show: the one followed, or else the last to end
@@ -218,9 +235,7 @@ std::vector<helixar::ChartRun> LabChartRuns() {
     latest.charge = lab.numbers() ? lab.charge() : DataOf(session.choice().particle).charge;
     latest.energyKeV = lab.energyKeV();
     latest.halfTurnNs = lab.halfTurnNs();
-    for (const KeptRun& k : lab.kept().runs())
-        runs.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
-                        .mark = k.mark, .withGenerator = k.generator.has_value(), .phaseDeg = {}});
+    for (const KeptRun& k : lab.kept().runs()) runs.push_back(KeptChartRun(k));
     return runs;
 }
 
@@ -580,8 +595,9 @@ EMSCRIPTEN_KEEPALIVE int hx_generator_chart_draw(int which, double width, double
     if (!charts) return 0;
     const ChartBox frame{0, 0, width, height};
     const PageChartWords words;
+    const KeptChartRuns kept;
     if (which == 0)
-        DrawPhaseChart(commands, frame, charts->run, scale, words);
+        DrawPhaseChart(commands, frame, charts->run, kept.earlier, scale, words);
     else
         DrawVoltageStrip(commands, frame, charts->strip, scale, words);
     return int(commands.numbers().size());
@@ -639,18 +655,13 @@ EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, d
     }
     run.energyKeV = lab.energyKeV();
     run.halfTurnNs = lab.halfTurnNs();
-    std::vector<ChartRun> kept;
-    for (const KeptRun& k : lab.kept().runs())
-        kept.push_back({.p = k.p, .charge = k.charge, .energyKeV = k.energyKeV, .halfTurnNs = k.halfTurnNs,
-                        .mark = k.mark});
-    std::vector<const ChartRun*> earlier;
-    for (const ChartRun& k : kept) earlier.push_back(&k);
+    const KeptChartRuns kept;
     const ChartBox frame{0, 0, width, height};
     const PageChartWords words;
     if (which == 0)
-        DrawEnergyChart(commands, frame, run, earlier, scale, words);
+        DrawEnergyChart(commands, frame, run, kept.earlier, scale, words);
     else
-        DrawHalfTurnChart(commands, frame, run, earlier, scale, words);
+        DrawHalfTurnChart(commands, frame, run, kept.earlier, scale, words);
     chartCommands = &commands;
     return int(commands.numbers().size());
 }

@@ -420,12 +420,7 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     charts->addWidget(energy_);
     charts->addWidget(halfTurns_);
     // A real cyclotron's run adds its generator's phase and voltage.
-    phase_ = new ChartView(
-        [this](QPainter& painter, QRectF frame, double scale) {
-            return DrawPhasePanel(painter, frame, latest_, scale, QLocale());
-        },
-        this);
-    phase_->setObjectName(QStringLiteral("phaseChart"));
+    phase_ = chart(&DrawPhasePanel, "phaseChart");
     voltageChart_ = new ChartView(
         [this](QPainter& painter, QRectF frame, double scale) {
             return DrawVoltagePanel(painter, frame, strip_, scale, QLocale());
@@ -605,6 +600,8 @@ void LabWindow::showEarlierRuns() {
         series.charge = k.charge;
         series.energyKeV = k.energyKeV;
         series.halfTurnNs = k.halfTurnNs;
+        series.withGenerator = k.generator.has_value();
+        series.phaseDeg = k.phaseDeg;
         series.label = ApparatusLabel(k.p, k.particle);
         series.mark = k.mark;
         const QStringList cells{locale.toString(k.numbers.passages), Energy(k.numbers.energyKeV),
@@ -632,6 +629,7 @@ void LabWindow::showEarlierRuns() {
                                                      tr("Earlier runs: %1").arg(plain.join(QStringLiteral("; ")))));
     energy_->update();
     halfTurns_->update();
+    phase_->update();
 }
 
 void LabWindow::showEvent(QShowEvent* event) {

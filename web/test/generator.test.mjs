@@ -185,14 +185,14 @@ test('a German browser shows the generator in German', async () => {
 
 // What the generator's charts draw, read from the canvas's own calls: each
 // text with its font and where it lands on the device, each disc's centre,
-// and each path's points.
+// and each path's points and colour.
 const spyOnGeneratorCharts = (page) => page.evaluate(() => {
   window.generatorCalls = [];
   const proto = CanvasRenderingContext2D.prototype;
   const at = (context, x, y) => { const m = context.getTransform(); return [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f]; };
   const ours = (context) => context.canvas.closest?.('#generatorCharts');
   const record = (call) => window.generatorCalls.push(call);
-  const { fillRect, fillText, arc, beginPath, moveTo, lineTo } = proto;
+  const { fillRect, fillText, arc, beginPath, moveTo, lineTo, stroke } = proto;
   proto.fillRect = function (x, y, ...rest) {
     if (ours(this) && x === 0 && y === 0) record({ chart: this.canvas.id, start: true });
     return fillRect.call(this, x, y, ...rest);
@@ -208,6 +208,11 @@ const spyOnGeneratorCharts = (page) => page.evaluate(() => {
   proto.beginPath = function () {
     if (ours(this)) record({ chart: this.canvas.id, path: [] });
     return beginPath.call(this);
+  };
+  proto.stroke = function (...rest) {
+    const path = ours(this) && window.generatorCalls.findLast((c) => c.chart === this.canvas.id && c.path);
+    if (path) path.colour = this.strokeStyle;
+    return stroke.call(this, ...rest);
   };
   for (const [name, original] of [['moveTo', moveTo], ['lineTo', lineTo]])
     proto[name] = function (x, y) {
@@ -303,6 +308,52 @@ test("the In tune run's phase chart has a point a crossing and its voltage strip
   await ended(page);
   await frames(page, 2);
   assert.equal(await generatorChartsShown(page), false, "after the window's model's run");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("after In tune, the 2% off run's phase chart shows In tune's phases too, in its earlier run's colour, on the " +
+     'same axes', async () => {
+  const page = await open(browser, { width: 1280, height: 900 });
+  await page.keyboard.press('l');
+  await spyOnGeneratorCharts(page);
+  await page.click('#presetInTune');
+  const frequency = await page.evaluate(() => helixar.core.HEAPF64[helixar.core._hx_generator_settings() / 8 + 1]);
+  await page.click('#btnRun');
+  await ended(page);
+  const orbit = JSON.parse(execFileSync(process.env.HELIXAR_ORBIT, ['--particle', 'proton', '--field', '0.5',
+    '--gap', '0.002', '--radius', '0.3', '--voltage', '5000', '--generator', 'sine', '--frequency', String(frequency),
+    '--json'], { encoding: 'utf8' }));
+  const inTune = orbit.passages.map((p) => p.phase).filter((p) => p !== null);
+  await page.click('#btnReset');
+  await page.click('#presetOutOfTune');
+  await page.click('#btnRun');
+  await ended(page);
+  await frames(page, 2);
+  await page.waitForFunction(() => /crossings/.test(document.getElementById('phaseChartDescription').textContent));
+  // The 2% off run's own phases as its flight gives them: the crossings, the last, least and most.
+  const [crossings, , , , lastDeg, leastDeg, mostDeg] = await page.evaluate(() => {
+    const at = helixar.core._hx_generator_chart_trends() / 8;
+    return [...helixar.core.HEAPF64.subarray(at, at + 7)];
+  });
+  assert.ok(inTune.length > 80 && crossings > 80, `${inTune.length} and ${crossings} crossings: drawn as lines`);
+
+  // The latest run in the run's blue, the kept one in the first earlier run's colour, each as its own line.
+  const phase = await generatorCalls(page, 'phaseChart');
+  const degrees = yAxis(phase);
+  const near = (a, b) => Math.abs(a - b) <= 1.5 * degrees.perPixel;
+  const points = (colour) => phase.filter((c) => c.path && c.colour === colour).flatMap((c) => c.path);
+  const own = points('#0000ff').map(([x, y]) => [x, degrees.value(y)]);
+  const kept = points('#6eaaff').map(([x, y]) => [x, degrees.value(y)]);
+  assert.equal(kept.length, inTune.length, 'In tune');
+  assert.deepEqual(kept.filter(([, v], i) => !near(v, inTune[i])), [], "In tune's points away from the tool's phase");
+  assert.equal(own.length, crossings, '2% off');
+  const values = own.map(([, v]) => v);
+  assert.ok(near(values.at(-1), lastDeg) && near(Math.min(...values), leastDeg) && near(Math.max(...values), mostDeg),
+            `2% off: last ${lastDeg}, from ${leastDeg} to ${mostDeg}`);
+  // One passage axis: passage n at the same x in both.
+  const shared = Math.min(own.length, kept.length);
+  assert.deepEqual(kept.slice(0, shared).map(([x]) => x), own.slice(0, shared).map(([x]) => x));
   assert.deepEqual(page.errors, []);
   await page.close();
 });
