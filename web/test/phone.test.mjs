@@ -109,6 +109,46 @@ for (const [name, screen] of phones) {
   });
 }
 
+// What stands over the picture and what the help closes with, upright and
+// on its side: the legend of a gap not drawn to scale lies on the picture,
+// in French as in English, and the help's Close takes a thumb.
+for (const [name, screen] of phones) {
+  test(`on a ${name} touch screen the scale legend lies on the picture and the help closes by thumb`, async () => {
+    const page = await open(touchBrowser, { ...screen, isMobile: true, hasTouch: true });
+    await page.tap('#labButton');
+    await page.$eval('#labGap', (box) => { box.value = '2'; box.dispatchEvent(new Event('change')); });
+    await page.tap('#labClose');
+    const seen = () => page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const [legend, picture] = [box('scaleLegend'), box('Picture1')];
+      return { shown: !document.getElementById('scaleLegend').hidden,
+               inside: legend.left >= picture.left && legend.right <= picture.right + 0.5 &&
+                       legend.top >= picture.top && legend.bottom <= picture.bottom + 0.5 };
+    });
+    for (const turned of [false, true]) {
+      const size = turned ? { ...screen, width: screen.height, height: screen.width } : screen;
+      await page.setViewport({ ...size, isMobile: true, hasTouch: true });
+      await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, size.width);
+      for (const code of ['en', 'fr']) {
+        await page.select('#languageMenu', code);
+        await frames(page, 2);
+        assert.deepEqual(await seen(), { shown: true, inside: true }, `${size.width}x${size.height} ${code}: the legend`);
+      }
+      await page.tap('#helpButton');
+      const close = await page.$eval('#helpClose', (b) => {
+        const r = b.getBoundingClientRect();
+        return { width: r.width >= 44, height: r.height >= 44, onScreen: r.bottom <= document.documentElement.clientHeight };
+      });
+      assert.deepEqual(close, { width: true, height: true, onScreen: true }, `${size.width}x${size.height}: the help's Close`);
+      await page.tap('#helpClose');
+      assert.equal(await page.$eval('#helpWindow', (w) => w.open), false, 'a tap closes the help');
+    }
+    assert.deepEqual(page.errors, []);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+}
+
 // Every caption inside its control, in every language, on a desktop screen
 // and on phones: the bar and the lab, whose words grow longest in German,
 // Italian and Polish.
