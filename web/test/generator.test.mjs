@@ -169,6 +169,34 @@ test('on a 390x844 phone every generator control takes a thumb, and a tapped pre
   await page.close();
 });
 
+// The names beside the numbers break before the numbers do: each number
+// as wide as its name at least, in three lines at most, on a phone and
+// beside the window, in the longest words.
+test("the lab's numbers after an In tune run have room beside their names, on a phone and a desktop screen", async () => {
+  for (const [screen, own] of [[{ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, touchBrowser],
+                                [{ width: 1280, height: 800 }, browser]]) {
+    const page = await open(own, screen);
+    await page.$eval('#labButton', (b) => b.click());
+    await page.$eval('#presetInTune', (b) => b.click());
+    await page.$eval('#btnRun', (b) => b.click());
+    await ended(page);
+    for (const code of ['en', 'pl', 'de']) {
+      await page.select('#languageMenu', code);
+      await frames(page, 2);
+      const tall = await page.$$eval('#labWindow dd', (numbers) => numbers.map((n) => {
+        const range = document.createRange();
+        range.selectNodeContents(n);
+        const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.bottom))).size;
+        const [width, nameWidth] = [n, n.previousElementSibling].map((e) => e.getBoundingClientRect().width);
+        return lines > 3 || width < nameWidth ? `${n.id}: ${lines} lines, ${width} px beside ${nameWidth}, "${n.textContent}"` : null;
+      }).filter(Boolean));
+      assert.deepEqual(tall, [], `${screen.width}x${screen.height} ${code}`);
+    }
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  }
+});
+
 test('a German browser shows the generator in German', async () => {
   const german = await launch('de-DE');
   try {
