@@ -149,6 +149,26 @@ for (const [name, screen] of phones) {
   });
 }
 
+// The help on a phone reads down, not sideways: its tables' key names break
+// to lines, in the page's language, as the desktop's keyboard calls them.
+test('on a 360x640 phone the help reads without scrolling sideways, its keys named in the language', async () => {
+  const page = await open(touchBrowser, { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const keys = { en: ['Right arrow', 'Ctrl+Shift+S'], de: ['Pfeil rechts', 'Strg+Umschalt+S'],
+                 fr: ['Flèche droite', 'Ctrl+Maj+S'], pl: ['Strzałka w prawo', 'Ctrl+Shift+S'] };
+  for (const [code, names] of Object.entries(keys)) {
+    await page.select('#languageMenu', code);
+    await page.tap('#helpButton');
+    const help = await page.$eval('#helpText', (h) => ({ sideways: h.scrollWidth > h.clientWidth + 1,
+      keys: [...h.querySelectorAll('th')].map((th) => th.textContent) }));
+    assert.equal(help.sideways, false, `${code}: the help scrolls sideways`);
+    for (const name of names) assert.ok(help.keys.includes(name), `${code}: no key "${name}"`);
+    await page.tap('#helpClose');
+  }
+  assert.deepEqual(page.errors, []);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
 // Every caption inside its control, in every language, on a desktop screen
 // and on phones: the bar and the lab, whose words grow longest in German,
 // Italian and Polish.
