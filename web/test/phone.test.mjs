@@ -111,7 +111,7 @@ for (const [name, screen] of phones) {
 
 // What stands over the picture and what the help closes with, upright and
 // on its side: the legend of a gap not drawn to scale lies on the picture,
-// in French as in English, and the help's Close takes a thumb.
+// in French as in English, and the help's Close and links take a thumb.
 for (const [name, screen] of phones) {
   test(`on a ${name} touch screen the scale legend lies on the picture and the help closes by thumb`, async () => {
     const page = await open(touchBrowser, { ...screen, isMobile: true, hasTouch: true });
@@ -140,6 +140,10 @@ for (const [name, screen] of phones) {
         return { width: r.width >= 44, height: r.height >= 44, onScreen: r.bottom <= document.documentElement.clientHeight };
       });
       assert.deepEqual(close, { width: true, height: true, onScreen: true }, `${size.width}x${size.height}: the help's Close`);
+      // About's links too, each on a line of its own.
+      const links = await page.$$eval('#helpText a', (as) => as.map((a) => a.getBoundingClientRect())
+        .map((r) => r.width >= 44 && r.height >= 44));
+      assert.deepEqual(links, [true, true], `${size.width}x${size.height}: About's links`);
       await page.tap('#helpClose');
       assert.equal(await page.$eval('#helpWindow', (w) => w.open), false, 'a tap closes the help');
     }
