@@ -169,6 +169,30 @@ test('on a 390x844 phone every generator control takes a thumb, and a tapped pre
   await page.close();
 });
 
+// On a phone the lab covers the window: it is closed to reach RUN, and the
+// preset's field flies; ticking "B from the slider" gives the slider back.
+test('on a 390x844 phone a preset closed to reach RUN flies its field', async () => {
+  const page = await open(touchBrowser, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const shown = () => page.evaluate(() => ({ field: document.getElementById('lblB').textContent,
+    slider: !document.getElementById('scrB').disabled }));
+  await page.tap('#labButton');
+  await page.$eval('#presetInTune', (b) => b.scrollIntoView());
+  await page.tap('#presetInTune');
+  await page.$eval('#labClose', (b) => b.scrollIntoView());
+  await page.tap('#labClose');
+  assert.deepEqual(await shown(), { field: '0.50', slider: false }, 'after closing the lab');
+  await page.tap('#btnRun');
+  await ended(page);
+  assert.equal(await page.evaluate(() => helixar.core._hx_session_field()), Math.fround(0.5), 'the field flown');
+  await page.tap('#labButton');
+  await page.$eval('#fieldFromSlider', (b) => b.scrollIntoView());
+  await page.tap('#fieldFromSlider');
+  await page.tap('#labClose');
+  assert.deepEqual(await shown(), { field: '0.10', slider: true }, 'the slider again');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // The names beside the numbers break before the numbers do: each number
 // as wide as its name at least, in three lines at most, on a phone and
 // beside the window, in the longest words.
