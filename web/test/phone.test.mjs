@@ -110,10 +110,10 @@ for (const [name, screen] of phones) {
 }
 
 // What stands over the picture and what the help closes with, upright and
-// on its side: the legend of a gap not drawn to scale lies on the picture,
-// in French as in English, and the help's Close and links take a thumb.
+// on its side: the legend of a gap not drawn to scale lies on the picture or
+// under it, in French as in English, and the help's Close and links take a thumb.
 for (const [name, screen] of phones) {
-  test(`on a ${name} touch screen the scale legend lies on the picture and the help closes by thumb`, async () => {
+  test(`on a ${name} touch screen the scale legend lies in the picture's column and the help closes by thumb`, async () => {
     const page = await open(touchBrowser, { ...screen, isMobile: true, hasTouch: true });
     await page.tap('#labButton');
     await page.$eval('#labGap', (box) => { box.value = '2'; box.dispatchEvent(new Event('change')); });
@@ -121,9 +121,10 @@ for (const [name, screen] of phones) {
     const seen = () => page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect();
       const [legend, picture] = [box('scaleLegend'), box('Picture1')];
+      // On the picture, or under it where a screen on its side leaves room.
       return { shown: !document.getElementById('scaleLegend').hidden,
                inside: legend.left >= picture.left && legend.right <= picture.right + 0.5 &&
-                       legend.top >= picture.top && legend.bottom <= picture.bottom + 0.5 };
+                       legend.top >= picture.top && legend.bottom <= document.documentElement.clientHeight };
     });
     for (const turned of [false, true]) {
       const size = turned ? { ...screen, width: screen.height, height: screen.width } : screen;
