@@ -169,6 +169,22 @@ test('on a 390x844 phone every generator control takes a thumb, and a tapped pre
   await page.close();
 });
 
+// A preset sets the voltage and the apparatus: what was refused before it
+// no longer says what stays.
+test('a preset takes away the refusals of the voltage and the apparatus typed before it', async () => {
+  const page = await open(browser, { width: 1280, height: 800 });
+  await page.keyboard.press('l');
+  for (const [id, typed] of [['voltage', '60000'], ['labGap', '99999']])
+    await page.$eval(`#${id}`, (box, t) => { box.value = t; box.dispatchEvent(new Event('change')); }, typed);
+  const refusals = () => page.evaluate(() => ['voltageRefused', 'apparatusRefused']
+    .map((id) => !document.getElementById(id).hidden));
+  assert.deepEqual(await refusals(), [true, true], 'refused as typed');
+  await page.click('#presetInTune');
+  assert.deepEqual(await refusals(), [false, false], 'after the preset');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // On a phone the lab covers the window: it is closed to reach RUN, and the
 // preset's field flies; ticking "B from the slider" gives the slider back.
 test('on a 390x844 phone a preset closed to reach RUN flies its field', async () => {
