@@ -135,6 +135,9 @@ export class GeneratorControls {
   apply(preset) {
     if (this.core._hx_generator_apply(preset) !== Refusal.None) return false;
     this.refuse(Refusal.None);
+    // The voltage and the apparatus are the preset's now, not what was refused.
+    this.lab.refused.hidden = true;
+    this.lab.apparatus.accept();
     this.showControls();
     this.lab.showChoice();
     return true;

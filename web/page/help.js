@@ -14,9 +14,9 @@ export function helpText() {
   const keys = [
     ['1, 2, 3, 4', tr('Speeds')],
     ['P', tr('Pause')],
-    ['Right', tr('%1 (on the picture)', tr('Step to the next gap crossing'))],
+    [tr('Right arrow'), tr('%1 (on the picture)', tr('Step to the next gap crossing'))],
     ['L', tr('Lab…')],
-    ['Ctrl+Shift+S', tr('Save picture as…')],
+    [tr('Ctrl+Shift+S'), tr('Save picture as…')],
     ['F1', tr('Help')],
   ].map(([key, what]) => row(key, what)).join('');
   return [

@@ -134,7 +134,9 @@ export class Lab {
     this.window.hidden = true;
     this.onToggle();
     clearInterval(this.timer);
-    this.apparatus.fieldToSlider();
+    // Where the lab covers the window, a touch screen's, it is closed to reach
+    // RUN: the lab's field stays until "B from the slider" is ticked.
+    if (!this.doc.documentElement.classList.contains('touch')) this.apparatus.fieldToSlider();
     this.opener?.focus();
   }
 

@@ -169,6 +169,74 @@ test('on a 390x844 phone every generator control takes a thumb, and a tapped pre
   await page.close();
 });
 
+// A preset sets the voltage and the apparatus: what was refused before it
+// no longer says what stays.
+test('a preset takes away the refusals of the voltage and the apparatus typed before it', async () => {
+  const page = await open(browser, { width: 1280, height: 800 });
+  await page.keyboard.press('l');
+  for (const [id, typed] of [['voltage', '60000'], ['labGap', '99999']])
+    await page.$eval(`#${id}`, (box, t) => { box.value = t; box.dispatchEvent(new Event('change')); }, typed);
+  const refusals = () => page.evaluate(() => ['voltageRefused', 'apparatusRefused']
+    .map((id) => !document.getElementById(id).hidden));
+  assert.deepEqual(await refusals(), [true, true], 'refused as typed');
+  await page.click('#presetInTune');
+  assert.deepEqual(await refusals(), [false, false], 'after the preset');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// On a phone the lab covers the window: it is closed to reach RUN, and the
+// preset's field flies; ticking "B from the slider" gives the slider back.
+test('on a 390x844 phone a preset closed to reach RUN flies its field', async () => {
+  const page = await open(touchBrowser, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const shown = () => page.evaluate(() => ({ field: document.getElementById('lblB').textContent,
+    slider: !document.getElementById('scrB').disabled }));
+  await page.tap('#labButton');
+  await page.$eval('#presetInTune', (b) => b.scrollIntoView());
+  await page.tap('#presetInTune');
+  await page.$eval('#labClose', (b) => b.scrollIntoView());
+  await page.tap('#labClose');
+  assert.deepEqual(await shown(), { field: '0.50', slider: false }, 'after closing the lab');
+  await page.tap('#btnRun');
+  await ended(page);
+  assert.equal(await page.evaluate(() => helixar.core._hx_session_field()), Math.fround(0.5), 'the field flown');
+  await page.tap('#labButton');
+  await page.$eval('#fieldFromSlider', (b) => b.scrollIntoView());
+  await page.tap('#fieldFromSlider');
+  await page.tap('#labClose');
+  assert.deepEqual(await shown(), { field: '0.10', slider: true }, 'the slider again');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The names beside the numbers break before the numbers do: each number
+// as wide as its name at least, in three lines at most, on a phone and
+// beside the window, in the longest words.
+test("the lab's numbers after an In tune run have room beside their names, on a phone and a desktop screen", async () => {
+  for (const [screen, own] of [[{ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, touchBrowser],
+                                [{ width: 1280, height: 800 }, browser]]) {
+    const page = await open(own, screen);
+    await page.$eval('#labButton', (b) => b.click());
+    await page.$eval('#presetInTune', (b) => b.click());
+    await page.$eval('#btnRun', (b) => b.click());
+    await ended(page);
+    for (const code of ['en', 'pl', 'de']) {
+      await page.select('#languageMenu', code);
+      await frames(page, 2);
+      const tall = await page.$$eval('#labWindow dd', (numbers) => numbers.map((n) => {
+        const range = document.createRange();
+        range.selectNodeContents(n);
+        const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.bottom))).size;
+        const [width, nameWidth] = [n, n.previousElementSibling].map((e) => e.getBoundingClientRect().width);
+        return lines > 3 || width < nameWidth ? `${n.id}: ${lines} lines, ${width} px beside ${nameWidth}, "${n.textContent}"` : null;
+      }).filter(Boolean));
+      assert.deepEqual(tall, [], `${screen.width}x${screen.height} ${code}`);
+    }
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  }
+});
+
 test('a German browser shows the generator in German', async () => {
   const german = await launch('de-DE');
   try {

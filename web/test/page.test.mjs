@@ -319,6 +319,18 @@ test('the help names every control under the picture, and what the box beside Sa
   await page.close();
 });
 
+test("the help's About names the licence and links it and the source", async () => {
+  const page = await open();
+  await page.keyboard.press('F1');
+  const shown = await page.$eval('#helpText', (h) => ({
+    text: h.textContent,
+    links: [...h.querySelectorAll('a')].map((a) => [a.getAttribute('href'), a.textContent]),
+  }));
+  assert.ok(shown.text.includes(`(${about.licence})`), 'the licence is not named');
+  assert.deepEqual(shown.links, [[about.licenceUrl, about.licenceUrl], [about.source, about.source]]);
+  await page.close();
+});
+
 // The slider's keys, as the help lists them and as the desktop moves its slider.
 test('the help lists the field slider\'s keys, and each moves the field as it says', async () => {
   const page = await open();

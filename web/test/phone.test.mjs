@@ -109,6 +109,71 @@ for (const [name, screen] of phones) {
   });
 }
 
+// What stands over the picture and what the help closes with, upright and
+// on its side: the legend of a gap not drawn to scale lies on the picture or
+// under it, in French as in English, and the help's Close and links take a thumb.
+for (const [name, screen] of phones) {
+  test(`on a ${name} touch screen the scale legend lies in the picture's column and the help closes by thumb`, async () => {
+    const page = await open(touchBrowser, { ...screen, isMobile: true, hasTouch: true });
+    await page.tap('#labButton');
+    await page.$eval('#labGap', (box) => { box.value = '2'; box.dispatchEvent(new Event('change')); });
+    await page.tap('#labClose');
+    const seen = () => page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const [legend, picture] = [box('scaleLegend'), box('Picture1')];
+      // On the picture, or under it where a screen on its side leaves room.
+      return { shown: !document.getElementById('scaleLegend').hidden,
+               inside: legend.left >= picture.left && legend.right <= picture.right + 0.5 &&
+                       legend.top >= picture.top && legend.bottom <= document.documentElement.clientHeight };
+    });
+    for (const turned of [false, true]) {
+      const size = turned ? { ...screen, width: screen.height, height: screen.width } : screen;
+      await page.setViewport({ ...size, isMobile: true, hasTouch: true });
+      await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, size.width);
+      for (const code of ['en', 'fr']) {
+        await page.select('#languageMenu', code);
+        await frames(page, 2);
+        assert.deepEqual(await seen(), { shown: true, inside: true }, `${size.width}x${size.height} ${code}: the legend`);
+      }
+      await page.tap('#helpButton');
+      const close = await page.$eval('#helpClose', (b) => {
+        const r = b.getBoundingClientRect();
+        return { width: r.width >= 44, height: r.height >= 44, onScreen: r.bottom <= document.documentElement.clientHeight };
+      });
+      assert.deepEqual(close, { width: true, height: true, onScreen: true }, `${size.width}x${size.height}: the help's Close`);
+      // About's links too, each on a line of its own.
+      const links = await page.$$eval('#helpText a', (as) => as.map((a) => a.getBoundingClientRect())
+        .map((r) => r.width >= 44 && r.height >= 44));
+      assert.deepEqual(links, [true, true], `${size.width}x${size.height}: About's links`);
+      await page.tap('#helpClose');
+      assert.equal(await page.$eval('#helpWindow', (w) => w.open), false, 'a tap closes the help');
+    }
+    assert.deepEqual(page.errors, []);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+}
+
+// The help on a phone reads down, not sideways: its tables' key names break
+// to lines, in the page's language, as the desktop's keyboard calls them.
+test('on a 360x640 phone the help reads without scrolling sideways, its keys named in the language', async () => {
+  const page = await open(touchBrowser, { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const keys = { en: ['Right arrow', 'Ctrl+Shift+S'], de: ['Pfeil rechts', 'Strg+Umschalt+S'],
+                 fr: ['Flèche droite', 'Ctrl+Maj+S'], pl: ['Strzałka w prawo', 'Ctrl+Shift+S'] };
+  for (const [code, names] of Object.entries(keys)) {
+    await page.select('#languageMenu', code);
+    await page.tap('#helpButton');
+    const help = await page.$eval('#helpText', (h) => ({ sideways: h.scrollWidth > h.clientWidth + 1,
+      keys: [...h.querySelectorAll('th')].map((th) => th.textContent) }));
+    assert.equal(help.sideways, false, `${code}: the help scrolls sideways`);
+    for (const name of names) assert.ok(help.keys.includes(name), `${code}: no key "${name}"`);
+    await page.tap('#helpClose');
+  }
+  assert.deepEqual(page.errors, []);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
 // Every caption inside its control, in every language, on a desktop screen
 // and on phones: the bar and the lab, whose words grow longest in German,
 // Italian and Polish.

@@ -55,5 +55,9 @@
         <source>Chooses the page&apos;s language, which the page keeps from then on; at first it follows the browser&apos;s languages.</source>
         <translation>Wählt die Sprache der Seite, die sie sich von da an merkt; zu Beginn folgt sie den Sprachen des Browsers.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Strg+Umschalt+S</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>Chooses the page&apos;s language, which the page keeps from then on; at first it follows the browser&apos;s languages.</source>
         <translation>Elige el idioma de la página, que esta conserva desde entonces; al principio sigue los idiomas del navegador.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Mayús+S</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>Chooses the page&apos;s language, which the page keeps from then on; at first it follows the browser&apos;s languages.</source>
         <translation>Sceglie la lingua della pagina, che da quel momento la ricorda; all’inizio segue le lingue del browser.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Maiusc+S</translation>
+    </message>
 </context>
 </TS>

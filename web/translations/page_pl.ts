@@ -55,5 +55,9 @@
         <source>Chooses the page&apos;s language, which the page keeps from then on; at first it follows the browser&apos;s languages.</source>
         <translation>Wybiera język strony, który strona odtąd zapamiętuje; na początku jest to język przeglądarki.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
 </context>
 </TS>

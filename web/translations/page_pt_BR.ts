@@ -55,5 +55,9 @@
         <source>Chooses the page&apos;s language, which the page keeps from then on; at first it follows the browser&apos;s languages.</source>
         <translation>Escolhe o idioma da página, que ela guarda a partir daí; no início, segue os idiomas do navegador.</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
 </context>
 </TS>
