@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -272,6 +273,14 @@ private slots:
         w.runToTheEnd();
         QVERIFY(!phase->isVisibleTo(w.lab) && !voltage->isVisibleTo(w.lab));
         QVERIFY(!w.lab->findChild<QTabWidget*>("labPages")->isTabVisible(2));
+        // A hidden page is out of the arrow keys' reach too.
+        const auto rightOfGenerator = [&] {
+            auto* pages = w.lab->findChild<QTabWidget*>("labPages");
+            pages->setCurrentIndex(1);
+            QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+            return pages->currentIndex();
+        };
+        QCOMPARE(rightOfGenerator(), 1);
 
         Window::click(w.btnReset);
         w.find<QPushButton>(button.toLatin1().constData())->click();
@@ -286,7 +295,7 @@ private slots:
         auto* pages = w.lab->findChild<QTabWidget*>("labPages");
         const int page = pages->indexOf(w.find<QWidget>("generatorCharts"));
         QVERIFY(pages->isTabVisible(page));
-        pages->setCurrentIndex(page);
+        QCOMPARE(rightOfGenerator(), page);
         QVERIFY(phase->isVisible() && voltage->isVisible());
         QCOMPARE(w.lab->latestRun().phaseDeg, phases);
         QVERIFY(w.lab->latestRun().withGenerator);
@@ -311,6 +320,7 @@ private slots:
         w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::FollowsParticle));
         w.runToTheEnd();
         QVERIFY(!pages->isTabVisible(page));
+        QCOMPARE(rightOfGenerator(), 1);
         QVERIFY(!w.lab->latestRun().withGenerator);
     }
 

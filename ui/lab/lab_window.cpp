@@ -441,6 +441,8 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     phaseAndVoltage->addWidget(voltageChart_, 2);
     pages->addTab(generatorCharts, QString());
     pages->setTabVisible(kGeneratorChartsPage, false);
+    // Qt's arrow keys pass over disabled tabs only, not hidden ones.
+    pages->setTabEnabled(kGeneratorChartsPage, false);
     pages_ = pages;
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("earlierRuns"));
@@ -699,6 +701,7 @@ void LabWindow::follow(const RunView& run) {
     latest_.withGenerator = run.cyclotron != nullptr;
     strip_ = VoltageStrip{};
     pages_->setTabVisible(kGeneratorChartsPage, latest_.withGenerator);
+    pages_->setTabEnabled(kGeneratorChartsPage, latest_.withGenerator);
     followedParticle_ = run.particle;
     shown_.invalidate();
     numbersShown_ = NumbersOf(run);
