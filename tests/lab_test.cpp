@@ -38,6 +38,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 using namespace helixar;
 using helixar::testing::When;
@@ -277,8 +278,14 @@ private slots:
         a->valueInterface()->setCurrentValue(10000);
         QCOMPARE(voltage->value(), 10000);
         QCOMPARE(a->text(QAccessible::Value), QString("10000 volts"));
+        // The apparatus's boxes as well, heard once by their names.
+        for (const auto& [box, heard] : {std::pair{"labField", "0.10 tesla"}, std::pair{"labGap", "40 millimetres"},
+                                         std::pair{"labRadius", "30 centimetres"}}) {
+            QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(w.find<QAbstractSpinBox>(box));
+            QCOMPARE(entry->text(QAccessible::Value), QString(heard));
+        }
         // A box is named by its label: the label's name is words.
-        for (const char* box : {"generatorFrequency", "phase"}) {
+        for (const char* box : {"generatorFrequency", "phase", "labField", "labGap", "labRadius"}) {
             auto* spin = w.find<QAbstractSpinBox>(box);
             QVERIFY2(spin, box);
             QLabel* label = nullptr;
