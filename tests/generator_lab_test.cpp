@@ -1,6 +1,7 @@
 // The lab's generator: its controls, its presets and what a real
 // cyclotron's run shows, against the model's own flight.
 
+#include "announcer.h"
 #include "apparatus.h"
 #include "generator_controls.h"
 #include "lab_export.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -94,6 +96,8 @@ private slots:
         QFETCH(double, timeLimit);
         GeneratorPage w;
         QVERIFY(w.lab);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) { said << text; });
         w.find<QPushButton>(button.toLatin1().constData())->click();
 
         QCOMPARE(w.form.choice().particle, Particle::Proton);
@@ -116,6 +120,15 @@ private slots:
         QCOMPARE(w.find<QCheckBox>("relativity")->isChecked(), relativistic);
         QVERIFY(!w.text("presetWatch").isEmpty());
         QVERIFY(w.find<QLabel>("presetWatch")->isVisibleTo(w.lab));
+        // Heard too, after the voltage, the apparatus and then what to watch, in words.
+        QVERIFY(said.size() >= 2);
+        const QString apparatus = said[said.size() - 2];
+        QVERIFY2(apparatus.startsWith(QString("A real cyclotron flies: B equals %1 tesla").arg(B, 0, 'f', 2)),
+                 qPrintable(apparatus));
+        QVERIFY2(apparatus.endsWith("microseconds."), qPrintable(apparatus));
+        QVERIFY2(said.last().startsWith("Watch the "), qPrintable(said.last()));
+        for (const QString& text : said)
+            QVERIFY2(!text.contains(QRegularExpression("[\u00b0\u00b7\u00b5\u03c0/]")), qPrintable(text));
         // The window's captions tell what flies; the field is the lab's.
         QCOMPARE(w.lblB->text(), BReadout(B));
         QCOMPARE(w.form.findChild<QLabel*>("Label2")->text(), GapCaption(d));

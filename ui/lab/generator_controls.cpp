@@ -1,5 +1,6 @@
 #include "generator_controls.h"
 
+#include "lab_speech.h"
 #include "language.h"
 #include "spoken_formulas.h"
 
@@ -286,6 +287,9 @@ bool GeneratorControls::apply(GeneratorPreset preset) {
     watchNote_->setText(Tr(TextOf(preset).watch));
     showControls();
     emit choiceSet();
+    // Heard as well as shown: the apparatus the preset set, and what to watch.
+    Announce(host_.mainWindow(), apparatus_->text());
+    Announce(host_.mainWindow(), watchNote_->text());
     return true;
 }
 
