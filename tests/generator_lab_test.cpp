@@ -8,6 +8,7 @@
 #include "lab_window.h"
 #include "captions.h"
 #include "readout.h"
+#include "spoken_formulas.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -155,6 +156,10 @@ private slots:
         GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
+        QString heard;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) {
+            if (text.startsWith("Run ended: ")) heard = text;
+        });
         const ParameterSet p = w.form.parameterSet();
         CyclotronFlight flight(p, FlownSettings(p, w.form.generator()));
         int steps = 0;
@@ -166,6 +171,10 @@ private slots:
         const QString end = w.text("flightEnd");
         QCOMPARE(end.contains(GeneratorControls::tr("left the dees")), leaves);
         if (!leaves) QVERIFY(end.contains(QLocale().toString(w.form.generator().settings.timeLimit * 1e6, 'f', 0)));
+        // Heard as well: only a particle that left is said to have left, and one
+        // still inside is heard why it stopped.
+        QVERIFY2(heard.contains(", left at ") == leaves, qPrintable(heard));
+        if (!leaves) QVERIFY2(heard.endsWith(SpokenFormulas::Spoken(end)), qPrintable(heard));
         double highest = 0;
         std::optional<double> phase;
         for (const GapPassage& g : flight.Passages()) {

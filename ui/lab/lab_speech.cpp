@@ -1,6 +1,7 @@
 #include "lab_speech.h"
 
 #include "announcer.h"
+#include "generator_controls.h"
 #include "spoken_formulas.h"
 
 #include <QAccessible>
@@ -141,7 +142,14 @@ void HearLab(QWidget& lab, QWidget& window) {
     announcer->describeEnds(&lab, [lab = QPointer<QWidget>(&lab)](const RunView& run, RunEnd how) {
         // What the class sees in the lab, while it is shown.
         if (!lab || !lab->isVisible()) return QString();
-        return LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state, how == RunEnd::Escaped));
+        // A real cyclotron's run may end at its time limit, still inside: said so, and why.
+        const std::optional<GeneratorNumbers> generator = GeneratorNumbersOf(run, true);
+        const bool stillIn = generator && generator->end != GeneratorRunEnd::Left &&
+                             generator->end != GeneratorRunEnd::Stopped;
+        const QString said =
+            LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state, how == RunEnd::Escaped && !stillIn));
+        if (!stillIn) return said;
+        return LabSpeech::tr("%1; %2").arg(said, SpokenFormulas::Spoken(GeneratorControls::EndWords(*generator)));
     });
 }
 
