@@ -11,6 +11,7 @@
 #include "spoken_formulas.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace helixar;
 using helixar::testing::Window;
@@ -187,6 +189,13 @@ private slots:
         if (watchedMeV > 0) QVERIFY2(std::fabs(highest / 1e6 - watchedMeV) < 0.05, qPrintable(MeV));
         QVERIFY(phase);
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
+        // The numbers are heard with their signs and units in words.
+        for (const auto& [number, unit] : {std::pair{"lastPhase", "degrees"}, std::pair{"highestEnergy", "electronvolts"},
+                                           std::pair{"revolutionFrequency", "megahertz"}, std::pair{"flightEnd", ""}}) {
+            const QString name = QAccessible::queryAccessibleInterface(w.find<QLabel>(number))->text(QAccessible::Name);
+            QVERIFY2(name.contains(unit) && !name.contains(QRegularExpression("[\\x{b0}\\x{b7}\\x{b5}\\x{3c0}/]|Hz|eV")),
+                     qPrintable(name));
+        }
     }
 
     // The energy at the dees' edge is that of momentum q·B(R)·R, taken

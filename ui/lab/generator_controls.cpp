@@ -342,7 +342,11 @@ void GeneratorControls::showNumbers(const RunView& run, bool ended) {
                              ? tr("%1 MHz, q·B/(2π·m) = %2 MHz").arg(Number(*n->revolutionHz / 1e6, 4), ideal)
                              : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
     end_->setText(EndWords(*n));
-    end_->setAccessibleName(SpokenFormulas::Spoken(end_->text()));
+    // Heard with their signs in words: "7.6226 megahertz, q times B over (2 pi times m) equals ...".
+    for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) {
+        const QString spoken = SpokenFormulas::Spoken(l->text());
+        if (l->accessibleName() != spoken) l->setAccessibleName(spoken);
+    }
 }
 
 QString GeneratorControls::EndWords(const GeneratorNumbers& n) {
