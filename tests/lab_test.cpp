@@ -533,6 +533,9 @@ private slots:
                                     << "figure.svg";
         QTest::addRow("png figure") << "exportFigure"
                                     << "figure.png";
+        // Heard as it is written, not read as a formula.
+        QTest::addRow("table by the name offered") << "exportTable"
+                                                   << "helixar-deuteron-0.10T-10000V.csv";
     }
     void exportsReadBack() {
         QFETCH(QString, button);

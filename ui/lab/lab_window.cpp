@@ -1,6 +1,7 @@
 #include "lab_window.h"
 
 #include "accessible_roles.h"
+#include "announcer.h"
 #include "apparatus.h"
 #include "apparatus_controls.h"
 #include "lab_apparatus.h"
@@ -850,7 +851,9 @@ void LabWindow::exportAs(bool figure) {
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
             figure ? ExportFigure(file, *record_.finished()) : ExportTable(file, *record_.finished(), record_.kept());
-        if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
+        // The file's name said as it is written: its "0.10T" is no formula.
+        if (auto* announcer = form_.mainWindow().findChild<Announcer*>(); announcer && result.ok)
+            announcer->say(LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });
     // Back to the button that opened it, not to the main window.
