@@ -156,9 +156,12 @@ private slots:
         };
         const QMap<QString, QRect> before = design();
         const QStringList focusBefore = w.focusOrder();
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) { said << text; });
         QTest::keyClick(w.scrB, Qt::Key_L);
         LabWindow* lab = w.form.findChild<LabWindow*>("labWindow");
         QVERIFY(lab && lab->isVisible());
+        QCOMPARE(said.value(0), QString("Helixar lab"));
         QCOMPARE(w.scrB->value(), 0);
         // A part of the window, beside the frame and over none of it.
         QVERIFY(!lab->isWindow());
@@ -167,6 +170,8 @@ private slots:
         QVERIFY(QRect(QPoint(), w.form.size()).contains(w.Frame1->geometry()));
         QTest::keyClick(w.scrB, Qt::Key_L);
         QVERIFY(!lab->isVisible());
+        // Closed by its key, the focus staying put, it is said to be closed.
+        QCOMPARE(said, (QStringList{"Helixar lab", "Lab closed"}));
         QCOMPARE(design(), before);
         QCOMPARE(w.focusOrder(), focusBefore);
         entry->trigger();

@@ -1865,6 +1865,10 @@
         <source>Generator voltage U(t)</source>
         <translation>Generatorspannung U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Labor geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

@@ -1865,6 +1865,10 @@
         <source>Generator voltage U(t)</source>
         <translation>Tensión del generador U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratorio cerrado</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

@@ -1865,6 +1865,10 @@
         <source>Generator voltage U(t)</source>
         <translation>Tension du générateur U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratoire fermé</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

@@ -1865,6 +1865,10 @@
         <source>Generator voltage U(t)</source>
         <translation>Tensione del generatore U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratorio chiuso</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

@@ -1907,6 +1907,10 @@
         <source>Generator voltage U(t)</source>
         <translation>Napięcie generatora U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratorium zamknięte</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

@@ -1865,6 +1865,10 @@
         <source>Generator voltage U(t)</source>
         <translation>Tensão do gerador U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratório fechado</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

@@ -1823,6 +1823,10 @@
         <source>Generator voltage U(t)</source>
         <translation>高频电源电压 U(t)</translation>
     </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>实验室已关闭</translation>
+    </message>
 </context>
 <context>
     <name>helixar::LanguageMenu</name>

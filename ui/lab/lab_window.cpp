@@ -671,6 +671,8 @@ void LabWindow::closeLab() {
     }
     hide();
     apparatus_->fieldToSlider();
+    // Heard, too, when the focus stays where it was: closed by the key L.
+    Announce(form_.mainWindow(), tr("Lab closed"));
 }
 
 void LabWindow::setZoom(double factor) {
