@@ -12,12 +12,14 @@
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -137,6 +139,24 @@ private slots:
         QCOMPARE(w.form.findChild<QLabel*>("Label2")->text(), GapCaption(d));
         QCOMPARE(w.form.findChild<QLabel*>("Label3")->text(), RadiusCaption(R));
         QVERIFY(!w.scrB->isEnabled());
+    }
+
+    // After a preset has chosen its particle, Tab comes into the particles at
+    // the one it chose, not at the one last chosen by hand.
+    void tabComesToThePresetsParticle() {
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        auto* deuteron = w.find<QRadioButton>("particleDeuteron");
+        deuteron->setFocus();
+        QTest::keyClick(deuteron, Qt::Key_Space);
+        QCOMPARE(w.form.choice().particle, Particle::Deuteron);
+        w.find<QPushButton>("presetInTune")->click();
+        QCOMPARE(w.form.choice().particle, Particle::Proton);
+        auto* close = w.find<QPushButton>("closeLab");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find<QRadioButton>("particleProton"));
     }
 
     // A preset's run ends as the model's own flight of it does, and the lab

@@ -155,6 +155,15 @@ const char* ChoiceName(Particle particle) {
     return "";
 }
 
+// Tab comes into the particles at the one chosen, also when it was chosen
+// for the class (a preset, a refusal): Qt keeps the tab stop at the one
+// last focused, which a screen reader then reads as "not selected".
+void TabStopAtChecked(QButtonGroup& group) {
+    for (QAbstractButton* b : group.buttons())
+        b->setFocusPolicy(b->isChecked() ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                         : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+}
+
 QString ChoiceText(Particle particle) {
     switch (particle) {
     case Particle::WindowProton: return LabWindow::tr("Proton (the window's)");
@@ -299,9 +308,12 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     particleNote_->setWordWrap(true);
     particleLayout->addWidget(particleNote_, 2, 0, 1, 3);
     particles_->button(int(form_.choice().particle))->setChecked(true);
+    TabStopAtChecked(*particles_);
     // Toggled, not clicked: a screen reader's action toggles the button.
     connect(particles_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) chooseParticle(id);
+        if (!checked) return;
+        TabStopAtChecked(*particles_);
+        chooseParticle(id);
     });
     left->addWidget(particleBox_);
 
@@ -778,6 +790,7 @@ void LabWindow::chooseParticle(int id) {
     }
     const QSignalBlocker blocker(particles_);
     particles_->button(int(form_.choice().particle))->setChecked(true);
+    TabStopAtChecked(*particles_);
     refuse(why.isEmpty() ? tr("The choice waits until the run has ended.") : why);
 }
 
