@@ -391,6 +391,10 @@ private slots:
                  qPrintable(halfTurnChart));
         QCOMPARE(int(QAccessible::queryAccessibleInterface(w.find<QWidget>("energyChart"))->role()),
                  int(QAccessible::Chart));
+        // The pages' stack a plain part of the lab, which a screen reader passes over.
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(w.find<QWidget>("generatorPage")->parentWidget());
+        QCOMPARE(int(page->role()), int(QAccessible::Client));
+        QCOMPARE(page->text(QAccessible::Name), QString());
         const PassageLog& log = w.lab->finishedRun()->passages;
         QStringList energies, halfTurns;
         for (const Passage& g : log.passages()) {

@@ -40,6 +40,11 @@ QAccessibleInterface* LabRole(const QString& className, QObject* object) {
          widget->objectName() == QLatin1String("phaseChart") ||
          widget->objectName() == QLatin1String("voltageChart")))
         return new ChartAccessible(widget);
+    // The pages' stack holds them, no more: heard as a "layered pane" on the
+    // way into the generator's page, it is a plain part of the lab instead.
+    if (className == QLatin1String("QStackedWidget") && widget->parentWidget() &&
+        widget->parentWidget()->objectName() == QLatin1String("labPages"))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     return nullptr;
 }
 
