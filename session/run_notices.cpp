@@ -63,7 +63,11 @@ void RunNotices::paceChanged() {
     const bool stepping = pace_.stepping();
     // A step ends paused at the crossing it went to, in the run it began in;
     // one whose run ended was told of by the end.
-    if (stepping && !stepping_) steppingDepth_ = flights_.size();
+    if (stepping && !stepping_) {
+        steppingDepth_ = flights_.size();
+        // The time held is no progress: the step's crossing tells where it went.
+        progressTold_ = pace_.now();
+    }
     if (!stepping && stepping_ && pace_.paused() && !flights_.empty() && flights_.size() == steppingDepth_) {
         const Flight& f = flights_.back();
         tell_({.what = Notice::What::Crossing,

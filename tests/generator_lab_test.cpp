@@ -1,26 +1,34 @@
 // The lab's generator: its controls, its presets and what a real
 // cyclotron's run shows, against the model's own flight.
 
+#include "announcer.h"
 #include "apparatus.h"
 #include "generator_controls.h"
 #include "lab_export.h"
 #include "lab_window.h"
 #include "captions.h"
 #include "readout.h"
+#include "spoken_formulas.h"
 #include "window_driver.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace helixar;
 using helixar::testing::Window;
@@ -93,6 +101,8 @@ private slots:
         QFETCH(double, timeLimit);
         GeneratorPage w;
         QVERIFY(w.lab);
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) { said << text; });
         w.find<QPushButton>(button.toLatin1().constData())->click();
 
         QCOMPARE(w.form.choice().particle, Particle::Proton);
@@ -115,11 +125,38 @@ private slots:
         QCOMPARE(w.find<QCheckBox>("relativity")->isChecked(), relativistic);
         QVERIFY(!w.text("presetWatch").isEmpty());
         QVERIFY(w.find<QLabel>("presetWatch")->isVisibleTo(w.lab));
+        // Heard too, after the voltage, the apparatus and then what to watch, in words.
+        QVERIFY(said.size() >= 2);
+        const QString apparatus = said[said.size() - 2];
+        QVERIFY2(apparatus.startsWith(QString("A real cyclotron flies: B equals %1 tesla").arg(B, 0, 'f', 2)),
+                 qPrintable(apparatus));
+        QVERIFY2(apparatus.endsWith("microseconds."), qPrintable(apparatus));
+        QVERIFY2(said.last().startsWith("Watch the "), qPrintable(said.last()));
+        for (const QString& text : said)
+            QVERIFY2(!text.contains(QRegularExpression("[\u00b0\u00b7\u00b5\u03c0/]")), qPrintable(text));
         // The window's captions tell what flies; the field is the lab's.
         QCOMPARE(w.lblB->text(), BReadout(B));
         QCOMPARE(w.form.findChild<QLabel*>("Label2")->text(), GapCaption(d));
         QCOMPARE(w.form.findChild<QLabel*>("Label3")->text(), RadiusCaption(R));
         QVERIFY(!w.scrB->isEnabled());
+    }
+
+    // After a preset has chosen its particle, Tab comes into the particles at
+    // the one it chose, not at the one last chosen by hand.
+    void tabComesToThePresetsParticle() {
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        auto* deuteron = w.find<QRadioButton>("particleDeuteron");
+        deuteron->setFocus();
+        QTest::keyClick(deuteron, Qt::Key_Space);
+        QCOMPARE(w.form.choice().particle, Particle::Deuteron);
+        w.find<QPushButton>("presetInTune")->click();
+        QCOMPARE(w.form.choice().particle, Particle::Proton);
+        auto* close = w.find<QPushButton>("closeLab");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find<QRadioButton>("particleProton"));
     }
 
     // A preset's run ends as the model's own flight of it does, and the lab
@@ -141,6 +178,10 @@ private slots:
         GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
+        QString heard;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) {
+            if (text.startsWith("Run ended: ")) heard = text;
+        });
         const ParameterSet p = w.form.parameterSet();
         CyclotronFlight flight(p, FlownSettings(p, w.form.generator()));
         int steps = 0;
@@ -152,6 +193,10 @@ private slots:
         const QString end = w.text("flightEnd");
         QCOMPARE(end.contains(GeneratorControls::tr("left the dees")), leaves);
         if (!leaves) QVERIFY(end.contains(QLocale().toString(w.form.generator().settings.timeLimit * 1e6, 'f', 0)));
+        // Heard as well: only a particle that left is said to have left, and one
+        // still inside is heard why it stopped.
+        QVERIFY2(heard.contains(", left at ") == leaves, qPrintable(heard));
+        if (!leaves) QVERIFY2(heard.endsWith(SpokenFormulas::Spoken(end)), qPrintable(heard));
         double highest = 0;
         std::optional<double> phase;
         for (const GapPassage& g : flight.Passages()) {
@@ -164,6 +209,13 @@ private slots:
         if (watchedMeV > 0) QVERIFY2(std::fabs(highest / 1e6 - watchedMeV) < 0.05, qPrintable(MeV));
         QVERIFY(phase);
         QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
+        // The numbers are heard with their signs and units in words.
+        for (const auto& [number, unit] : {std::pair{"lastPhase", "degrees"}, std::pair{"highestEnergy", "electronvolts"},
+                                           std::pair{"revolutionFrequency", "megahertz"}, std::pair{"flightEnd", ""}}) {
+            const QString name = QAccessible::queryAccessibleInterface(w.find<QLabel>(number))->text(QAccessible::Name);
+            QVERIFY2(name.contains(unit) && !name.contains(QRegularExpression("[\\x{b0}\\x{b7}\\x{b5}\\x{3c0}/]|Hz|eV")),
+                     qPrintable(name));
+        }
     }
 
     // The energy at the dees' edge is that of momentum q·B(R)·R, taken
@@ -272,6 +324,14 @@ private slots:
         w.runToTheEnd();
         QVERIFY(!phase->isVisibleTo(w.lab) && !voltage->isVisibleTo(w.lab));
         QVERIFY(!w.lab->findChild<QTabWidget*>("labPages")->isTabVisible(2));
+        // A hidden page is out of the arrow keys' reach too.
+        const auto rightOfGenerator = [&] {
+            auto* pages = w.lab->findChild<QTabWidget*>("labPages");
+            pages->setCurrentIndex(1);
+            QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+            return pages->currentIndex();
+        };
+        QCOMPARE(rightOfGenerator(), 1);
 
         Window::click(w.btnReset);
         w.find<QPushButton>(button.toLatin1().constData())->click();
@@ -286,7 +346,7 @@ private slots:
         auto* pages = w.lab->findChild<QTabWidget*>("labPages");
         const int page = pages->indexOf(w.find<QWidget>("generatorCharts"));
         QVERIFY(pages->isTabVisible(page));
-        pages->setCurrentIndex(page);
+        QCOMPARE(rightOfGenerator(), page);
         QVERIFY(phase->isVisible() && voltage->isVisible());
         QCOMPARE(w.lab->latestRun().phaseDeg, phases);
         QVERIFY(w.lab->latestRun().withGenerator);
@@ -311,6 +371,7 @@ private slots:
         w.find<QComboBox>("generator")->setCurrentIndex(int(Generator::FollowsParticle));
         w.runToTheEnd();
         QVERIFY(!pages->isTabVisible(page));
+        QCOMPARE(rightOfGenerator(), 1);
         QVERIFY(!w.lab->latestRun().withGenerator);
         // Kept, the preset's run takes its phases to the phase chart's
         // earlier runs; the window's model's first run has none.

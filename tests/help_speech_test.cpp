@@ -54,6 +54,8 @@ private slots:
              "the square root of ((q times B(R) times R times c) squared plus (m times c squared) squared) minus m "
              "times c squared"},
             {"δ = f / f₀ − 1", "δ equals f over f nought minus 1"},
+            {"keeps it at q·B/(2π·m).", "keeps it at q times B over (2 pi times m)."},
+            {"it never passes q·U/2, and", "it never passes q times U over 2, and"},
             // Neither formulas nor units.
             {"after 8 passages, 0.14% below", "after 8 passages, 0.14% below"},
             {"now /home/user/Pictures", "now /home/user/Pictures"},

@@ -38,6 +38,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 using namespace helixar;
 using helixar::testing::When;
@@ -155,9 +156,12 @@ private slots:
         };
         const QMap<QString, QRect> before = design();
         const QStringList focusBefore = w.focusOrder();
+        QStringList said;
+        connect(w.form.findChild<Announcer*>(), &Announcer::said, this, [&](const QString& text) { said << text; });
         QTest::keyClick(w.scrB, Qt::Key_L);
         LabWindow* lab = w.form.findChild<LabWindow*>("labWindow");
         QVERIFY(lab && lab->isVisible());
+        QCOMPARE(said.value(0), QString("Helixar lab"));
         QCOMPARE(w.scrB->value(), 0);
         // A part of the window, beside the frame and over none of it.
         QVERIFY(!lab->isWindow());
@@ -166,6 +170,8 @@ private slots:
         QVERIFY(QRect(QPoint(), w.form.size()).contains(w.Frame1->geometry()));
         QTest::keyClick(w.scrB, Qt::Key_L);
         QVERIFY(!lab->isVisible());
+        // Closed by its key, the focus staying put, it is said to be closed.
+        QCOMPARE(said, (QStringList{"Helixar lab", "Lab closed"}));
         QCOMPARE(design(), before);
         QCOMPARE(w.focusOrder(), focusBefore);
         entry->trigger();
@@ -277,8 +283,14 @@ private slots:
         a->valueInterface()->setCurrentValue(10000);
         QCOMPARE(voltage->value(), 10000);
         QCOMPARE(a->text(QAccessible::Value), QString("10000 volts"));
+        // The apparatus's boxes as well, heard once by their names.
+        for (const auto& [box, heard] : {std::pair{"labField", "0.10 tesla"}, std::pair{"labGap", "40 millimetres"},
+                                         std::pair{"labRadius", "30 centimetres"}}) {
+            QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(w.find<QAbstractSpinBox>(box));
+            QCOMPARE(entry->text(QAccessible::Value), QString(heard));
+        }
         // A box is named by its label: the label's name is words.
-        for (const char* box : {"generatorFrequency", "phase"}) {
+        for (const char* box : {"generatorFrequency", "phase", "labField", "labGap", "labRadius"}) {
             auto* spin = w.find<QAbstractSpinBox>(box);
             QVERIFY2(spin, box);
             QLabel* label = nullptr;
@@ -379,6 +391,10 @@ private slots:
                  qPrintable(halfTurnChart));
         QCOMPARE(int(QAccessible::queryAccessibleInterface(w.find<QWidget>("energyChart"))->role()),
                  int(QAccessible::Chart));
+        // The pages' stack a plain part of the lab, which a screen reader passes over.
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(w.find<QWidget>("generatorPage")->parentWidget());
+        QCOMPARE(int(page->role()), int(QAccessible::Client));
+        QCOMPARE(page->text(QAccessible::Name), QString());
         const PassageLog& log = w.lab->finishedRun()->passages;
         QStringList energies, halfTurns;
         for (const Passage& g : log.passages()) {
@@ -526,6 +542,9 @@ private slots:
                                     << "figure.svg";
         QTest::addRow("png figure") << "exportFigure"
                                     << "figure.png";
+        // Heard as it is written, not read as a formula.
+        QTest::addRow("table by the name offered") << "exportTable"
+                                                   << "helixar-deuteron-0.10T-10000V.csv";
     }
     void exportsReadBack() {
         QFETCH(QString, button);

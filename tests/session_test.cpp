@@ -390,12 +390,17 @@ TEST(Session, RunNoticesKeepToTheirTimes) {
         d.s.watch().framePresented();
     }
     EXPECT_EQ(count(W::Progress), 2);
+    // Held with nothing drawn, as the desktop is: the step that follows is
+    // told by its crossing alone, not a progress of the same numbers first.
+    d.time.now += 10s;
 
     d.s.pace().stepToNextCrossing();
     while (d.s.pace().stepping()) {
         d.time.now += 100ms;
+        d.s.watch().framePresented();
         d.toTheEnd();
     }
+    EXPECT_EQ(count(W::Progress), 2);
     ASSERT_EQ(d.view.said.back().what, W::Crossing);
     // The model's passages in the steps flown, the last of them just ended.
     const ParameterSet p = ParametersAt(0);

@@ -338,6 +338,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>Generatorspannung über %1 Mikrosekunden, Scheitelwert %2 Kilovolt: %3, dabei in Flugrichtung %4 bis %5 Kilovolt, zuletzt %6 Kilovolt</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1860,6 +1864,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>Generatorspannung U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Labor geschlossen</translation>
     </message>
 </context>
 <context>

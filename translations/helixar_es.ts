@@ -338,6 +338,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>Tensión del generador durante %1 microsegundos, con un pico de %2 kilovoltios: %3, de %4 a %5 kilovoltios en el sentido de la partícula, el último a %6 kilovoltios</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1860,6 +1864,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>Tensión del generador U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratorio cerrado</translation>
     </message>
 </context>
 <context>

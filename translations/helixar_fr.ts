@@ -338,6 +338,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>Tension du générateur sur %1 microsecondes, de crête %2 kilovolts : %3, de %4 à %5 kilovolts dans le sens du mouvement, la dernière à %6 kilovolts</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1860,6 +1864,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>Tension du générateur U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratoire fermé</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>Tensione del generatore in %1 microsecondi, di picco %2 kilovolt: %3, da %4 a %5 kilovolt nel verso della particella, l&apos;ultimo a %6 kilovolt</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1860,6 +1864,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>Tensione del generatore U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratorio chiuso</translation>
     </message>
 </context>
 <context>

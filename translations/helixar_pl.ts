@@ -347,6 +347,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>Napięcie generatora, czas w mikrosekundach: %1, amplituda w kilowoltach: %2; %3, napięcie w kierunku ruchu cząstki w kilowoltach od %4 do %5, ostatnio %6</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1902,6 +1906,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>Napięcie generatora U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratorium zamknięte</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>Tensão do gerador ao longo de %1 microssegundos, com pico de %2 quilovolts: %3, de %4 a %5 quilovolts no sentido da partícula, a última a %6 quilovolts</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1860,6 +1864,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>Tensão do gerador U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>Laboratório fechado</translation>
     </message>
 </context>
 <context>

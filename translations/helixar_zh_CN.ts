@@ -329,6 +329,10 @@
         <source>Generator voltage over %1 microseconds, its peak %2 kilovolts: %3, meeting %4 to %5 kilovolts along the particle&apos;s way, the last %6 kilovolts</source>
         <translation>高频电源电压，历时 %1 微秒，峰值 %2 千伏：%3，粒子运动方向上的电压为 %4 至 %5 千伏，最后一次 %6 千伏</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1818,6 +1822,10 @@
     <message>
         <source>Generator voltage U(t)</source>
         <translation>高频电源电压 U(t)</translation>
+    </message>
+    <message>
+        <source>Lab closed</source>
+        <translation>实验室已关闭</translation>
     </message>
 </context>
 <context>

@@ -207,7 +207,8 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             if (words.contains(word) && (i == 0 || !shown[i - 1].isLetterOrNumber())) {
                 say(i, j - i, words.value(word));
             } else if (c == u'\u03C0' && j == i + 1) {
-                say(i, 1, tr("pi"));
+                // "2π" is "2 pi".
+                say(i, 1, (i > 0 && shown[i - 1].isDigit() ? QStringLiteral(" ") : QString()) + tr("pi"));
             } else if (plainFrom < 0) {
                 plainFrom = i;
             }
@@ -303,10 +304,14 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
         case u'\u2081': say(i, 1, QLatin1Char(' ') + tr("one")); break;
         case u'\u2248': spaced(i, 1, tr("is about")); break;
         case u'/': {
-            // "U/d" and "m·v / (q·B)"; not a path's or a unit's slash.
-            const bool letters = i > 0 && i + 1 < n && shown[i - 1].isLetter() && shown[i + 1].isLetter() &&
-                                 (i < 2 || !shown[i - 2].isLetterOrNumber()) &&
-                                 (i + 2 >= n || !shown[i + 2].isLetterOrNumber());
+            // "U/d", "q·U/2", "q·B/(2π·m)" and "m·v / (q·B)"; not a path's or a unit's slash.
+            int after = i + 1;
+            while (after < n && shown[after].isDigit()) ++after;
+            const bool over = after < n && after == i + 1 && (shown[after].isLetter() || shown[after] == u'(')
+                                  ? shown[after] == u'(' || after + 1 >= n || !shown[after + 1].isLetterOrNumber()
+                                  : after > i + 1 && (after >= n || !shown[after].isLetterOrNumber());
+            const bool letters = i > 0 && shown[i - 1].isLetter() && (i < 2 || !shown[i - 2].isLetterOrNumber()) &&
+                                 i + 1 < n && over;
             const bool spacedSlash = i > 0 && i + 1 < n && shown[i - 1] == u' ' && shown[i + 1] == u' ';
             if (letters || spacedSlash)
                 spaced(i, 1, tr("over"));

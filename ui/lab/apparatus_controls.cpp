@@ -1,5 +1,6 @@
 #include "apparatus_controls.h"
 
+#include "accessible_roles.h"
 #include "lab_host.h"
 #include "lab_speech.h"
 #include "language.h"
@@ -60,6 +61,8 @@ public:
 
     EntryBox(ApparatusEntry entry, Refused refused, QWidget* parent)
         : QDoubleSpinBox(parent), entry_(entry), refused_(std::move(refused)) {
+        // Heard as "40 millimetres", not "40 mm"; set before the box is first told of.
+        setProperty(kSpokenUnitsProperty, true);
         const auto& row = RowOf(entry);
         const SettingRange range = RangeOf(entry);
         setObjectName(QString::fromLatin1(row.name));
@@ -187,6 +190,8 @@ void ApparatusControls::showTexts() {
     box(ApparatusEntry::Field)->setAccessibleName(tr("The lab's magnetic field B in tesla"));
     box(ApparatusEntry::Gap)->setAccessibleName(tr("Gap d between the dees in millimetres"));
     box(ApparatusEntry::Radius)->setAccessibleName(tr("Dee radius R in centimetres"));
+    // A screen reader names a box by its label too: the same words, said once.
+    for (const auto& row : kEntries) labels_[std::size_t(row.entry)]->setAccessibleName(box(row.entry)->accessibleName());
     for (const auto& row : kEntries) box(row.entry)->setSuffix(QLatin1Char(' ') + Unit(row.entry));
     // A refusal stated in the old language is no longer news.
     accept();

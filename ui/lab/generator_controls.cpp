@@ -1,5 +1,6 @@
 #include "generator_controls.h"
 
+#include "lab_speech.h"
 #include "language.h"
 #include "spoken_formulas.h"
 
@@ -286,6 +287,9 @@ bool GeneratorControls::apply(GeneratorPreset preset) {
     watchNote_->setText(Tr(TextOf(preset).watch));
     showControls();
     emit choiceSet();
+    // Heard as well as shown: the apparatus the preset set, and what to watch.
+    Announce(host_.mainWindow(), apparatus_->text());
+    Announce(host_.mainWindow(), watchNote_->text());
     return true;
 }
 
@@ -338,7 +342,11 @@ void GeneratorControls::showNumbers(const RunView& run, bool ended) {
                              ? tr("%1 MHz, q·B/(2π·m) = %2 MHz").arg(Number(*n->revolutionHz / 1e6, 4), ideal)
                              : tr("q·B/(2π·m) = %1 MHz").arg(ideal));
     end_->setText(EndWords(*n));
-    end_->setAccessibleName(SpokenFormulas::Spoken(end_->text()));
+    // Heard with their signs in words: "7.6226 megahertz, q times B over (2 pi times m) equals ...".
+    for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) {
+        const QString spoken = SpokenFormulas::Spoken(l->text());
+        if (l->accessibleName() != spoken) l->setAccessibleName(spoken);
+    }
 }
 
 QString GeneratorControls::EndWords(const GeneratorNumbers& n) {

@@ -1,6 +1,7 @@
 #include "lab_speech.h"
 
 #include "announcer.h"
+#include "generator_controls.h"
 #include "spoken_formulas.h"
 
 #include <QAccessible>
@@ -39,6 +40,11 @@ QAccessibleInterface* LabRole(const QString& className, QObject* object) {
          widget->objectName() == QLatin1String("phaseChart") ||
          widget->objectName() == QLatin1String("voltageChart")))
         return new ChartAccessible(widget);
+    // The pages' stack holds them, no more: heard as a "layered pane" on the
+    // way into the generator's page, it is a plain part of the lab instead.
+    if (className == QLatin1String("QStackedWidget") && widget->parentWidget() &&
+        widget->parentWidget()->objectName() == QLatin1String("labPages"))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     return nullptr;
 }
 
@@ -141,7 +147,14 @@ void HearLab(QWidget& lab, QWidget& window) {
     announcer->describeEnds(&lab, [lab = QPointer<QWidget>(&lab)](const RunView& run, RunEnd how) {
         // What the class sees in the lab, while it is shown.
         if (!lab || !lab->isVisible()) return QString();
-        return LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state, how == RunEnd::Escaped));
+        // A real cyclotron's run may end at its time limit, still inside: said so, and why.
+        const std::optional<GeneratorNumbers> generator = GeneratorNumbersOf(run, true);
+        const bool stillIn = generator && generator->end != GeneratorRunEnd::Left &&
+                             generator->end != GeneratorRunEnd::Stopped;
+        const QString said =
+            LabSpeech::RunEnd(HeardOf(run.particle, run.passages, run.state, how == RunEnd::Escaped && !stillIn));
+        if (!stillIn) return said;
+        return LabSpeech::tr("%1; %2").arg(said, SpokenFormulas::Spoken(GeneratorControls::EndWords(*generator)));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "lab_window.h"
 
 #include "accessible_roles.h"
+#include "announcer.h"
 #include "apparatus.h"
 #include "apparatus_controls.h"
 #include "lab_apparatus.h"
@@ -154,6 +155,15 @@ const char* ChoiceName(Particle particle) {
     return "";
 }
 
+// Tab comes into the particles at the one chosen, also when it was chosen
+// for the class (a preset, a refusal): Qt keeps the tab stop at the one
+// last focused, which a screen reader then reads as "not selected".
+void TabStopAtChecked(QButtonGroup& group) {
+    for (QAbstractButton* b : group.buttons())
+        b->setFocusPolicy(b->isChecked() ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                         : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+}
+
 QString ChoiceText(Particle particle) {
     switch (particle) {
     case Particle::WindowProton: return LabWindow::tr("Proton (the window's)");
@@ -298,9 +308,12 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     particleNote_->setWordWrap(true);
     particleLayout->addWidget(particleNote_, 2, 0, 1, 3);
     particles_->button(int(form_.choice().particle))->setChecked(true);
+    TabStopAtChecked(*particles_);
     // Toggled, not clicked: a screen reader's action toggles the button.
     connect(particles_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) chooseParticle(id);
+        if (!checked) return;
+        TabStopAtChecked(*particles_);
+        chooseParticle(id);
     });
     left->addWidget(particleBox_);
 
@@ -436,6 +449,8 @@ LabWindow::LabWindow(LabHost& host, Zoom& zoom) : QWidget(&host.mainWindow()), f
     phaseAndVoltage->addWidget(voltageChart_, 2);
     pages->addTab(generatorCharts, QString());
     pages->setTabVisible(kGeneratorChartsPage, false);
+    // Qt's arrow keys pass over disabled tabs only, not hidden ones.
+    pages->setTabEnabled(kGeneratorChartsPage, false);
     pages_ = pages;
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("earlierRuns"));
@@ -666,6 +681,8 @@ void LabWindow::closeLab() {
     }
     hide();
     apparatus_->fieldToSlider();
+    // Heard, too, when the focus stays where it was: closed by the key L.
+    Announce(form_.mainWindow(), tr("Lab closed"));
 }
 
 void LabWindow::setZoom(double factor) {
@@ -697,6 +714,7 @@ void LabWindow::follow(const RunView& run) {
     latest_.withGenerator = run.cyclotron != nullptr;
     strip_ = VoltageStrip{};
     pages_->setTabVisible(kGeneratorChartsPage, latest_.withGenerator);
+    pages_->setTabEnabled(kGeneratorChartsPage, latest_.withGenerator);
     followedParticle_ = run.particle;
     shown_.invalidate();
     numbersShown_ = NumbersOf(run);
@@ -770,6 +788,7 @@ void LabWindow::chooseParticle(int id) {
     }
     const QSignalBlocker blocker(particles_);
     particles_->button(int(form_.choice().particle))->setChecked(true);
+    TabStopAtChecked(*particles_);
     refuse(why.isEmpty() ? tr("The choice waits until the run has ended.") : why);
 }
 
@@ -845,7 +864,9 @@ void LabWindow::exportAs(bool figure) {
     connect(dialog_, &QFileDialog::fileSelected, this, [this, figure](const QString& file) {
         const SaveResult result =
             figure ? ExportFigure(file, *record_.finished()) : ExportTable(file, *record_.finished(), record_.kept());
-        if (result.ok) Announce(form_.mainWindow(), LabSpeech::Exported(result.fileName, figure));
+        // The file's name said as it is written: its "0.10T" is no formula.
+        if (auto* announcer = form_.mainWindow().findChild<Announcer*>(); announcer && result.ok)
+            announcer->say(LabSpeech::Exported(result.fileName, figure));
         exported(result);
     });
     // Back to the button that opened it, not to the main window.
