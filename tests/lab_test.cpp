@@ -28,7 +28,10 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +195,29 @@ private slots:
         QVERIFY(!w.lab->geometry().intersects(w.Frame1->geometry()));
         zoom->actualSize();
         QCOMPARE(title->font().pointSizeF(), before);
+    }
+
+    // In full screen on a projector the generator's page stands whole beside
+    // the picture, its numbers and the run's end too, with the table of
+    // earlier runs full: nothing of it lies out of sight below a scroll bar.
+    void generatorPageWholeInFullScreen() {
+        LabDriver w;
+        QTest::keyClick(&w.form, Qt::Key_F11);
+        QTRY_VERIFY(w.form.isFullScreen());
+        QTRY_COMPARE(w.form.size(), w.form.screen()->geometry().size());
+        for (std::size_t i = 0; i < LabWindow::kMostEarlierRuns; ++i) {
+            w.runToTheEnd();
+            Window::click(w.btnReset);
+        }
+        w.find<QPushButton>("presetOutOfTune")->click();
+        w.find<QTabWidget>("labPages")->setCurrentIndex(1);
+        w.runToTheEnd();
+        QCOMPARE(w.lab->keptRuns().runs().size(), LabWindow::kMostEarlierRuns);
+        QVERIFY(w.find<QLabel>("flightEnd")->text().contains("out of step"));
+        auto* page = w.find<QScrollArea>("generatorPage");
+        QTRY_COMPARE(page->verticalScrollBar()->maximum(), 0);
+        QVERIFY(w.form.rect().contains(w.lab->geometry()));
+        QVERIFY(!w.lab->geometry().intersects(w.Frame1->geometry()));
     }
 
     // A voltage that is not a number, lies outside the range or would start
