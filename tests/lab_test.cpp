@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
@@ -195,6 +196,18 @@ private slots:
         QVERIFY(!w.lab->geometry().intersects(w.Frame1->geometry()));
         zoom->actualSize();
         QCOMPARE(title->font().pointSizeF(), before);
+    }
+
+    // Following the slider, the lab's field box shows the field a run flies,
+    // also when the slider moved after the lab was opened.
+    void fieldBoxFollowsTheSlider() {
+        LabDriver w;
+        auto* field = w.find<QDoubleSpinBox>("labField");
+        QVERIFY(field);
+        QCOMPARE(float(field->value()), w.form.parameterSet().B);
+        w.scrB->setValue(5);
+        w.runToTheEnd();
+        QCOMPARE(float(field->value()), 0.15f);
     }
 
     // In full screen on a projector the generator's page stands whole beside
