@@ -76,10 +76,14 @@ EdgeFormula EdgeFormulaOf(const GeneratorSettings* flown) {
 
 std::string_view EdgeFormulaText(EdgeFormula formula) {
     switch (formula) {
-    case EdgeFormula::Classical: return "q\u00b2B\u00b2R\u00b2/(2m)";
-    case EdgeFormula::ClassicalEdgeField: return "q\u00b2B(R)\u00b2R\u00b2/(2m)";
-    case EdgeFormula::Relativistic: return "\u221a((qBRc)\u00b2 + (mc\u00b2)\u00b2) \u2212 mc\u00b2";
-    case EdgeFormula::RelativisticEdgeField: return "\u221a((qB(R)Rc)\u00b2 + (mc\u00b2)\u00b2) \u2212 mc\u00b2";
+    // Written with the products' dots, as the help writes them, so that
+    // they are read aloud symbol by symbol ("q squared times B squared").
+    case EdgeFormula::Classical: return "q\u00b2\u00b7B\u00b2\u00b7R\u00b2 / (2\u00b7m)";
+    case EdgeFormula::ClassicalEdgeField: return "q\u00b2\u00b7B(R)\u00b2\u00b7R\u00b2 / (2\u00b7m)";
+    case EdgeFormula::Relativistic:
+        return "\u221a((q\u00b7B\u00b7R\u00b7c)\u00b2 + (m\u00b7c\u00b2)\u00b2) \u2212 m\u00b7c\u00b2";
+    case EdgeFormula::RelativisticEdgeField:
+        return "\u221a((q\u00b7B(R)\u00b7R\u00b7c)\u00b2 + (m\u00b7c\u00b2)\u00b2) \u2212 m\u00b7c\u00b2";
     }
     return {};
 }

@@ -133,7 +133,11 @@ void Session::Run::pass() {
     ++steps_;
     ++s_.stepsTaken_;
     const ParticleState& proton = flight_.state();
-    s_.view_.drawPass(atStart_, float(100.0 * proton.x), float(100.0 * proton.y), proton.x);
+    // The arrows show the gap's field: a real generator's own sign, which
+    // need not follow the particle's half.
+    const CyclotronFlight* cyclotron = flight_.cyclotron();
+    const float side = cyclotron ? float(cyclotron->Voltage()) : proton.x;
+    s_.view_.drawPass(atStart_, float(100.0 * proton.x), float(100.0 * proton.y), side);
     s_.view_.speedChanged(ReadoutSpeed(proton));
 }
 

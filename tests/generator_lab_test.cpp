@@ -224,14 +224,21 @@ private slots:
     void edgeEnergyIsTheMomentumsAtTheEdge_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("formula");
-        QTest::addRow("in tune") << "presetInTune" << QString::fromUtf8("q²B²R²/(2m)");
-        QTest::addRow("relativity") << "presetRelativity" << QString::fromUtf8("√((qBRc)² + (mc²)²) − mc²");
+        QTest::addColumn<QString>("spoken");  // as a screen reader hears the formula
+        QTest::addRow("in tune") << "presetInTune" << QString::fromUtf8("q²·B²·R² / (2·m)")
+                                 << "q squared times B squared times R squared over (2 times m)";
+        QTest::addRow("relativity") << "presetRelativity" << QString::fromUtf8("√((q·B·R·c)² + (m·c²)²) − m·c²")
+                                    << "the square root of ((q times B times R times c) squared plus (m times c "
+                                       "squared) squared) minus m times c squared";
         QTest::addRow("isochronous") << "presetIsochronous"
-                                     << QString::fromUtf8("√((qB(R)Rc)² + (mc²)²) − mc²");
+                                     << QString::fromUtf8("√((q·B(R)·R·c)² + (m·c²)²) − m·c²")
+                                     << "the square root of ((q times B(R) times R times c) squared plus (m times "
+                                        "c squared) squared) minus m times c squared";
     }
     void edgeEnergyIsTheMomentumsAtTheEdge() {
         QFETCH(QString, button);
         QFETCH(QString, formula);
+        QFETCH(QString, spoken);
         GeneratorPage w;
         QVERIFY(w.lab);
         w.find<QPushButton>(button.toLatin1().constData())->click();
@@ -245,6 +252,8 @@ private slots:
         const double volts = g.relativistic ? std::hypot(c * B * R, rest) - rest : qm * B * B * R * R / 2;
         const double keV = volts * DataOf(w.form.choice().particle).charge / 1000;
         QCOMPARE(w.text("edgeEnergy"), LabWindow::tr("%1 keV").arg(QLocale().toString(keV, 'f', 1)) + " = " + formula);
+        const QString heard = w.find<QLabel>("edgeEnergy")->accessibleName();
+        QVERIFY2(heard.endsWith(" kiloelectronvolts equals " + spoken), qPrintable(heard));
     }
 
     // Each end in words: where the particle is, and why only where that is

@@ -50,6 +50,8 @@ private slots:
             {"RUN stays off until RESET.", "Run stays off until Reset."},
             {"γ = 1 / √(1 − v² / c²)", "γ equals 1 over the square root of (1 minus v squared over c squared)"},
             {"near 1.6 MeV", "near 1.6 megaelectronvolts"},
+            // The locale's grouping: eleven thousand and more, not "1 kiloelectronvolt".
+            {"11,898.1 keV", "11,898.1 kiloelectronvolts"},
             {"√((q·B(R)·R·c)² + (m·c²)²) − m·c²",
              "the square root of ((q times B(R) times R times c) squared plus (m times c squared) squared) minus m "
              "times c squared"},

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
@@ -28,7 +29,10 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -198,6 +202,41 @@ private slots:
         QVERIFY(!w.lab->geometry().intersects(w.Frame1->geometry()));
         zoom->actualSize();
         QCOMPARE(title->font().pointSizeF(), before);
+    }
+
+    // Following the slider, the lab's field box shows the field a run flies,
+    // also when the slider moved after the lab was opened.
+    void fieldBoxFollowsTheSlider() {
+        LabDriver w;
+        auto* field = w.find<QDoubleSpinBox>("labField");
+        QVERIFY(field);
+        QCOMPARE(float(field->value()), w.form.parameterSet().B);
+        w.scrB->setValue(5);
+        w.runToTheEnd();
+        QCOMPARE(float(field->value()), 0.15f);
+    }
+
+    // In full screen on a projector the generator's page stands whole beside
+    // the picture, its numbers and the run's end too, with the table of
+    // earlier runs full: nothing of it lies out of sight below a scroll bar.
+    void generatorPageWholeInFullScreen() {
+        LabDriver w;
+        QTest::keyClick(&w.form, Qt::Key_F11);
+        QTRY_VERIFY(w.form.isFullScreen());
+        QTRY_COMPARE(w.form.size(), w.form.screen()->geometry().size());
+        for (std::size_t i = 0; i < LabWindow::kMostEarlierRuns; ++i) {
+            w.runToTheEnd();
+            Window::click(w.btnReset);
+        }
+        w.find<QPushButton>("presetOutOfTune")->click();
+        w.find<QTabWidget>("labPages")->setCurrentIndex(1);
+        w.runToTheEnd();
+        QCOMPARE(w.lab->keptRuns().runs().size(), LabWindow::kMostEarlierRuns);
+        QVERIFY(w.find<QLabel>("flightEnd")->text().contains("out of step"));
+        auto* page = w.find<QScrollArea>("generatorPage");
+        QTRY_COMPARE(page->verticalScrollBar()->maximum(), 0);
+        QVERIFY(w.form.rect().contains(w.lab->geometry()));
+        QVERIFY(!w.lab->geometry().intersects(w.Frame1->geometry()));
     }
 
     // A voltage that is not a number, lies outside the range or would start

@@ -573,6 +573,27 @@ private slots:
         QCOMPARE(w.scrB->locale().decimalPoint(), QString("."));
     }
 
+    // The generator's numbers of a run that has ended are written again in
+    // the language switched to: its words and its decimal comma.
+    void generatorNumbersFollowASwitch() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QTest::keyClick(w.btnReset, Qt::Key_L);
+        auto* lab = w.form.findChild<LabWindow*>("labWindow");
+        QVERIFY(lab);
+        lab->findChild<QPushButton*>("presetDirect")->click();
+        w.runToTheEnd();
+        QLabel* end = lab->findChild<QLabel*>("flightEnd");
+        QLabel* highest = lab->findChild<QLabel*>("highestEnergy");
+        QCOMPARE(end->text(), QString("left the dees"));
+        QCOMPARE(highest->text(), QString("2.5 keV"));
+        w.form.findChild<QAction*>("language_fr")->trigger();
+        const QString left = QCoreApplication::translate("helixar::GeneratorControls", "left the dees");
+        QVERIFY(left != "left the dees");
+        QCOMPARE(end->text(), left);
+        QCOMPARE(highest->text(), QCoreApplication::translate("helixar::GeneratorControls", "%1 keV").arg("2,5"));
+    }
+
     // The menu's choice holds at the next start, whatever the desktop speaks.
     void choiceIsRememberedForTheNextStart() {
         const Desktop desktop(Variables(QStringLiteral("LANG=de_DE.UTF-8")));

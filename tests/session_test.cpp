@@ -591,6 +591,62 @@ TEST(Session, GeneratorIsTakenOnlyBetweenRuns) {
 
 namespace {
 
+// The gap arrows' side at each pass, beside the particle's half.
+struct ArrowsView : SessionView {
+    long passes = 0, disagree = 0, up = 0, left = 0;
+    void drawPass(const ParameterSet&, float xCm, float, float side) override {
+        ++passes;
+        if ((side > 0) != (xCm > 0)) ++disagree;
+        if (side > 0) ++up;
+        if (xCm < 0) ++left;
+    }
+};
+
+}  // namespace
+
+// The arrows show the field that is in the gap: under the window's rule it
+// follows the particle's half; a generator in tune agrees with that but for
+// its few degrees of phase, one 2% off drifts through every phase, and a
+// direct voltage never turns.
+TEST(Session, GapArrowsShowTheGeneratorsField) {
+    struct Row {
+        const char* name;
+        ApparatusChoice choice;
+        GeneratorChoice generator;
+    };
+    const Row rows[] = {
+        {"model", {Particle::WindowProton, 5000}, {}},
+        {"inTune", kFlownTable[0].choice, kFlownTable[0].generator},
+        {"detuned", kFlownTable[1].choice, kFlownTable[1].generator},
+        {"direct", kFlownTable[2].choice, kFlownTable[2].generator},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArrowsView view;
+        Session s{view, [] { return std::chrono::nanoseconds(1000s); }};
+        s.showApparatus();
+        ASSERT_TRUE(s.setChoice(row.choice));
+        ASSERT_TRUE(s.setGenerator(row.generator));
+        ASSERT_TRUE(s.run());
+        s.startRun();
+        while (s.heldRuns() > 0) s.advance([](int) { return false; });
+        ASSERT_GT(view.passes, 1000);
+        const double share = double(view.disagree) / double(view.passes);
+        if (row.generator.settings.generator == Generator::FollowsParticle) {
+            EXPECT_EQ(view.disagree, 0);
+        } else if (row.generator.settings.generator == Generator::Direct) {
+            EXPECT_GT(view.left, 0);
+            EXPECT_EQ(view.up, view.passes);
+        } else if (row.generator.settings.frequency == 0) {
+            EXPECT_LT(share, 0.05);
+        } else {
+            EXPECT_GT(share, 0.25);
+        }
+    }
+}
+
+namespace {
+
 struct EntryRow {
     const char* name;
     ApparatusEntry entry;

@@ -1,5 +1,6 @@
 #include "spoken_formulas.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -26,6 +27,12 @@ constexpr char16_t kDegree = u'\u00B0';
 constexpr char16_t kSuperscriptMinus = u'\u207B';
 
 bool GroupSpace(QChar c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
+
+// The locale's own grouping too: "11,898.1 keV" is eleven thousand and more.
+bool GroupMark(QChar c) {
+    const QString group = QLocale().groupSeparator();
+    return GroupSpace(c) || (group.size() == 1 && c == group[0]);
+}
 
 struct Unit {
     const char16_t* symbol;
@@ -221,7 +228,7 @@ std::vector<SpokenPiece> SpokenFormulas::Pieces(const QString& shown, const Word
             while (j < n && shown[j].isDigit()) ++j;
             bool grouped = false;
             count = {};
-            while (j + 3 < n + 0 && GroupSpace(shown[j]) && shown[j + 1].isDigit() && shown[j + 2].isDigit() &&
+            while (j + 3 < n + 0 && GroupMark(shown[j]) && shown[j + 1].isDigit() && shown[j + 2].isDigit() &&
                    shown[j + 3].isDigit() && (j + 4 == n || !shown[j + 4].isDigit())) {
                 grouped = true;
                 j += 4;

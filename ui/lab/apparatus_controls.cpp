@@ -211,6 +211,13 @@ void ApparatusControls::showChoice() {
 }
 
 void ApparatusControls::openChoice() {
+    // Following the slider, the box shows the field that flies: the slider
+    // may have moved since the choice was last shown.
+    if (!(host_.generator().B > 0) && !showing_) {
+        showing_ = true;
+        box(ApparatusEntry::Field)->showSi(host_.parameterSet().B);
+        showing_ = false;
+    }
     const bool open = host_.choiceOpen();
     if (open && toSlider_) {
         toSlider_ = false;

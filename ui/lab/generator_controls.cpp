@@ -214,7 +214,10 @@ void GeneratorControls::showTexts() {
     numbersCaption_[2]->setText(tr("Revolution frequency:"));
     numbersCaption_[3]->setText(tr("End:"));
     showApparatus();
-    if (const std::optional<RunView> shown = host_.watch().shown()) showNumbers(*shown, false);
+    if (const std::optional<RunView> shown = host_.watch().shown())
+        showNumbers(*shown, false);
+    else
+        showNumbers(numbers_);
 }
 
 void GeneratorControls::showControls() {
@@ -328,8 +331,10 @@ void GeneratorControls::runEnded(const RunView& run, RunEnd) {
     if (host_.choiceOpen()) showControls();
 }
 
-void GeneratorControls::showNumbers(const RunView& run, bool ended) {
-    const std::optional<GeneratorNumbers> n = GeneratorNumbersOf(run, ended);
+void GeneratorControls::showNumbers(const RunView& run, bool ended) { showNumbers(GeneratorNumbersOf(run, ended)); }
+
+void GeneratorControls::showNumbers(const std::optional<GeneratorNumbers>& n) {
+    numbers_ = n;
     const QString none = tr("\u2013");
     if (!n) {
         for (QLabel* l : {lastPhase_, highest_, revolution_, end_}) l->setText(none);

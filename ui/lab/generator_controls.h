@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -56,6 +57,7 @@ private:
     void tune();
     void showApparatus();
     void showNumbers(const RunView& run, bool ended);
+    void showNumbers(const std::optional<GeneratorNumbers>& n);
     void refuse(GeneratorRefusal why);
 
     LabHost& host_;
@@ -73,6 +75,8 @@ private:
     QLabel* programmeLabel_ = nullptr;
     QComboBox* programme_ = nullptr;
     std::vector<QPushButton*> presets_;
+    // The numbers shown last, written again in a new language.
+    std::optional<GeneratorNumbers> numbers_;
     QLabel* refused_ = nullptr;
     QLabel* watchNote_ = nullptr;
     QLabel* apparatus_ = nullptr;

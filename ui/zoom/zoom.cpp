@@ -207,7 +207,11 @@ void Zoom::panelShown() {
 
 void Zoom::placePanel() {
     if (!panelOpen()) return;
-    const QSize size = Scaled(QRect(QPoint(), panelBelow_ ? panelUnder_ : panelBeside_), factor_).size();
+    QSize size = Scaled(QRect(QPoint(), panelBelow_ ? panelUnder_ : panelBeside_), factor_).size();
+    // Beside the frame in a window that fills the screen, the panel takes
+    // the height the zoom leaves free, so that its pages need not scroll.
+    if (!panelBelow_ && (fullScreen() || window_.isMaximized()))
+        size.setHeight(std::max(size.height(), window_.height() - 2 * int(std::lround(kPanelGap * factor_))));
     panel_->resize(size);
 }
 
