@@ -91,8 +91,10 @@ std::optional<GeneratorNumbers> GeneratorNumbersOf(const RunView& run, bool ende
     const std::vector<GapPassage>& passages = flight->Passages();
     n.passages = int(passages.size());
     std::optional<double> halfTurn, previousHalfTurn;
+    // A direct voltage has no phase to show.
+    const bool phased = flight->Settings().generator != Generator::Direct;
     for (const GapPassage& g : passages) {
-        if (g.phaseDeg) n.lastPhaseDeg = g.phaseDeg;
+        if (g.phaseDeg && phased) n.lastPhaseDeg = g.phaseDeg;
         if (g.halfTurn) {
             previousHalfTurn = halfTurn;
             halfTurn = g.halfTurn;

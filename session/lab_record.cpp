@@ -167,9 +167,13 @@ void LabRecord::runEnded(const RunView& run, RunEnd how) {
     followed_ = 0;
     if (how == RunEnd::Closed) return;
     take(run);
-    // The window's wide gap may throw a particle past the edge.
+    // The window's wide gap may throw a particle past the edge. An arc less
+    // than half as wide as the dees reaches their edge only once the orbit
+    // has drifted out along the gap, as under a direct voltage: its last
+    // arc is then not why it has less.
     endedBelowEdge_ = (!run.cyclotron || run.cyclotron->End() == FlightEnd::Left) &&
-                      numbers_->radius < numbers_->deeRadius && numbers_->energyKeV < numbers_->edgeKeV;
+                      numbers_->radius < numbers_->deeRadius && 2 * numbers_->radius >= numbers_->deeRadius &&
+                      numbers_->energyKeV < numbers_->edgeKeV;
     finished_ = FinishedRun{run.passages, run.particle, run.steps, *numbers_, generator_};
 }
 

@@ -305,7 +305,11 @@ TEST_P(PresetRuns, ShowTheFlightsNumbers) {
     EXPECT_EQ(n.end, c.end);
     EXPECT_EQ(n.passages, int(flight.Passages().size()));
     EXPECT_EQ(n.highestEV, highest);
-    EXPECT_EQ(n.lastPhaseDeg, phase);
+    // A direct voltage has no phase, though the flight notes its first crossing's.
+    EXPECT_EQ(n.lastPhaseDeg, c.preset == G::Direct ? std::nullopt : phase);
+    if (c.preset != G::Direct) {
+        EXPECT_TRUE(phase);
+    }
     EXPECT_EQ(n.energyEV, flight.EnergyV());
     EXPECT_EQ(n.flightTime, flight.State().t);
     EXPECT_EQ(n.cyclotronHz, CyclotronFrequency(p));

@@ -208,9 +208,15 @@ private slots:
         QVERIFY2(w.text("highestEnergy").contains(highest >= 1e6 ? MeV : keV), qPrintable(w.text("highestEnergy")));
         if (watchedMeV > 0) QVERIFY2(std::fabs(highest / 1e6 - watchedMeV) < 0.05, qPrintable(MeV));
         QVERIFY(phase);
-        QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
+        // A direct voltage has no phase, though the flight notes its first crossing's.
+        const bool direct = w.form.generator().settings.generator == Generator::Direct;
+        if (direct)
+            QCOMPARE(w.text("lastPhase"), GeneratorControls::tr("\u2013"));
+        else
+            QVERIFY2(w.text("lastPhase").contains(QLocale().toString(*phase, 'f', 1)), qPrintable(w.text("lastPhase")));
         // The numbers are heard with their signs and units in words.
-        for (const auto& [number, unit] : {std::pair{"lastPhase", "degrees"}, std::pair{"highestEnergy", "electronvolts"},
+        for (const auto& [number, unit] : {std::pair{"lastPhase", direct ? "" : "degrees"},
+                                           std::pair{"highestEnergy", "electronvolts"},
                                            std::pair{"revolutionFrequency", "megahertz"}, std::pair{"flightEnd", ""}}) {
             const QString name = QAccessible::queryAccessibleInterface(w.find<QLabel>(number))->text(QAccessible::Name);
             QVERIFY2(name.contains(unit) && !name.contains(QRegularExpression("[\\x{b0}\\x{b7}\\x{b5}\\x{3c0}/]|Hz|eV")),

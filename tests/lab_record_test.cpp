@@ -223,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(
                    RealCyclotron(1, 0.1f, true, FieldProfile::Isochronous), EdgeFormula::RelativisticEdgeField}),
     [](const testing::TestParamInfo<NumbersRow>& info) { return std::string(info.param.name); });
 
+// Under a direct voltage the proton drifts out along the gap on arcs far
+// narrower than the dees: nothing says it left from its last arc.
+TEST(LabRecord, DirectVoltageLeavesWithoutTheLastArcNote) {
+    Lab lab;
+    lab.fly({Particle::Proton, 5000}, RealCyclotron(0.5f, 0.3f, false, FieldProfile::Uniform, Generator::Direct));
+    const LabNumbers& n = *lab.record.numbers();
+    const FinishedRun& run = *lab.record.finished();
+    CyclotronFlight flight(run.passages.parameters(), *run.generator);
+    flight.Run();
+    ASSERT_EQ(flight.End(), FlightEnd::Left);
+    EXPECT_LT(n.energyKeV, n.edgeKeV / 100);
+    EXPECT_LT(2 * n.radius, n.deeRadius);
+    EXPECT_FALSE(lab.record.endedBelowEdge());
+}
+
 // A real cyclotron's orbit radius is γ·m·v/(q·B) where it runs: in the
 // isochronous field, m·v/(q·B) with the field at the centre.
 TEST(LabRecord, RelativisticRadiusIsTheOrbits) {
