@@ -193,7 +193,29 @@ const captioned = (page) => page.evaluate(() => {
       `${lines(c)} lines`);
 });
 
-for (const [name, screen] of [['1280x800 desktop', { width: 1280, height: 800 }], ...phones.slice(0, 2)]) {
+// The smallest phone the page is laid out for.
+const smallest = ['320x568', { width: 320, height: 568, deviceScaleFactor: 2 }];
+
+test('on a 320x568 touch screen the window is whole on the screen, upright and on its side', async () => {
+  const page = await open(touchBrowser, { ...smallest[1], isMobile: true, hasTouch: true });
+  for (const turned of [false, true]) {
+    const size = turned ? { ...smallest[1], width: 568, height: 320 } : smallest[1];
+    await page.setViewport({ ...size, isMobile: true, hasTouch: true });
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, size.width);
+    await frames(page);
+    const seen = await layout(page);
+    const what = `${size.width}x${size.height}`;
+    assert.deepEqual(seen.outside, [], `${what}: off the screen`);
+    assert.deepEqual(seen.scroll, seen.screen, `${what}: the page scrolls`);
+    assert.deepEqual(seen.small, [], `${what}: smaller than 44 px`);
+    // On its side every control a thumb takes comes first, the picture as large as they leave.
+    if (!turned) assert.ok(seen.picture >= 0.55 * size.width, `${what}: a picture of ${seen.picture} px`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+for (const [name, screen] of [['1280x800 desktop', { width: 1280, height: 800 }], smallest, ...phones.slice(0, 2)]) {
   test(`on a ${name} screen no caption is cut, in any language`, async () => {
     const touch = name.includes('desktop') ? {} : { isMobile: true, hasTouch: true };
     const page = await open(touch.hasTouch ? touchBrowser : browser, { ...screen, ...touch });
