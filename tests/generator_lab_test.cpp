@@ -320,6 +320,25 @@ private slots:
         QVERIFY(w.find<QPushButton>("presetDirect")->isEnabled());
     }
 
+    // With the generator's page in front the charts behind it are described
+    // as they come to the front, not during the run, where their changes
+    // swelled the burst that made Orca drop the run's notices.
+    void hiddenChartsDescribedAsTheyComeToTheFront() {
+        GeneratorPage w;
+        QVERIFY(w.lab);
+        auto* energy = w.find<QWidget>("energyChart");
+        auto* halfTurns = w.find<QWidget>("halfTurnChart");
+        const QString before = energy->accessibleDescription();
+        w.runToTheEnd();
+        QCOMPARE(energy->accessibleDescription(), before);
+        w.lab->findChild<QTabWidget*>("labPages")->setCurrentIndex(0);
+        const int n = int(w.lab->finishedRun()->passages.passages().size());
+        const QString described = energy->accessibleDescription();
+        QVERIFY2(described.startsWith(QString("Energy after each gap passage: %1 passage").arg(n)), qPrintable(described));
+        QVERIFY2(halfTurns->accessibleDescription().contains("half-turn"),
+                 qPrintable(halfTurns->accessibleDescription()));
+    }
+
     // A real cyclotron's run adds the phase at each passage and the
     // voltage with the particle's crossings to the lab's charts, named and
     // described for a screen reader; the window's model shows neither.

@@ -5,10 +5,13 @@
 #include "picture_box.h"
 #include "spoken_formulas.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -242,7 +245,32 @@ QAccessibleInterface* RoleFor(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// Qt tells the bus of a widget's change of state as the widget handles it;
+// the state itself changes all the same, and a hidden list is drawn afresh
+// when it opens.
+class ClosedListFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            const auto* w = qobject_cast<QWidget*>(watched);
+            return w && !w->isVisible();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void QuietClosedList(QComboBox& box) {
+    QWidget* list = box.view()->window();
+    if (list == box.window()) return;
+    auto* filter = new ClosedListFilter(&box);
+    list->installEventFilter(filter);
+    for (QWidget* w : list->findChildren<QWidget*>()) w->installEventFilter(filter);
+}
 
 void InstallAccessibleRoles() {
     static const bool installed = [] {

@@ -1,5 +1,7 @@
 #pragma once
 
+class QComboBox;
+
 namespace helixar {
 
 // Gives screen readers the roles Qt cannot guess for the window's own
@@ -15,5 +17,11 @@ inline constexpr char kSpokenNameProperty[] = "spokenName";
 // reads it ("5000 volts"), its shown text ("5000 V") unchanged. Set it
 // before the box is first shown.
 inline constexpr char kSpokenUnitsProperty[] = "spokenUnits";
+
+// Keeps the box's closed list from telling screen readers each time the box
+// is turned off or on: its frame, list and scroll bars are a dozen objects
+// that no one can reach while it is closed, and the box's own change is
+// told as before. A burst of them made Orca drop the run's notices.
+void QuietClosedList(QComboBox& box);
 
 }  // namespace helixar

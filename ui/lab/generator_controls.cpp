@@ -1,5 +1,6 @@
 #include "generator_controls.h"
 
+#include "accessible_roles.h"
 #include "lab_speech.h"
 #include "language.h"
 #include "spoken_formulas.h"
@@ -125,6 +126,7 @@ GeneratorControls::GeneratorControls(LabHost& host, QWidget* parent) : QWidget(p
     programmeLabel_ = new QLabel(this);
     programmeLabel_->setBuddy(programme_);
     form->addRow(programmeLabel_, programme_);
+    for (QComboBox* box : {generator_, profile_, programme_}) QuietClosedList(*box);
 
     // Captions wrap rather than widen the lab in a long language.
     auto* presets = new QGridLayout;

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -162,16 +164,48 @@ void Announce(QWidget& window, const QString& text) {
     if (auto* announcer = window.findChild<Announcer*>()) announcer->say(SpokenFormulas::Spoken(text));
 }
 
+namespace {
+
+constexpr char kLateDescription[] = "lateDescription";
+constexpr char kLateHooked[] = "lateDescriptionHooked";
+
+// A chart on a page behind another is described as its page comes to the
+// front: no one reads it there, and its change would only swell the burst
+// of changes at a run's start and end that makes a screen reader drop the
+// run's notices.
+void Describe(QWidget& chart, const QString& text) {
+    QStackedWidget* pages = nullptr;
+    for (QWidget* w = chart.parentWidget(); w && !pages; w = w->parentWidget())
+        pages = qobject_cast<QStackedWidget*>(w);
+    if (!pages || chart.isVisibleTo(pages)) {
+        chart.setProperty(kLateDescription, QVariant());
+        chart.setAccessibleDescription(text);
+        return;
+    }
+    if (!chart.property(kLateHooked).toBool()) {
+        chart.setProperty(kLateHooked, true);
+        QObject::connect(pages, &QStackedWidget::currentChanged, &chart, [&chart, pages] {
+            const QVariant late = chart.property(kLateDescription);
+            if (!late.isValid() || !chart.isVisibleTo(pages)) return;
+            chart.setProperty(kLateDescription, QVariant());
+            chart.setAccessibleDescription(late.toString());
+        });
+    }
+    chart.setProperty(kLateDescription, text);
+}
+
+}  // namespace
+
 void DescribeCharts(QWidget& energy, QWidget& halfTurns, const PassageLog& log) {
-    energy.setAccessibleDescription(LabSpeech::EnergyChart(EnergyTrendOf(log)));
-    halfTurns.setAccessibleDescription(LabSpeech::HalfTurnChart(HalfTurnTrendOf(log)));
+    Describe(energy, LabSpeech::EnergyChart(EnergyTrendOf(log)));
+    Describe(halfTurns, LabSpeech::HalfTurnChart(HalfTurnTrendOf(log)));
 }
 
 void DescribeGeneratorCharts(QWidget& phase, QWidget& voltage, const CyclotronFlight& flight,
                              const ParameterSet& p) {
     const CrossingTrend trend = CrossingTrendOf(p, flight.Passages(), flight.State().t);
-    phase.setAccessibleDescription(LabSpeech::PhaseChart(trend));
-    voltage.setAccessibleDescription(LabSpeech::VoltageChart(trend));
+    Describe(phase, LabSpeech::PhaseChart(trend));
+    Describe(voltage, LabSpeech::VoltageChart(trend));
 }
 
 }  // namespace helixar
