@@ -169,7 +169,8 @@ std::string PassageTable(const PassageTableTexts& texts, const FinishedRun& run,
 // "--generator sine --frequency 1524479.5 --phase 0 --relativistic".
 std::string OrbitOptions(const GeneratorSettings& g);
 
-// The name an export of the run goes by: helixar-deuteron-0.10T-10000V.csv.
+// The file name Helixar gives an export of the run, from its particle, field
+// and voltage: helixar-deuteron-0.10T-10000V.csv.
 std::string ExportName(const FinishedRun& run, std::string_view suffix);
 
 // The pattern with %1 … %9 replaced by the values in order, as a

@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>Actual size</source>
-        <translation>Originalgröße</translation>
+        <translation>Tatsächliche Größe</translation>
     </message>
     <message>
         <source>Full screen</source>

@@ -282,10 +282,10 @@ const spyOnGeneratorCharts = (page) => page.evaluate(() => {
     if (path) path.colour = this.strokeStyle;
     return stroke.call(this, ...rest);
   };
-  for (const [name, original] of [['moveTo', moveTo], ['lineTo', lineTo]])
+  for (const [name, drawing] of [['moveTo', moveTo], ['lineTo', lineTo]])
     proto[name] = function (x, y) {
       if (ours(this)) window.generatorCalls.findLast((c) => c.chart === this.canvas.id && c.path)?.path.push(at(this, x, y));
-      return original.call(this, x, y);
+      return drawing.call(this, x, y);
     };
 });
 const generatorCalls = (page, chart) => page.evaluate((id) => {
