@@ -47,7 +47,7 @@ function readTs(file) {
 // The string literals, quoted either way, of tr('…' + '…'), trc('…', '…') and trcn('…', '…', n) calls.
 const literal = String.raw`'(?:[^'\\\n]|\\.)*'|"(?:[^"\\\n]|\\.)*"`;
 const joined = String.raw`(?:${literal})(?:\s*\+\s*(?:${literal}))*`;
-const call = new RegExp(String.raw`\b(?:tr\(\s*(${joined})|trcn?\(\s*(${literal})\s*,\s*(${joined}))`, 'g');
+const call = new RegExp(String.raw`\b(?:tr\(\s*(${joined})|trc(n?)\(\s*(${literal})\s*,\s*(${joined}))`, 'g');
 const value = (code) =>
   [...code.matchAll(new RegExp(literal, 'g'))]
     .map(([text]) => text.slice(1, -1).replace(/\\(.)/g, (_, c) => ({ n: '\n' })[c] ?? c))
@@ -78,10 +78,12 @@ for (const file of modules) {
       wanted.set(`${context}\u0004${source}`, { context, source, where: path.basename(file) });
       continue;
     }
-    const context = match[2] ? value(match[2]) : null;
-    const source = value(match[1] ?? match[3]);
+    const context = match[3] ? value(match[3]) : null;
+    const source = value(match[1] ?? match[4]);
     const key = context ? `${context}\u0004${source}` : source;
-    wanted.set(key, { context, source, where: path.basename(file) });
+    // Asked for with its number (trcn) somewhere, or only ever without.
+    const counted = match[2] === 'n' || wanted.get(key)?.counted === true;
+    wanted.set(key, { context, source, where: path.basename(file), counted });
   }
 }
 
@@ -95,11 +97,14 @@ const problems = [...ungathered];
 for (const file of tsFiles) {
   const { language, messages } = readTs(file);
   const catalogue = (catalogues[language] ??= {});
-  for (const [key, { context, source }] of wanted) {
+  for (const [key, { context, source, where, counted }] of wanted) {
     const found = messages.filter((m) => m.source === source && (!context || m.context === context));
     if (found.length === 0) continue;
     const done = found.find((m) => !m.unfinished);
     if (!done) problems.push(`${path.basename(file)}: "${source}" is not translated`);
+    // Without its number a counted text takes the form for 1 in every language.
+    else if (counted === false && Array.isArray(done.translation))
+      problems.push(`${where}: "${source}" has plural forms; ask for it with trcn and its number`);
     else if (!(key in catalogue)) catalogue[key] = done.translation;
   }
 }

@@ -115,14 +115,14 @@ function energyDescription(t) {
     ideal = trc('LabSpeech', 'within %1 kiloelectronvolts of the ideal line at every passage',
                 tenths(Math.max(0.1, Math.ceil(Math.max(-t.leastBelowKeV, t.mostBelowKeV) * 10) / 10)));
   return trc('LabSpeech', 'Energy after each gap passage: %1, from %2 to %3 kiloelectronvolts, %4',
-             t.passages === 1 ? trc('LabSpeech', '1 passage') : trc('LabSpeech', '%1 passages', t.passages),
+             t.passages === 1 ? trc('LabSpeech', '1 passage') : trcn('LabSpeech', '%1 passages', t.passages, t.passages),
              tenths(t.firstKeV), tenths(t.lastKeV), ideal);
 }
 
 function halfTurnDescription(t) {
   if (t.halfTurns === 0)
     return trc('LabSpeech', 'Time of each half-turn: no whole half-turn yet; the ideal is %1 nanoseconds', tenths(t.idealNs));
-  const count = t.halfTurns === 1 ? trc('LabSpeech', '1 half-turn') : trc('LabSpeech', '%1 half-turns', t.halfTurns);
+  const count = t.halfTurns === 1 ? trc('LabSpeech', '1 half-turn') : trcn('LabSpeech', '%1 half-turns', t.halfTurns, t.halfTurns);
   if (Math.abs(t.shortestNs - t.longestNs) < 0.05)
     return trc('LabSpeech', 'Time of each half-turn: %1 of %2 nanoseconds; the ideal is %3 nanoseconds',
                count, tenths(t.lastNs), tenths(t.idealNs));

@@ -3,7 +3,7 @@
 // numbers as they grow, exact at its end, and its passages as a table to
 // download. The numbers are the desktop lab's, computed by its own code in
 // the WebAssembly; this only writes them in the page's language.
-import { tr, trc, setApparatus } from './texts.js';
+import { tr, trc, trcn, setApparatus } from './texts.js';
 import { GeneratorControls } from './generator.js';
 import { ApparatusControls } from './apparatus.js';
 import { LabCharts } from './charts.js';
@@ -199,7 +199,8 @@ export class Lab {
       marker.style.color = `#${(this.core._hx_lab_mark_colour(mark) & 0xffffff).toString(16).padStart(6, '0')}`;
       marker.setAttribute('aria-hidden', 'true');
       for (const text of [label, ...cells]) row.insertCell().textContent = text;
-      plain.push(trc('helixar::LabWindow', '%1: %2 passages, %3, %4, %5', label, ...cells));
+      plain.push(passages === 1 ? trc('helixar::LabWindow', '%1: 1 passage, %2, %3, %4', label, ...cells.slice(1))
+        : trcn('helixar::LabWindow', '%1: %2 passages, %3, %4, %5', passages, label, ...cells));
     }
     this.earlier.hidden = count === 0;
     this.earlier.setAttribute('aria-label', plain.length
