@@ -201,9 +201,7 @@ std::string labTable;
 PassageTableTexts tableTexts;
 std::array<char, 4096> labText;
 
-const ChartCommands* chartCommands = nullptr;  // as last drawn
-
-const double* Points(const std::vector<double>& points) { return points.empty() ? nullptr : points.data(); }
+ChartCommands chartCommands;  // as last drawn, for the page to read
 
 // A kept run as the charts draw it behind the newest.
 ChartRun KeptChartRun(const KeptRun& k) {
@@ -223,21 +221,6 @@ struct KeptChartRuns {
 };
 
 }  // namespace
-
-// The runs the lab's charts show: the one followed, or else the last to end
-// (its apparatus the window's now before any run), then the kept ones, the
-// newest first, each with its mark.
-std::vector<helixar::ChartRun> LabChartRuns() {
-    using namespace helixar;
-    std::vector<ChartRun> runs(1);
-    ChartRun& latest = runs.front();
-    latest.p = lab.numbers() ? lab.parameters() : session.parameters();
-    latest.charge = lab.numbers() ? lab.charge() : DataOf(session.choice().particle).charge;
-    latest.energyKeV = lab.energyKeV();
-    latest.halfTurnNs = lab.halfTurnNs();
-    for (const KeptRun& k : lab.kept().runs()) runs.push_back(KeptChartRun(k));
-    return runs;
-}
 
 extern "C" {
 
@@ -343,13 +326,10 @@ EMSCRIPTEN_KEEPALIVE int hx_lab_last_arc_decimals(double radiusCm, double deeRad
     return LabRecord::LastArcDecimals(radiusCm, deeRadiusCm);
 }
 
-// The points the charts show of the run followed, or else of the last to
-// end: the energy (keV) after each passage, the time (ns) of each complete
-// half-turn; their counts first.
+// How many points the charts show of the run followed, or else of the
+// last to end: energies after a passage, times of a complete half-turn.
 EMSCRIPTEN_KEEPALIVE int hx_lab_energy_count() { return int(lab.energyKeV().size()); }
-EMSCRIPTEN_KEEPALIVE const double* hx_lab_energies() { return Points(lab.energyKeV()); }
 EMSCRIPTEN_KEEPALIVE int hx_lab_half_turn_count() { return int(lab.halfTurnNs().size()); }
-EMSCRIPTEN_KEEPALIVE const double* hx_lab_half_turns() { return Points(lab.halfTurnNs()); }
 
 // The earlier runs kept, the newest first: how many, how many were ever
 // kept (a new one changes it), and clearing them.
@@ -367,10 +347,6 @@ EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept(int i) {
                  k.generator ? 1.0 : 0.0};
     return keptFacts.data();
 }
-EMSCRIPTEN_KEEPALIVE int hx_lab_kept_energy_count(int i) { return int(lab.kept().runs().at(std::size_t(i)).energyKeV.size()); }
-EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_energies(int i) { return Points(lab.kept().runs().at(std::size_t(i)).energyKeV); }
-EMSCRIPTEN_KEEPALIVE int hx_lab_kept_half_turn_count(int i) { return int(lab.kept().runs().at(std::size_t(i)).halfTurnNs.size()); }
-EMSCRIPTEN_KEEPALIVE const double* hx_lab_kept_half_turns(int i) { return Points(lab.kept().runs().at(std::size_t(i)).halfTurnNs); }
 
 // A kept run's colour (0xAARRGGBB) and marker, as the charts draw it and a
 // legend writes it.
@@ -588,9 +564,8 @@ EMSCRIPTEN_KEEPALIVE const double* hx_generator_numbers() {
 // crossings; in a frame width by height CSS pixels at a scale. Returns how
 // many numbers it gave; 0 for the window's model, which has no generator.
 EMSCRIPTEN_KEEPALIVE int hx_generator_chart_draw(int which, double width, double height, double scale) {
-    static ChartCommands commands;
+    ChartCommands& commands = chartCommands;
     commands.clear();
-    chartCommands = &commands;
     const std::optional<GeneratorCharts>& charts = ShownGeneratorCharts();
     if (!charts) return 0;
     const ChartBox frame{0, 0, width, height};
@@ -636,7 +611,7 @@ EMSCRIPTEN_KEEPALIVE int hx_generator_real() { return session.generator().RealCy
 // kept behind; in a frame width by height CSS pixels at a scale. Returns how
 // many numbers it gave.
 EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, double scale) {
-    static ChartCommands commands;
+    ChartCommands& commands = chartCommands;
     commands.clear();
     ChartRun run;
     const std::optional<RunView> shown = session.watch().shown();
@@ -662,7 +637,6 @@ EMSCRIPTEN_KEEPALIVE int hx_chart_draw(int which, double width, double height, d
         DrawEnergyChart(commands, frame, run, kept.earlier, scale, words);
     else
         DrawHalfTurnChart(commands, frame, run, kept.earlier, scale, words);
-    chartCommands = &commands;
     return int(commands.numbers().size());
 }
 // What the charts show, for their descriptions, of the run the lab follows
@@ -684,8 +658,8 @@ EMSCRIPTEN_KEEPALIVE const double* hx_chart_trends() {
     return trends.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands->numbers().data(); }
-EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands->texts().data(); }
+EMSCRIPTEN_KEEPALIVE const double* hx_chart_numbers() { return chartCommands.numbers().data(); }
+EMSCRIPTEN_KEEPALIVE const char* hx_chart_texts() { return chartCommands.texts().data(); }
 
 }  // extern "C"
 
