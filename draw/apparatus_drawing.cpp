@@ -126,14 +126,9 @@ void DrawFieldArrow(Canvas& picture, float side, float x1, float y1, float x2, f
 }
 
 GapArrows ArrowsFor(const ParameterSet& p) {
-    const auto gapCm = static_cast<float>(p.d * 100.0);
     const auto radiusCm = static_cast<float>(p.R * 100.0);
     GapArrows arrows;
-    // Integer division of the rounded width, truncating toward zero, as
-    // designed; any other gap from edge to edge.
-    const std::int16_t gapMm = WholeMm(p.d);
-    arrows.y1 = DesignedArrows(gapMm) ? static_cast<float>(static_cast<std::int16_t>(std::nearbyint(-gapCm)) / 2)
-                                : ArrowsLowerEnd(gapMm);
+    arrows.y1 = ArrowsLowerEnd(WholeMm(p.d));
     arrows.y2 = -arrows.y1;
     const auto spacing = static_cast<float>(static_cast<float>(radiusCm * 2.0) / 10.0);
     for (std::int16_t i = 0; i <= 10; ++i)
