@@ -17,6 +17,8 @@ namespace helixar {
 
 namespace {
 
+// More markers than this cannot be told apart: a line goes through them.
+constexpr std::size_t kMostMarkers = 80;
 // A line of text is this many times its pixel size high.
 constexpr double kLineHeight = 1.17;
 
@@ -58,7 +60,7 @@ void PhasePoints(ChartCanvas& canvas, ChartPanel& panel, const std::vector<doubl
                  double radius, MarkerShape shape) {
     const std::size_t n = phases.size();
     std::vector<ChartPoint> points;
-    const bool asLine = n > 80;
+    const bool asLine = n > kMostMarkers;
     for (std::size_t i = 0; i < n; ++i) {
         if (asLine && i > 0 && std::fabs(phases[i] - phases[i - 1]) > 180) {
             canvas.polyline(points, colour, panel.px(1));
@@ -92,19 +94,21 @@ void ChartPanel::Axes(const char* title, const char* xLabel, const char* yLabel,
     const double text = px(kChartTextPx);
     canvas_.frame(area_, chart_colours::axes, std::max(1.0, std::round(scale_)));
     const double tick = px(5);
+    // Ticks are multiples of a round step; the sum of steps may miss 0 by a hair.
+    const auto label = [this](double value) { return words_.tick(std::fabs(value) < 1e-12 ? 0 : value); };
     double step = TickStep(range_.xHi - range_.xLo);
     if (integerX) step = std::max(1.0, std::round(step));
     for (double x = std::ceil(range_.xLo / step) * step; x <= range_.xHi + 1e-9 * step; x += step) {
         const ChartPoint p = At(x, range_.yLo);
         canvas_.line(p, {p.x, p.y - tick}, chart_colours::axes, 1);
-        Text({p.x - px(40), p.y + px(3), px(80), text + px(4)}, words_.tick(x), kChartTextPx, Across::Centre,
+        Text({p.x - px(40), p.y + px(3), px(80), text + px(4)}, label(x), kChartTextPx, Across::Centre,
              Along::Top);
     }
     step = yStep_ > 0 ? yStep_ : TickStep(range_.yHi - range_.yLo);
     for (double y = std::ceil(range_.yLo / step) * step; y <= range_.yHi + 1e-9 * step; y += step) {
         const ChartPoint p = At(range_.xLo, y);
         canvas_.line(p, {p.x + tick, p.y}, chart_colours::axes, 1);
-        Text({p.x - px(64), p.y - text, px(60), 2 * text}, words_.tick(y), kChartTextPx, Across::End, Along::Middle);
+        Text({p.x - px(64), p.y - text, px(60), 2 * text}, label(y), kChartTextPx, Across::End, Along::Middle);
     }
     Text({area_.left - px(60), area_.bottom() + text + px(8), area_.width + px(70), text + px(6)},
          words_.text(xLabel), kChartTextPx, Across::Centre, Along::Top);
@@ -128,7 +132,7 @@ void ChartPanel::Legend(int row, Colour colour, bool marker, const std::string& 
 }
 
 void ChartPanel::Markers(const std::vector<ChartPoint>& points, Colour colour, double radius, MarkerShape shape) {
-    if (points.size() > 80) {  // too many to tell apart: a line through them
+    if (points.size() > kMostMarkers) {  // too many to tell apart: a line through them
         canvas_.polyline(points, colour, px(1));
         return;
     }
@@ -157,8 +161,7 @@ void ChartPanel::Text(ChartBox box, const std::string& text, int pixels, Across 
 }
 
 std::string ChartWords::tick(double value) const {
-    // Ticks are multiples of a round step; six digits keep 0.1 from showing as 0.1000000001.
-    if (std::fabs(value) < 1e-12) value = 0;
+    // Six digits keep 0.1 from showing as 0.1000000001.
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return text;

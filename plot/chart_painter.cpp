@@ -9,20 +9,16 @@
 
 namespace helixar {
 
-namespace {
-
-QFont Font(int pixels, bool bold) {
+QFont ChartFont(int pixels, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
+namespace {
+
 QColor ColourOf(Colour c) { return QColor::fromRgba(c); }
-
-QPointF PointOf(ChartPoint p) { return {p.x, p.y}; }
-
-QRectF RectOf(ChartBox b) { return {b.left, b.top, b.width, b.height}; }
 
 int FlagsOf(const TextStyle& style) {
     const int across = style.across == Across::Start    ? Qt::AlignLeft
@@ -78,7 +74,7 @@ void PainterChartCanvas::marker(ChartPoint at, double r, MarkerShape shape, Colo
 }
 
 void PainterChartCanvas::text(ChartBox box, std::string_view text, const TextStyle& style, Colour colour) {
-    painter_.setFont(Font(style.pixels, style.bold));
+    painter_.setFont(ChartFont(style.pixels, style.bold));
     painter_.setPen(ColourOf(colour));
     if (!style.upright) {
         painter_.drawText(RectOf(box), FlagsOf(style), FromUtf8(text));
@@ -93,7 +89,7 @@ void PainterChartCanvas::text(ChartBox box, std::string_view text, const TextSty
 }
 
 double PainterChartCanvas::textWidth(std::string_view text, int pixels, bool bold) {
-    return QFontMetricsF(Font(pixels, bold)).horizontalAdvance(FromUtf8(text));
+    return QFontMetricsF(ChartFont(pixels, bold)).horizontalAdvance(FromUtf8(text));
 }
 
 std::string TranslatedChartWords::text(const char* english) const {
@@ -101,7 +97,6 @@ std::string TranslatedChartWords::text(const char* english) const {
 }
 
 std::string TranslatedChartWords::tick(double value) const {
-    if (std::fabs(value) < 1e-12) value = 0;
     QString text = locale_.toString(value, 'g', 6);
     // Without grouping, as "%g" writes them.
     if (locale_.groupSeparator().size() > 0) text.remove(locale_.groupSeparator());

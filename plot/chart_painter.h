@@ -2,7 +2,10 @@
 
 #include "chart_drawing.h"
 
+#include <QFont>
 #include <QLocale>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -40,5 +43,10 @@ private:
 };
 
 inline QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The charts' font, the figure's too, and their geometry in Qt's terms.
+QFont ChartFont(int pixels, bool bold = false);
+inline QRectF RectOf(ChartBox b) { return {b.left, b.top, b.width, b.height}; }
+inline QPointF PointOf(ChartPoint p) { return {p.x, p.y}; }
 
 }  // namespace helixar

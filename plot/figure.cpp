@@ -3,8 +3,6 @@
 #include "apparatus.h"
 #include "chart_painter.h"
 
-#include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,16 +28,7 @@ const QColor kOrbit(0, 0, 255);
 const QColor kApparatus(0, 0, 0);
 const QColor kFaint(150, 150, 150);
 
-QFont Font(int pixels, bool bold = false) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QRectF RectOf(ChartBox b) { return {b.left, b.top, b.width, b.height}; }
 ChartBox BoxOf(QRectF r) { return {r.left(), r.top(), r.width(), r.height()}; }
-QPointF PointOf(ChartPoint p) { return {p.x, p.y}; }
 
 std::vector<PanelText> PanelTexts(std::vector<ChartText> texts) {
     std::vector<PanelText> panel;
@@ -183,7 +172,7 @@ QSize FigureSize(const FigureData& data) {
 void DrawFigure(QPainter& painter, const FigureData& data) {
     if (data.chart.withGenerator) {
         painter.fillRect(QRect(0, 0, kWidth, kTwoRowsHeight), Qt::white);
-        painter.setFont(Font(kTextPx));
+        painter.setFont(ChartFont(kTextPx));
         painter.setPen(kApparatus);
         painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop, data.title);
         const double rowHeight = (kTwoRowsHeight - 30) / 2.0;
@@ -195,7 +184,7 @@ void DrawFigure(QPainter& painter, const FigureData& data) {
         return;
     }
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
-    painter.setFont(Font(kTextPx));
+    painter.setFont(ChartFont(kTextPx));
     painter.setPen(kApparatus);
     painter.drawText(QRectF(0, 4, kWidth, kTextPx + 6), Qt::AlignHCenter | Qt::AlignTop, data.title);
     const double panelWidth = kWidth / 3.0;

@@ -80,7 +80,6 @@ std::string PageChartWords::text(const char* english) const {
 }
 
 std::string PageChartWords::tick(double value) const {
-    if (std::fabs(value) < 1e-12) value = 0;
     return Written([&](char* out, int size) { return hx_js_chart_number(value, -1, out, size); });
 }
 
