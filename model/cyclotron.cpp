@@ -43,7 +43,7 @@ double EnergyOnOrbitV(double qm, double B, double r) {
 
 CyclotronFlight::CyclotronFlight(const ParameterSet& p, const GeneratorSettings& g)
     : B_(p.B), U_(p.U), d_(p.d), R_(p.R), qm_(p.qm), g_(g) {
-    f_ = g.frequency > 0 ? g.frequency : qm_ * B_ / (2 * kPi);
+    f_ = g.frequency > 0 ? g.frequency : CyclotronFrequency(p);
     angle_ = g.phaseDeg * kPi / 180;
     // The strongest field, at the dees' edge, sets the step.
     const double strongest = std::max(Bz(R_, 0), B_);
@@ -270,7 +270,7 @@ class VoltageWalk {
 public:
     VoltageWalk(const ParameterSet& p, const GeneratorSettings& g, const std::vector<GapPassage>& passages)
         : p_(p), g_(g), passages_(passages), angle_(g.phaseDeg * kPi / 180),
-          f_(g.frequency > 0 ? g.frequency : p.qm * p.B / (2 * kPi)) {}
+          f_(g.frequency > 0 ? g.frequency : CyclotronFrequency(p)) {}
 
     // t no earlier than the last asked for.
     double At(double t) {
@@ -352,6 +352,13 @@ CyclotronFault CheckCyclotron(const ParameterSet& p, const GeneratorSettings& g,
         }
     }
     return CyclotronFault::None;
+}
+
+std::vector<double> PhasesOf(const std::vector<GapPassage>& passages) {
+    std::vector<double> phases;
+    for (const GapPassage& g : passages)
+        if (g.phaseDeg) phases.push_back(*g.phaseDeg);
+    return phases;
 }
 
 }  // namespace helixar

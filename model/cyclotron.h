@@ -156,6 +156,8 @@ double GeneratorVoltage(const ParameterSet& p, const GeneratorSettings& g,
 // The same at count even times from 0 to seconds.
 std::vector<double> GeneratorVoltages(const ParameterSet& p, const GeneratorSettings& g,
                                       const std::vector<GapPassage>& passages, double seconds, int count);
+// The generator's phase at each passage that crossed the gap's middle.
+std::vector<double> PhasesOf(const std::vector<GapPassage>& passages);
 
 // The release on the gap's middle line, x in m: r0 short of the window's,
 // by the drift of the orbits' centre over the first passages, so that the

@@ -49,18 +49,14 @@ std::string RunLines(const PassageTableTexts& texts, const ParameterSet& p, Part
 }  // namespace
 
 double EdgeEnergyKeV(const ParameterSet& p, int charge, const GeneratorSettings* flown) {
-    const bool uniform = !flown || flown->profile == FieldProfile::Uniform;
-    if (uniform && !(flown && flown->relativistic)) {
-        // An arc of radius R has the speed qm·B·R, so the energy per charge ½·qm·B²·R².
-        const double edge = double(p.qm) * p.B * p.R;
-        return edge * edge / (2.0 * p.qm) * charge / 1000;
-    }
+    // The field at the edge: the isochronous one grows there by γ(R).
     double B = p.B;
-    if (!uniform) {
+    if (flown && flown->profile == FieldProfile::Isochronous) {
         const double k = double(p.qm) * p.B * p.R / kSpeedOfLight;
         B /= std::sqrt(1 - k * k);
     }
-    if (!flown->relativistic) {
+    if (!(flown && flown->relativistic)) {
+        // An arc of radius R has the speed qm·B·R, so the energy per charge ½·qm·B²·R².
         const double edge = double(p.qm) * B * p.R;
         return edge * edge / (2.0 * p.qm) * charge / 1000;
     }
@@ -133,10 +129,7 @@ void LabRecord::take(const RunView& run) {
         energyKeV_.push_back(run.passages.EnergyKeV(g));
         if (g.completeTurn) halfTurnNs_.push_back(PassageLog::HalfTurnNs(g));
     }
-    phaseDeg_.clear();
-    if (run.cyclotron)
-        for (const GapPassage& g : run.cyclotron->Passages())
-            if (g.phaseDeg) phaseDeg_.push_back(*g.phaseDeg);
+    phaseDeg_ = run.cyclotron ? PhasesOf(run.cyclotron->Passages()) : std::vector<double>{};
 }
 
 void LabRecord::runStarted(const RunView& run) {

@@ -23,6 +23,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <string>
 
 namespace {
@@ -450,12 +451,14 @@ GeneratorCharts GeneratorChartsOf(const RunView& view) {
     const CyclotronFlight& flight = *view.cyclotron;
     GeneratorCharts charts;
     charts.run.withGenerator = true;
-    for (const GapPassage& g : flight.Passages())
-        if (g.phaseDeg) charts.run.phaseDeg.push_back(*g.phaseDeg);
+    charts.run.phaseDeg = PhasesOf(flight.Passages());
     charts.strip = VoltageStripOf(view.p, flight.Settings(), flight.Passages(), flight.State().t);
     charts.trend = CrossingTrendOf(view.p, flight.Passages(), flight.State().t);
     return charts;
 }
+
+std::optional<GeneratorCharts> shownCharts;  // as the charts were drawn or described last
+std::tuple<const CyclotronFlight*, std::size_t, double> shownChartsOf;  // the flight, its passages and time then
 
 struct GeneratorWatcher : RunWatcher {
     std::optional<GeneratorNumbers> last;
@@ -463,6 +466,7 @@ struct GeneratorWatcher : RunWatcher {
     void runStarted(const RunView&) override {
         last.reset();
         lastCharts.reset();
+        shownCharts.reset();
     }
     void runEnded(const RunView& run, RunEnd how) override {
         if (how == RunEnd::Closed) return;
@@ -475,13 +479,18 @@ GeneratorWatcher generatorRuns;
 const bool generatorWatches = (session.watch().add(generatorRuns), true);
 std::array<double, 8> generatorSettings;
 std::array<double, 8> generatorNumbers;
-std::optional<GeneratorCharts> shownCharts;  // as the charts were drawn or described last
 
-// Of the real cyclotron's run the frames show, else of the last to end.
+// Of the real cyclotron's run the frames show, else of the last to end:
+// made once a frame, however many charts and descriptions ask.
 const std::optional<GeneratorCharts>& ShownGeneratorCharts() {
     const std::optional<RunView> shown = session.watch().shown();
     if (!shown) return generatorRuns.lastCharts;
-    shownCharts = shown->cyclotron ? std::optional(GeneratorChartsOf(*shown)) : std::nullopt;
+    const CyclotronFlight* flight = shown->cyclotron;
+    const auto now = flight ? std::tuple{flight, flight->Passages().size(), flight->State().t}
+                            : std::tuple<const CyclotronFlight*, std::size_t, double>{};
+    if (shownCharts.has_value() == (flight != nullptr) && now == shownChartsOf) return shownCharts;
+    shownChartsOf = now;
+    shownCharts = flight ? std::optional(GeneratorChartsOf(*shown)) : std::nullopt;
     return shownCharts;
 }
 

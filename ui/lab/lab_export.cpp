@@ -80,8 +80,7 @@ FigureData FigureOf(const FinishedRun& run) {
         FigureData figure(std::move(orbit));
         figure.chart = SeriesOf(run.passages);
         figure.chart.withGenerator = true;
-        for (const GapPassage& g : flight.Passages())
-            if (g.phaseDeg) figure.chart.phaseDeg.push_back(*g.phaseDeg);
+        figure.chart.phaseDeg = PhasesOf(flight.Passages());
         figure.title = title;
         return figure;
     }

@@ -588,9 +588,7 @@ void LabWindow::showSeries(const RunView& run) {
     if (energyChanged) energy_->update();
     if (halfTurnsChanged) halfTurns_->update();
     if (!run.cyclotron) return;
-    std::vector<double> phases;
-    for (const GapPassage& g : run.cyclotron->Passages())
-        if (g.phaseDeg) phases.push_back(*g.phaseDeg);
+    std::vector<double> phases = PhasesOf(run.cyclotron->Passages());
     if (phases != latest_.phaseDeg) {
         latest_.phaseDeg = std::move(phases);
         phase_->update();
@@ -715,9 +713,8 @@ void LabWindow::follow(const RunView& run) {
     strip_ = VoltageStrip{};
     pages_->setTabVisible(kGeneratorChartsPage, latest_.withGenerator);
     pages_->setTabEnabled(kGeneratorChartsPage, latest_.withGenerator);
-    followedParticle_ = run.particle;
     shown_.invalidate();
-    numbersShown_ = NumbersOf(run);
+    numbersShown_ = record_.numbers();  // taken from this run just now
     showNumbers();
     showSeries(run);
     describeCharts(run);
@@ -741,7 +738,7 @@ void LabWindow::framePresented(const RunView& run) {
     // shown as they are.
     if (!form_.pace().paused() && shown_.isValid() && shown_.elapsed() < kShowEveryMs) return;
     shown_.start();
-    numbersShown_ = NumbersOf(run);
+    numbersShown_ = record_.numbers();  // taken from this frame just now
     showNumbers();
     showSeries(run);
 }
