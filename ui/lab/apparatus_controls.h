@@ -7,7 +7,6 @@
 #include <array>
 
 class QCheckBox;
-class QFormLayout;
 class QLabel;
 
 namespace helixar {

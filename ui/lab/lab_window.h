@@ -151,7 +151,6 @@ private:
     QFileDialog* dialog_ = nullptr;
     QMessageBox* failure_ = nullptr;
 
-    Particle followedParticle_ = Particle::WindowProton;
     static constexpr int kShowEveryMs = 100;
     QElapsedTimer shown_;  // since the numbers were last shown
     std::optional<LabNumbers> numbersShown_;

@@ -12,8 +12,8 @@ const Shape = { Disc: 0, Square: 1, Triangle: 2, Diamond: 3 };
 const kCharts = [
   { id: 'energyChart', draw: (core, ...frame) => core._hx_chart_draw(0, ...frame) },
   { id: 'halfTurnChart', draw: (core, ...frame) => core._hx_chart_draw(1, ...frame) },
-  { id: 'phaseChart', draw: (core, ...frame) => core._hx_generator_chart_draw(0, ...frame) },
-  { id: 'voltageChart', draw: (core, ...frame) => core._hx_generator_chart_draw(1, ...frame) },
+  { id: 'phaseChart', draw: (core, ...frame) => core._hx_generator_chart_draw(0, ...frame), generator: true },
+  { id: 'voltageChart', draw: (core, ...frame) => core._hx_generator_chart_draw(1, ...frame), generator: true },
 ];
 
 const font = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px "DejaVu Sans", Verdana, sans-serif`;
@@ -23,7 +23,7 @@ const rgba = (colour) =>
 export class LabCharts {
   constructor(core, doc = document) {
     this.core = core;
-    this.charts = kCharts.map(({ id, draw }) => ({ canvas: doc.getElementById(id), draw, drawn: '' }));
+    this.charts = kCharts.map(({ id, draw, generator }) => ({ canvas: doc.getElementById(id), draw, generator, drawn: '' }));
     this.generatorCharts = doc.getElementById('generatorCharts');
     this.descriptions = kCharts.map(({ id }) => doc.getElementById(`${id}Description`));
     const measure = doc.createElement('canvas').getContext('2d');
@@ -44,17 +44,18 @@ export class LabCharts {
     const core = this.core;
     const generator = this.generatorTrends();
     this.generatorCharts.hidden = !generator;
-    // The generator's charts change with its crossings and the flight's time.
     const points = [core._hx_lab_energy_count(), core._hx_lab_half_turn_count(), core._hx_lab_kept_so_far(),
                     core._hx_lab_kept_count(), core._hx_lab_followed(), core._hx_session_field(),
-                    generator ? [generator.crossings, generator.seconds] : 'none'].join();
+                    generator ? 'generator' : 'none'].join();
+    // The generator's charts change with its crossings and the flight's time too.
+    const generatorPoints = generator ? [points, generator.crossings, generator.seconds].join() : points;
     for (const chart of this.charts) {
       const { canvas } = chart;
       const width = canvas.clientWidth;
       const height = canvas.clientHeight;
       if (!width || !height) continue;
       const ratio = window.devicePixelRatio || 1;
-      const state = [points, width, height, ratio, textLocale()].join('|');
+      const state = [chart.generator ? generatorPoints : points, width, height, ratio, textLocale()].join('|');
       if (!always && state === chart.drawn) continue;
       chart.drawn = state;
       canvas.width = Math.round(width * ratio);
@@ -83,10 +84,10 @@ export class LabCharts {
   // As the desktop describes them, by their trend and last values: at a
   // run's start and at its end, not while it goes on.
   describe(generator) {
+    if (this.core._hx_lab_followed() && this.core._hx_lab_energy_count() > 0) return;
     const at = this.core._hx_chart_trends() / 8;
     const [passages, firstKeV, lastKeV, leastBelowKeV, mostBelowKeV, halfTurns, shortestNs, longestNs, lastNs, idealNs] =
       this.core.HEAPF64.subarray(at, at + 10);
-    if (this.core._hx_lab_followed() && passages > 0) return;
     const texts = [energyDescription({ passages, firstKeV, lastKeV, leastBelowKeV, mostBelowKeV }),
                    halfTurnDescription({ halfTurns, shortestNs, longestNs, lastNs, idealNs }),
                    generator ? phaseDescription(generator) : '', generator ? voltageDescription(generator) : ''];
